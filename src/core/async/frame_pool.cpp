@@ -1,0 +1,69 @@
+#include "async/frame_pool.h"
+
+#include <array>
+#include <new>
+
+namespace morvane {
+namespace {
+
+constexpr std::size_t kGranule = 64;
+constexpr std::size_t kClasses = 16;  // frames up to 1 KiB are pooled
+constexpr std::size_t kMaxFreePerClass = 256;
+
+struct FreeNode {
+  FreeNode* next;
+};
+
+struct Pool {
+  std::array<FreeNode*, kClasses> heads{};
+  std::array<std::size_t, kClasses> counts{};
+  ~Pool() {
+    for (auto*& head : heads) {
+      while (head) {
+        FreeNode* n = head;
+        head = n->next;
+        ::operator delete(n);
+      }
+    }
+  }
+};
+
+thread_local Pool pool;
+
+std::size_t classOf(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
+
+}  // namespace
+
+void* framePoolAllocate(std::size_t size) {
+#ifdef MORVANE_NO_FRAME_POOL
+  return ::operator new(size);
+#endif
+  std::size_t c = classOf(size);
+  if (c < kClasses) {
+    if (FreeNode* n = pool.heads[c]) {
+      pool.heads[c] = n->next;
+      --pool.counts[c];
+      return n;
+    }
+    return ::operator new((c + 1) * kGranule);
+  }
+  return ::operator new(size);
+}
+
+void framePoolFree(void* p, std::size_t size) noexcept {
+#ifdef MORVANE_NO_FRAME_POOL
+  ::operator delete(p);
+  return;
+#endif
+  std::size_t c = classOf(size);
+  if (c < kClasses && pool.counts[c] < kMaxFreePerClass) {
+    auto* n = static_cast<FreeNode*>(p);
+    n->next = pool.heads[c];
+    pool.heads[c] = n;
+    ++pool.counts[c];
+    return;
+  }
+  ::operator delete(p);
+}
+
+}  // namespace morvane

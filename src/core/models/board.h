@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "models/coord.h"
+#include "models/piece.h"
+
+namespace morvane {
+
+// The square window of the grid centred on the king. Pieces may stand outside it:
+// the window follows the king. Its bounds decide the border ring where waves
+// appear and which tiles the screen draws.
+class Board {
+ public:
+  // Size 7 around (0, 0), with a new king alone on the centre.
+  Board();
+
+  Coord center{0, 0};
+  int size = 7;
+  std::vector<BoardPiecePtr> pieces;  // in arrival order
+
+  // Offsets from the centre of the lowest and highest tiles.
+  Coord boardMinBounds() const;
+  Coord boardMaxBounds() const;
+  bool inOuterBounds(const Coord& t) const;
+  bool inInnerBounds(const Coord& t) const;
+  // Every tile, column by column: lowest x first, and within a column lowest y first.
+  std::vector<Coord> coords() const;
+  // The outermost ring, in the order of `coords`.
+  std::vector<Coord> borderCoords() const;
+
+  // The king; throws std::logic_error when it is gone (use firstKing where it may be).
+  BoardPiecePtr kingPiece() const;
+  // Appends; throws "Board pieces cannot overlap" when the tile is taken.
+  void addPiece(BoardPiecePtr piece);
+  // Removes the first equal piece; throws "Could not find piece on board" when absent.
+  void removePiece(const BoardPiecePtr& piece);
+};
+
+}  // namespace morvane

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvane {
+
+// Every event kind, in alphabetical order. The resolver and handler interfaces,
+// the kind enumeration and the class names are generated from this list.
+#define MORVANE_EVENT_KINDS(X)      \
+  X(AddEffectAtCoordEvent)          \
+  X(AddEffectEvent)                 \
+  X(AddXpEvent)                     \
+  X(BeginTurnEvent)                 \
+  X(BoardAddPieceEvent)             \
+  X(BoardMovePieceEvent)            \
+  X(BoardPlacePieceEvent)           \
+  X(BoardRemovePieceEvent)          \
+  X(BuyPieceEvent)                  \
+  X(ChangePieceSpeedEvent)          \
+  X(DamagePieceAtCoordEvent)        \
+  X(DamagePieceEvent)               \
+  X(DecrementEffectStrengthEvent)   \
+  X(EndTurnEvent)                   \
+  X(ExecuteNextPieceTurnEvent)      \
+  X(ExecutePieceTurnEvent)          \
+  X(FillShopEvent)                  \
+  X(GainPawnsEvent)                 \
+  X(GameLoseEvent)                  \
+  X(GameWinEvent)                   \
+  X(HealPieceEvent)                 \
+  X(IncrementEffectStrengthEvent)   \
+  X(IncrementXpEvent)               \
+  X(InstantBoardPieceEvent)         \
+  X(InstantEffectEvent)             \
+  X(InventoryAddPieceEvent)         \
+  X(InventoryMergePiecesEvent)      \
+  X(InventoryPlacePieceEvent)       \
+  X(InventoryRemovePieceEvent)      \
+  X(KillPieceEvent)                 \
+  X(RankUpEvent)                    \
+  X(RecallPieceEvent)               \
+  X(RemoveEffectEvent)              \
+  X(RerollShopEvent)                \
+  X(RollShopEvent)                  \
+  X(ShieldPieceEvent)               \
+  X(SpawnEnemyWaveEvent)            \
+  X(SpendPawnsEvent)                \
+  X(TurnEvent)                      \
+  X(UpdateEffectEvent)              \
+  X(UpgradeInventoryEvent)          \
+  X(UpgradeShopEvent)               \
+  X(VoidEvent)
+
+#define MORVANE_DECLARE_EVENT_CLASS(Name) class Name;
+MORVANE_EVENT_KINDS(MORVANE_DECLARE_EVENT_CLASS)
+#undef MORVANE_DECLARE_EVENT_CLASS
+
+enum class EventKind {
+#define MORVANE_EVENT_ENUM(Name) Name,
+  MORVANE_EVENT_KINDS(MORVANE_EVENT_ENUM)
+#undef MORVANE_EVENT_ENUM
+};
+
+inline constexpr int kEventKindCount = 0
+#define MORVANE_EVENT_COUNT(Name) +1
+    MORVANE_EVENT_KINDS(MORVANE_EVENT_COUNT)
+#undef MORVANE_EVENT_COUNT
+    ;
+
+std::string_view eventClassName(EventKind kind);
+
+class Event;
+using EventPtr = std::shared_ptr<Event>;
+using EventList = std::vector<EventPtr>;
+
+// One change of a round. Resolvers may attach events to be handled before it
+// (pre-events) or after it (post-events); events are compared by identity.
+class Event {
+ public:
+  virtual ~Event() = default;
+  Event() = default;
+  Event(const Event&) = delete;
+  Event& operator=(const Event&) = delete;
+
+  virtual EventKind kind() const = 0;
+  std::string_view className() const { return eventClassName(kind()); }
+  // The text of the handling log line; the class name unless a kind says more.
+  virtual std::string toString() const { return std::string(className()); }
+
+  // Snapshots: later attachments do not show in a list already taken.
+  EventList preEvents() const { return pre_; }
+  EventList postEvents() const { return post_; }
+  EventList subEvents() const;
+  bool hasSubEvents() const { return !pre_.empty() || !post_.empty(); }
+
+  void addPreEvents(const EventList& events) { pre_.insert(pre_.end(), events.begin(), events.end()); }
+  void addPostEvents(const EventList& events) { post_.insert(post_.end(), events.begin(), events.end()); }
+  void addPreEvent(EventPtr e) { pre_.push_back(std::move(e)); }
+  void addPostEvent(EventPtr e) { post_.push_back(std::move(e)); }
+
+  // Puts `replacement` where `old` stands, looking in the pre-events first. It is
+  // a programming error (std::logic_error) when `old` is in neither list.
+  EventPtr replaceSubEvent(const EventPtr& old, EventPtr replacement);
+
+ private:
+  EventList pre_;
+  EventList post_;
+};
+
+template <class E, class... Args>
+std::shared_ptr<E> makeEvent(Args&&... args) {
+  return std::make_shared<E>(std::forward<Args>(args)...);
+}
+
+}  // namespace morvane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "models/coord.h"
+#include "models/piece.h"
+
+namespace morvane {
+
+class PlayerKingPieceData;
+class EnemyBossPieceData;
+
+// Searches over piece and effect lists: each returns the first match in list order
+// or null, and none throws.
+
+bool anyAtCoord(const std::vector<BoardPiecePtr>& pieces, const std::optional<Coord>& c);
+BoardPiecePtr firstAtCoord(const std::vector<BoardPiecePtr>& pieces, const std::optional<Coord>& c);
+
+// The first piece whose kind is K or derives from K.
+template <class K, class P>
+std::shared_ptr<P> firstDataType(const std::vector<std::shared_ptr<P>>& pieces) {
+  for (const auto& p : pieces) {
+    if (p && dynamic_cast<const K*>(p->data.get())) return p;
+  }
+  return nullptr;
+}
+
+template <class P>
+std::shared_ptr<P> firstKing(const std::vector<std::shared_ptr<P>>& pieces);
+template <class P>
+std::shared_ptr<P> firstBoss(const std::vector<std::shared_ptr<P>>& pieces);
+
+// The first effect of exactly the kind of `data`.
+AppliedEffectPtr firstDataType(const std::vector<AppliedEffectPtr>& effects, const EffectData& data);
+
+}  // namespace morvane
+
+#include "data/pieces/enemy_pieces/enemy_boss_piece_data.h"
+#include "data/pieces/player_pieces/player_king_piece_data.h"
+
+namespace morvane {
+
+template <class P>
+std::shared_ptr<P> firstKing(const std::vector<std::shared_ptr<P>>& pieces) {
+  return firstDataType<PlayerKingPieceData>(pieces);
+}
+template <class P>
+std::shared_ptr<P> firstBoss(const std::vector<std::shared_ptr<P>>& pieces) {
+  return firstDataType<EnemyBossPieceData>(pieces);
+}
+
+}  // namespace morvane

@@ -1,0 +1,83 @@
+#include "providers/event_pipeline.h"
+
+#include "models/piece.h"
+#include "utils/logger.h"
+
+namespace morvane {
+
+EventPipeline::EventPipeline(Host& host, const EventResolver<GameState>& globalResolver,
+                             EventHandler<GameState>& globalHandler, Scheduler& scheduler,
+                             std::string logSource)
+    : host_(host),
+      globalResolver_(globalResolver),
+      globalHandler_(globalHandler),
+      scheduler_(scheduler),
+      logSource_(std::move(logSource)) {}
+
+EventPtr EventPipeline::resolve(const EventPtr& event) {
+  // The chain is made anew for every dispatch, from the board as it is now:
+  // pieces in board order, then their effects, then the global resolver. Resolving
+  // never waits, so nothing can change the board while the chain is in use and
+  // one buffer serves every dispatch.
+  GameState& state = host_.gameState();
+  chain_.clear();
+  for (const auto& piece : state.board.pieces) chain_.push_back(piece.get());
+  for (const auto& piece : state.board.pieces) {
+    for (const auto& effect : piece->effects) chain_.push_back(effect.get());
+  }
+  chain_.push_back(&globalResolver_);
+
+  EventPtr current = event;
+  for (const auto* resolver : chain_) current = resolver->resolveEvent(current, state);
+  return current;
+}
+
+void EventPipeline::begin() {
+  if (runningCount_++ == 0) host_.setRunning(true);
+  host_.notifyObservers();
+}
+
+void EventPipeline::end() {
+  if (--runningCount_ == 0) host_.setRunning(false);
+}
+
+Task<EventPtr> EventPipeline::dispatch(EventPtr event, bool handle) {
+  begin();
+  EventPtr resolved;
+  try {
+    resolved = resolve(event);
+    if (resolved->hasSubEvents()) {
+      for (const EventPtr& sub : resolved->subEvents()) {
+        EventPtr result = co_await dispatch(sub, false);
+        if (result != sub) resolved->replaceSubEvent(sub, result);
+      }
+    }
+    if (handle) co_await handleEvent(event);
+  } catch (...) {
+    // The error goes to whoever waits for this dispatch; the count must still
+    // drop, or the round would stay "running" for good.
+    end();
+    throw;
+  }
+  end();
+  host_.notifyObservers();
+  co_return resolved;
+}
+
+Task<void> EventPipeline::handleEvent(EventPtr event) {
+  co_await SleepAwaiter{scheduler_, kHandlePauseMs};
+  if (event->hasSubEvents()) {
+    for (const EventPtr& pre : event->preEvents()) co_await handleEvent(pre);
+  }
+  if (Logger::enabled()) Logger::log("handleEvent [" + event->toString() + "]", logSource_);
+  gameEvents_.add(event);
+  co_await host_.recordRoundEvent(event);
+  co_await globalHandler_.handleEvent(event, host_.gameState());
+  co_await host_.handleOwnEvent(event);
+  host_.notifyObservers();
+  if (event->hasSubEvents()) {
+    for (const EventPtr& post : event->postEvents()) co_await handleEvent(post);
+  }
+}
+
+}  // namespace morvane

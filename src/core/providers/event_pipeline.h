@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "async/event_stream.h"
+#include "async/task.h"
+#include "models/event_resolver.h"
+#include "models/game_state.h"
+#include "ports/scheduler.h"
+
+namespace morvane {
+
+// Resolves and handles the events of one round; the game controller owns it.
+//
+// A dispatch offers the event to every board piece, then to every effect on those
+// pieces, then to the global resolver; attached sub-events are resolved the same
+// way, depth first, before anything is applied. A top-level dispatch then handles
+// the tree depth first: 50 ms pause, pre-events, the event itself (log line, event
+// stream, achievements keeper, global handler, controller), post-events.
+class EventPipeline {
+ public:
+  // What the owner of the pipeline provides.
+  class Host {
+   public:
+    virtual ~Host() = default;
+    virtual GameState& gameState() = 0;
+    // The first dispatch started (true) or the last one ended (false).
+    virtual void setRunning(bool running) = 0;
+    virtual void notifyObservers() = 0;
+    // The achievements keeper's look at an event, before the state changes.
+    virtual Task<void> recordRoundEvent(const EventPtr& event) = 0;
+    // The controller's own reaction, after the global handler.
+    virtual Task<void> handleOwnEvent(const EventPtr& event) = 0;
+  };
+
+  static constexpr std::int64_t kHandlePauseMs = 50;
+
+  EventPipeline(Host& host, const EventResolver<GameState>& globalResolver,
+                EventHandler<GameState>& globalHandler, Scheduler& scheduler,
+                std::string logSource = "GameProvider");
+
+  // Resolves `event` and its sub-events; handles the tree when `handle` is set.
+  // Completes with the resolved event, which may be a replacement; the handling
+  // still receives the event that was dispatched.
+  Task<EventPtr> dispatch(EventPtr event, bool handle = true);
+
+  // The handling procedure for one event and its attached events.
+  Task<void> handleEvent(EventPtr event);
+
+  // Dispatches started and not finished, inner ones included.
+  int runningCount() const { return runningCount_; }
+
+  // Every handled event, in handling order, before the state changes by it.
+  EventStream<EventPtr>& gameEvents() { return gameEvents_; }
+
+ private:
+  EventPtr resolve(const EventPtr& event);
+  void begin();
+  void end();
+
+  Host& host_;
+  const EventResolver<GameState>& globalResolver_;
+  EventHandler<GameState>& globalHandler_;
+  Scheduler& scheduler_;
+  std::string logSource_;
+  int runningCount_ = 0;
+  EventStream<EventPtr> gameEvents_;
+  std::vector<const EventResolver<GameState>*> chain_;  // reused between dispatches
+};
+
+}  // namespace morvane
