@@ -5,6 +5,7 @@
 #include "async/virtual_scheduler.h"
 #include "models/events.h"
 #include "models/piece.h"
+#include "models/piece_search.h"
 #include "providers/event_pipeline.h"
 #include "utils/logger.h"
 

@@ -1,13 +1,53 @@
 #pragma once
 
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "data/turns/turn_data.h"
 #include "models/board.h"
+#include "models/move.h"
+#include "models/shop.h"
+#include "utils/rng.h"
 
 namespace morvane {
 
-// The whole mutable state of one round.
+// The whole mutable state of one round. Only the event handlers change it, apart
+// from the controller's set-up and its two planning flags.
 class GameState {
  public:
+  GameState();
+
+  // Write-once: a second assignment is a programming error (std::logic_error).
+  Rng& roundRng();
+  Rng& turnRng();
+  void setRoundRng(Rng rng);
+  void setTurnRng(Rng rng);
+  bool hasRngs() const { return roundRng_ && turnRng_; }
+
+  bool canPlace = true;
+  bool canMoveKing = true;
   Board board;
+  std::unordered_map<BoardPiecePtr, std::vector<Move>, PieceHash, PieceEqual> pieceMoves;
+  std::vector<BoardPiecePtr> turnOrder;
+  BoardPiecePtr actingPiece;
+  Inventory inventory;
+  Shop shop;
+  int pawns = 3;
+  int turnIndex = 0;
+  std::vector<TurnDataPtr> turns;
+
+  const TurnData& currentTurn() const { return *turns[static_cast<std::size_t>(turnIndex)]; }
+  bool isFinalTurn() const { return turnIndex == static_cast<int>(turns.size()) - 1; }
+
+  // Pieces that left play. Applied effects name their source and target weakly;
+  // keeping every piece of the round alive until the round ends lets a poison
+  // still name the enemy that applied it after that enemy died.
+  std::vector<PiecePtr> retired;
+
+ private:
+  std::unique_ptr<Rng> roundRng_;
+  std::unique_ptr<Rng> turnRng_;
 };
 
 }  // namespace morvane

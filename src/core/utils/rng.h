@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "models/piece_data.h"
+
+namespace morvane {
+
+// A round's seeded random source. The generator is the standard library's 64-bit
+// Mersenne Twister; draws below a bound are exact (no modulo bias), so a seed
+// gives the same sequence on every platform.
+class Rng {
+ public:
+  // Unseeded: seeded from the operating system's entropy.
+  Rng();
+  explicit Rng(std::int64_t seed);
+
+  std::optional<std::int64_t> seed() const { return seed_; }
+
+  // Uniform in 0 ... n - 1, for 1 <= n <= 2^32. Every call advances the generator.
+  std::int64_t nextInt(std::int64_t n);
+  // A new seed in 0 ... 2^31 - 1.
+  std::int64_t nextSeed() { return nextInt(std::int64_t{1} << 31); }
+
+  // Fisher-Yates from the end: for i = size down to 2, swap i - 1 with nextInt(i).
+  template <class T>
+  void shuffle(std::vector<T>& list) {
+    for (std::size_t i = list.size(); i >= 2; --i) {
+      auto j = static_cast<std::size_t>(nextInt(static_cast<std::int64_t>(i)));
+      std::swap(list[i - 1], list[j]);
+    }
+  }
+
+  // Shop draws: a special kind for slot 0, a tier-0 line kind for the others.
+  PlayerPieceDataPtr nextShopSpecialPieceData();
+  PlayerPieceDataPtr nextShopPlayerPieceData();
+
+ private:
+  std::optional<std::int64_t> seed_;
+  std::mt19937_64 random_;
+};
+
+}  // namespace morvane
