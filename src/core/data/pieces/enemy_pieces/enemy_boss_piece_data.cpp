@@ -1,13 +1,30 @@
 #include "data/pieces/enemy_pieces/enemy_boss_piece_data.h"
 
+#include "data/effects/instant_damage_effect_data.h"
+#include "data/effects/movement_effect_data.h"
+#include "data/effects/regrowth_effect_data.h"
+#include "data/pieces/move_patterns.h"
+
 namespace morvane {
 
 EnemyBossPieceData::EnemyBossPieceData() {
   name = "False King";
   description = "Slay him, take your rightful place on the throne";
+  traits = {text("Negates half of all incoming damage"), lineBreak(), text("Gains"),
+            EffectSpanData{RegrowthEffectData::instance(), 5}, text("when placed on the board")};
   maxHp = 10;
+  isStatic = false;
   waveCost = 0;
   pawnReward = 2;
+  const EffectDataPtr damage = InstantDamageEffectData::instance();
+  const EffectDataPtr movement = MovementEffectData::instance();
+  // In each direction the attack comes first; the step beside it is where the
+  // enemy AI walks when nothing is in reach.
+  for (Coord d : {Coord{0, -1}, Coord{0, 1}, Coord{-1, 0}, Coord{1, 0}, Coord{-1, -1}, Coord{1, -1},
+                  Coord{-1, 1}, Coord{1, 1}}) {
+    moves.push_back(ray(damage, d, {1, 2}, 4));
+    moves.push_back(single(movement, d, 0));
+  }
 }
 
 PieceGraphic EnemyBossPieceData::buildGraphic() const {

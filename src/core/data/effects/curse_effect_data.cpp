@@ -1,0 +1,26 @@
+#include "data/effects/curse_effect_data.h"
+
+namespace morvane {
+
+CurseEffectData::CurseEffectData() {
+  name = "Curse";
+  description = {text("Effect strength increases each turn by"),
+                 bold("1"),
+                 lineBreak(),
+                 text("Once the strength reaches"),
+                 bold("5,"),
+                 text("the affected piece instantly dies")};
+  color = 0xFF222222;
+  icon = {fonts::kSolid, 0xF54C};
+  persistent = true;
+  mergeType = EffectMergeType::stack;
+  affectsOpponents = true;
+  affectsAllies = false;
+}
+
+std::shared_ptr<const CurseEffectData> CurseEffectData::instance() {
+  static const std::shared_ptr<const CurseEffectData> kInstance(new CurseEffectData());
+  return kInstance;
+}
+
+}  // namespace morvane

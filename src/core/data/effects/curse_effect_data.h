@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "models/effect_data.h"
+
+namespace morvane {
+
+class CurseEffectData final : public EffectData {
+ public:
+  // The catalogue's one object of this kind; patterns and chips share it.
+  static std::shared_ptr<const CurseEffectData> instance();
+
+ private:
+  CurseEffectData();
+};
+
+}  // namespace morvane

@@ -1,0 +1,21 @@
+#include "data/effects/income_effect_data.h"
+
+namespace morvane {
+
+IncomeEffectData::IncomeEffectData() {
+  name = "Income";
+  description = {text("Gain"), strengthSpan(), text("extra pawns when an enemy piece dies")};
+  color = 0xFFB35431;
+  icon = {fonts::kSolid, 0xF0D6};
+  persistent = true;
+  mergeType = EffectMergeType::max;
+  affectsOpponents = false;
+  affectsAllies = true;
+}
+
+std::shared_ptr<const IncomeEffectData> IncomeEffectData::instance() {
+  static const std::shared_ptr<const IncomeEffectData> kInstance(new IncomeEffectData());
+  return kInstance;
+}
+
+}  // namespace morvane

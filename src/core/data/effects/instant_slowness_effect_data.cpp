@@ -1,0 +1,22 @@
+#include "data/effects/instant_slowness_effect_data.h"
+
+namespace morvane {
+
+InstantSlownessEffectData::InstantSlownessEffectData() {
+  name = "Slowness";
+  description = {text("Instantly decreases the affected piece's speed by "), strengthSpan()};
+  color = 0xFF6D5137;
+  icon = {fonts::kRegular, 0xF254};
+  persistent = false;
+  mergeType = EffectMergeType::stack;
+  affectsOpponents = false;
+  affectsAllies = true;
+}
+
+std::shared_ptr<const InstantSlownessEffectData> InstantSlownessEffectData::instance() {
+  static const std::shared_ptr<const InstantSlownessEffectData> kInstance(
+      new InstantSlownessEffectData());
+  return kInstance;
+}
+
+}  // namespace morvane

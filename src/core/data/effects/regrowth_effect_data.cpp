@@ -1,0 +1,27 @@
+#include "data/effects/regrowth_effect_data.h"
+
+namespace morvane {
+
+RegrowthEffectData::RegrowthEffectData() {
+  name = "Regrowth";
+  description = {text("Heals the affected piece by"),
+                 strengthSpan(),
+                 text("at the start of the turn"),
+                 lineBreak(),
+                 text("Loses"),
+                 bold("1"),
+                 text("strength each turn")};
+  color = 0xFF277E1F;
+  icon = {fonts::kSolid, 0xF5BB};
+  persistent = true;
+  mergeType = EffectMergeType::stack;
+  affectsOpponents = false;
+  affectsAllies = true;
+}
+
+std::shared_ptr<const RegrowthEffectData> RegrowthEffectData::instance() {
+  static const std::shared_ptr<const RegrowthEffectData> kInstance(new RegrowthEffectData());
+  return kInstance;
+}
+
+}  // namespace morvane

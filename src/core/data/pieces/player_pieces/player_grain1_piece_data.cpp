@@ -1,0 +1,28 @@
+#include "data/pieces/player_pieces/player_grain1_piece_data.h"
+
+#include <memory>
+
+#include "data/effects/income_effect_data.h"
+#include "data/effects/vault_effect_data.h"
+#include "data/pieces/player_pieces/player_grain2_piece_data.h"
+
+namespace morvane {
+
+PlayerGrain1PieceData::PlayerGrain1PieceData() {
+  name = "Grain";
+  description = "Economy piece that boosts piece income";
+  quote = "Food for the family";
+  traits = {text("Gains"), EffectSpanData{IncomeEffectData::instance(), 1}, text("and"),
+            EffectSpanData{VaultEffectData::instance(), 8}, text("when placed on the board")};
+  maxHp = 1;
+  isStatic = true;
+  tier = 0;
+  cost = 3;
+  upgrade = std::make_shared<const PlayerGrain2PieceData>();
+}
+
+PieceGraphic PlayerGrain1PieceData::buildGraphic() const {
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xE2CD}, 0xFF2A2A2A}}};
+}
+
+}  // namespace morvane

@@ -1,0 +1,24 @@
+#include "data/pieces/player_pieces/player_grain3_piece_data.h"
+
+#include "data/effects/income_effect_data.h"
+#include "data/effects/vault_effect_data.h"
+
+namespace morvane {
+
+PlayerGrain3PieceData::PlayerGrain3PieceData() {
+  name = "Cow";
+  description = "Economy piece that boosts piece income";
+  quote = "Food for the kingdom";
+  traits = {text("Gains"), EffectSpanData{IncomeEffectData::instance(), 4}, text("and"),
+            EffectSpanData{VaultEffectData::instance(), 32}, text("when placed on the board")};
+  maxHp = 1;
+  isStatic = true;
+  tier = 2;
+  cost = 0;
+}
+
+PieceGraphic PlayerGrain3PieceData::buildGraphic() const {
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF6C8}, 0xFF2A2A2A}}};
+}
+
+}  // namespace morvane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "models/piece_data.h"
+
+namespace morvane {
+
+class PlayerGrain3PieceData final : public PlayerPieceData {
+ public:
+  PlayerGrain3PieceData();
+  PieceGraphic buildGraphic() const override;
+};
+
+}  // namespace morvane

@@ -1,0 +1,30 @@
+#include "data/pieces/player_pieces/player_rook2_piece_data.h"
+
+#include <memory>
+
+#include "data/effects/protected_effect_data.h"
+#include "data/effects/regrowth_effect_data.h"
+#include "data/pieces/move_patterns.h"
+#include "data/pieces/player_pieces/player_rook3_piece_data.h"
+
+namespace morvane {
+
+PlayerRook2PieceData::PlayerRook2PieceData() {
+  name = "Castle";
+  description = "Protective piece with a lot of health";
+  traits = {text("Gains"), EffectSpanData{RegrowthEffectData::instance(), 2},
+            text("whenever it takes damage")};
+  maxHp = 6;
+  isStatic = false;
+  tier = 1;
+  cost = 0;
+  upgrade = std::make_shared<const PlayerRook3PieceData>();
+  const EffectDataPtr guard = ProtectedEffectData::instance();
+  addRays(moves, guard, offsets::O1, {1, 2}, 2);
+}
+
+PieceGraphic PlayerRook2PieceData::buildGraphic() const {
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF51D}, 0xFF2A2A2A}}};
+}
+
+}  // namespace morvane

@@ -1,0 +1,27 @@
+#include "data/pieces/player_pieces/player_scout3_piece_data.h"
+
+#include "data/effects/instant_damage_effect_data.h"
+#include "data/pieces/move_patterns.h"
+
+namespace morvane {
+
+PlayerScout3PieceData::PlayerScout3PieceData() {
+  name = "Cannon";
+  description = "Ranged heavy damage dealer";
+  quote = "Embrace modernity";
+  traits = {text("Attacks splinter, applying"),
+            EffectSpanData{InstantDamageEffectData::instance(), 3},
+            text("to all enemies adjacent to the target")};
+  maxHp = 2;
+  isStatic = false;
+  tier = 2;
+  cost = 0;
+  const EffectDataPtr damage = InstantDamageEffectData::instance();
+  addRays(moves, damage, offsets::O1, {2, 3, 4, 5}, 6);
+}
+
+PieceGraphic PlayerScout3PieceData::buildGraphic() const {
+  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xE959}, 0xFF2A2A2A}}};
+}
+
+}  // namespace morvane

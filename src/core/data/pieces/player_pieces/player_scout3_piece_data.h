@@ -1,0 +1,13 @@
+#pragma once
+
+#include "models/piece_data.h"
+
+namespace morvane {
+
+class PlayerScout3PieceData final : public PlayerPieceData {
+ public:
+  PlayerScout3PieceData();
+  PieceGraphic buildGraphic() const override;
+};
+
+}  // namespace morvane

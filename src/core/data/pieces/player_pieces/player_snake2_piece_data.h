@@ -1,0 +1,13 @@
+#pragma once
+
+#include "models/piece_data.h"
+
+namespace morvane {
+
+class PlayerSnake2PieceData final : public PlayerPieceData {
+ public:
+  PlayerSnake2PieceData();
+  PieceGraphic buildGraphic() const override;
+};
+
+}  // namespace morvane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "models/piece_data.h"
+
+namespace morvane {
+
+class PlayerSnake3PieceData final : public PlayerPieceData {
+ public:
+  PlayerSnake3PieceData();
+  PieceGraphic buildGraphic() const override;
+};
+
+}  // namespace morvane

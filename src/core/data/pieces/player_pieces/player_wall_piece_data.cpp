@@ -1,0 +1,24 @@
+#include "data/pieces/player_pieces/player_wall_piece_data.h"
+
+#include <memory>
+
+#include "data/pieces/player_pieces/player_obstacle_piece_data.h"
+
+namespace morvane {
+
+PlayerWallPieceData::PlayerWallPieceData() {
+  name = "Wall";
+  description = "Lorem ipsum dolor sit amet";
+  traits = {text("When placed on the board, this piece is replaced by a vertical line of"),
+            bold("3"), PieceSpanData{std::make_shared<const PlayerObstaclePieceData>()}};
+  maxHp = 1;
+  isStatic = false;
+  tier = 3;
+  cost = 3;
+}
+
+PieceGraphic PlayerWallPieceData::buildGraphic() const {
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF793}, 0xFF2A2A2A}}};
+}
+
+}  // namespace morvane
