@@ -24,15 +24,15 @@ using InventoryPiecePtr = std::shared_ptr<InventoryPiece>;
 using ShopPiecePtr = std::shared_ptr<ShopPiece>;
 using AppliedEffectPtr = std::shared_ptr<AppliedEffect>;
 
-#define MORVANE_EVENT_KIND(Name) \
+#define MORVANE_EVENT_KIND(Name)                      \
   static constexpr EventKind kKind = EventKind::Name; \
   EventKind kind() const override { return kKind; }
 
 // Kinds without fields.
-#define MORVANE_EMPTY_EVENT(Name)      \
-  class Name final : public Event {    \
-   public:                             \
-    MORVANE_EVENT_KIND(Name)           \
+#define MORVANE_EMPTY_EVENT(Name)   \
+  class Name final : public Event { \
+   public:                          \
+    MORVANE_EVENT_KIND(Name)        \
   };
 MORVANE_EMPTY_EVENT(BeginTurnEvent)
 MORVANE_EMPTY_EVENT(EndTurnEvent)
@@ -52,8 +52,12 @@ class AddEffectAtCoordEvent final : public Event {
   MORVANE_EVENT_KIND(AddEffectAtCoordEvent)
   AddEffectAtCoordEvent(EffectDataPtr data, BoardPiecePtr source, Coord coord, int strength,
                         bool affectsPlayerPieces, bool affectsEnemyPieces)
-      : data(std::move(data)), source(std::move(source)), coord(coord), strength(strength),
-        affectsPlayerPieces(affectsPlayerPieces), affectsEnemyPieces(affectsEnemyPieces) {}
+      : data(std::move(data)),
+        source(std::move(source)),
+        coord(coord),
+        strength(strength),
+        affectsPlayerPieces(affectsPlayerPieces),
+        affectsEnemyPieces(affectsEnemyPieces) {}
   EffectDataPtr data;
   BoardPiecePtr source;
   Coord coord;
@@ -66,7 +70,9 @@ class AddEffectEvent final : public Event {
  public:
   MORVANE_EVENT_KIND(AddEffectEvent)
   AddEffectEvent(EffectDataPtr data, PiecePtr source, PiecePtr target, int strength)
-      : data(std::move(data)), source(std::move(source)), target(std::move(target)),
+      : data(std::move(data)),
+        source(std::move(source)),
+        target(std::move(target)),
         strength(strength) {}
   EffectDataPtr data;
   PiecePtr source;
@@ -132,8 +138,11 @@ class ChangePieceSpeedEvent final : public Event {
 class DamagePieceAtCoordEvent final : public Event {
  public:
   MORVANE_EVENT_KIND(DamagePieceAtCoordEvent)
-  DamagePieceAtCoordEvent(Coord coord, int damage, bool affectsPlayerPieces, bool affectsEnemyPieces)
-      : coord(coord), damage(damage), affectsPlayerPieces(affectsPlayerPieces),
+  DamagePieceAtCoordEvent(Coord coord, int damage, bool affectsPlayerPieces,
+                          bool affectsEnemyPieces)
+      : coord(coord),
+        damage(damage),
+        affectsPlayerPieces(affectsPlayerPieces),
         affectsEnemyPieces(affectsEnemyPieces) {}
   Coord coord;
   int damage;
@@ -145,12 +154,18 @@ class DamagePieceEvent final : public Event {
  public:
   MORVANE_EVENT_KIND(DamagePieceEvent)
   DamagePieceEvent(PiecePtr source, PiecePtr target, int damage, bool allowsRedirect = true)
-      : source(std::move(source)), target(std::move(target)), damage(damage),
+      : source(std::move(source)),
+        target(std::move(target)),
+        damage(damage),
         allowsRedirect(allowsRedirect) {}
   PiecePtr source;  // may be null
   PiecePtr target;
   int damage;
   bool allowsRedirect;
+  // How many thorn answers led to this damage: 0 for a hit, 1 for a thorn's
+  // answer to it. Thorns answer only hits, so two thorned pieces cannot trade
+  // blows for ever.
+  int thornDepth = 0;
 };
 
 class DecrementEffectStrengthEvent final : public Event {
@@ -261,7 +276,8 @@ class InventoryRemovePieceEvent final : public Event {
 class KillPieceEvent final : public Event {
  public:
   MORVANE_EVENT_KIND(KillPieceEvent)
-  KillPieceEvent(PiecePtr killer, PiecePtr piece) : killer(std::move(killer)), piece(std::move(piece)) {}
+  KillPieceEvent(PiecePtr killer, PiecePtr piece)
+      : killer(std::move(killer)), piece(std::move(piece)) {}
   // "KillPieceEvent(Killer > Victim)", with "null" when nobody gets the credit.
   std::string toString() const override;
   PiecePtr killer;  // may be null

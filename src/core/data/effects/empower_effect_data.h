@@ -11,6 +11,11 @@ class EmpowerEffectData final : public EffectData {
   // The catalogue's one object of this kind; patterns and chips share it.
   static std::shared_ptr<const EmpowerEffectData> instance();
 
+  EventPtr resolveAddEffectEvent(const std::shared_ptr<AddEffectEvent>& e,
+                                 AppliedEffect& effect) const override;
+  EventPtr resolveEndTurnEvent(const std::shared_ptr<EndTurnEvent>& e,
+                               AppliedEffect& effect) const override;
+
  private:
   EmpowerEffectData();
 };

@@ -1,5 +1,7 @@
 #include "data/effects/income_effect_data.h"
 
+#include "models/piece.h"
+
 namespace morvane {
 
 IncomeEffectData::IncomeEffectData() {
@@ -16,6 +18,13 @@ IncomeEffectData::IncomeEffectData() {
 std::shared_ptr<const IncomeEffectData> IncomeEffectData::instance() {
   static const std::shared_ptr<const IncomeEffectData> kInstance(new IncomeEffectData());
   return kInstance;
+}
+
+EventPtr IncomeEffectData::resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& e,
+                                                 AppliedEffect& effect) const {
+  if (e->piece->isPlayer()) return e;
+  e->addPostEvent(makeEvent<GainPawnsEvent>(effect.strength));
+  return e;
 }
 
 }  // namespace morvane

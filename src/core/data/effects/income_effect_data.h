@@ -11,6 +11,9 @@ class IncomeEffectData final : public EffectData {
   // The catalogue's one object of this kind; patterns and chips share it.
   static std::shared_ptr<const IncomeEffectData> instance();
 
+  EventPtr resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& e,
+                                 AppliedEffect& effect) const override;
+
  private:
   IncomeEffectData();
 };

@@ -1,5 +1,8 @@
 #include "data/effects/instant_heal_effect_data.h"
 
+#include "data/effects/instant_effect_rules.h"
+#include "models/piece.h"
+
 namespace morvane {
 
 InstantHealEffectData::InstantHealEffectData() {
@@ -17,6 +20,14 @@ InstantHealEffectData::InstantHealEffectData() {
 std::shared_ptr<const InstantHealEffectData> InstantHealEffectData::instance() {
   static const std::shared_ptr<const InstantHealEffectData> kInstance(new InstantHealEffectData());
   return kInstance;
+}
+
+EventPtr InstantHealEffectData::resolveInstantEffectEvent(
+    const std::shared_ptr<InstantEffectEvent>& e, AppliedEffect& effect) const {
+  if (!instantEffectActs(*e, effect)) return e;
+  e->addPostEvents({makeEvent<HealPieceEvent>(e->target, e->effect->strength),
+                    makeEvent<RemoveEffectEvent>(e->effect)});
+  return e;
 }
 
 }  // namespace morvane

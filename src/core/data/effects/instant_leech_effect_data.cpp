@@ -1,5 +1,8 @@
 #include "data/effects/instant_leech_effect_data.h"
 
+#include "data/effects/instant_effect_rules.h"
+#include "models/piece.h"
+
 namespace morvane {
 
 InstantLeechEffectData::InstantLeechEffectData() {
@@ -18,6 +21,16 @@ std::shared_ptr<const InstantLeechEffectData> InstantLeechEffectData::instance()
   static const std::shared_ptr<const InstantLeechEffectData> kInstance(
       new InstantLeechEffectData());
   return kInstance;
+}
+
+EventPtr InstantLeechEffectData::resolveInstantEffectEvent(
+    const std::shared_ptr<InstantEffectEvent>& e, AppliedEffect& effect) const {
+  if (!instantEffectActs(*e, effect)) return e;
+  const int strength = e->effect->strength;
+  e->addPostEvents({makeEvent<DamagePieceEvent>(e->source, e->target, strength, true),
+                    makeEvent<HealPieceEvent>(e->source, strength),
+                    makeEvent<RemoveEffectEvent>(e->effect)});
+  return e;
 }
 
 }  // namespace morvane

@@ -1,5 +1,8 @@
 #include "data/effects/instant_shield_effect_data.h"
 
+#include "data/effects/instant_effect_rules.h"
+#include "models/piece.h"
+
 namespace morvane {
 
 InstantShieldEffectData::InstantShieldEffectData() {
@@ -19,6 +22,14 @@ std::shared_ptr<const InstantShieldEffectData> InstantShieldEffectData::instance
   static const std::shared_ptr<const InstantShieldEffectData> kInstance(
       new InstantShieldEffectData());
   return kInstance;
+}
+
+EventPtr InstantShieldEffectData::resolveInstantEffectEvent(
+    const std::shared_ptr<InstantEffectEvent>& e, AppliedEffect& effect) const {
+  if (!instantEffectActs(*e, effect)) return e;
+  e->addPostEvents({makeEvent<ShieldPieceEvent>(e->target, e->effect->strength),
+                    makeEvent<RemoveEffectEvent>(e->effect)});
+  return e;
 }
 
 }  // namespace morvane

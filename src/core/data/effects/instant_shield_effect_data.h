@@ -11,6 +11,9 @@ class InstantShieldEffectData final : public EffectData {
   // The catalogue's one object of this kind; patterns and chips share it.
   static std::shared_ptr<const InstantShieldEffectData> instance();
 
+  EventPtr resolveInstantEffectEvent(const std::shared_ptr<InstantEffectEvent>& e,
+                                     AppliedEffect& effect) const override;
+
  private:
   InstantShieldEffectData();
 };

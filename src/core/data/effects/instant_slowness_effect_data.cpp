@@ -1,5 +1,7 @@
 #include "data/effects/instant_slowness_effect_data.h"
 
+#include "models/piece.h"
+
 namespace morvane {
 
 InstantSlownessEffectData::InstantSlownessEffectData() {
@@ -17,6 +19,15 @@ std::shared_ptr<const InstantSlownessEffectData> InstantSlownessEffectData::inst
   static const std::shared_ptr<const InstantSlownessEffectData> kInstance(
       new InstantSlownessEffectData());
   return kInstance;
+}
+
+EventPtr InstantSlownessEffectData::resolveInstantEffectEvent(
+    const std::shared_ptr<InstantEffectEvent>& e, AppliedEffect& effect) const {
+  auto bearer = asBoardPiece(effect.target());
+  if (!bearer || !samePiece(e->target, bearer)) return e;
+  e->addPostEvents({makeEvent<ChangePieceSpeedEvent>(bearer, -effect.strength),
+                    makeEvent<RemoveEffectEvent>(e->effect)});
+  return e;
 }
 
 }  // namespace morvane

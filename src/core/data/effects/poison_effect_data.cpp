@@ -1,5 +1,7 @@
 #include "data/effects/poison_effect_data.h"
 
+#include "models/piece.h"
+
 namespace morvane {
 
 PoisonEffectData::PoisonEffectData() {
@@ -21,6 +23,13 @@ PoisonEffectData::PoisonEffectData() {
 std::shared_ptr<const PoisonEffectData> PoisonEffectData::instance() {
   static const std::shared_ptr<const PoisonEffectData> kInstance(new PoisonEffectData());
   return kInstance;
+}
+
+EventPtr PoisonEffectData::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& e,
+                                                 AppliedEffect& effect) const {
+  e->addPostEvents({makeEvent<DamagePieceEvent>(nullptr, effect.target(), effect.strength, true),
+                    makeEvent<DecrementEffectStrengthEvent>(effect.shared_from_this(), 1)});
+  return e;
 }
 
 }  // namespace morvane

@@ -11,6 +11,9 @@ class PoisonEffectData final : public EffectData {
   // The catalogue's one object of this kind; patterns and chips share it.
   static std::shared_ptr<const PoisonEffectData> instance();
 
+  EventPtr resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& e,
+                                 AppliedEffect& effect) const override;
+
  private:
   PoisonEffectData();
 };

@@ -1,5 +1,8 @@
 #include "data/effects/recall_effect_data.h"
 
+#include "models/piece.h"
+#include "models/piece_search.h"
+
 namespace morvane {
 
 RecallEffectData::RecallEffectData() {
@@ -18,6 +21,19 @@ RecallEffectData::RecallEffectData() {
 std::shared_ptr<const RecallEffectData> RecallEffectData::instance() {
   static const std::shared_ptr<const RecallEffectData> kInstance(new RecallEffectData());
   return kInstance;
+}
+
+EventPtr RecallEffectData::resolveInstantEffectEvent(const std::shared_ptr<InstantEffectEvent>& e,
+                                                     AppliedEffect& effect) const {
+  if (e->effect.get() != &effect) return e;
+  auto bearer = asBoardPiece(effect.target());
+  // The king never leaves the board this way; the effect only removes itself.
+  if (!bearer || dynamic_cast<const PlayerKingPieceData*>(e->target->data.get())) {
+    e->addPostEvent(makeEvent<RemoveEffectEvent>(e->effect));
+  } else {
+    e->addPostEvent(makeEvent<RecallPieceEvent>(bearer));
+  }
+  return e;
 }
 
 }  // namespace morvane

@@ -1,5 +1,7 @@
 #include "data/effects/regrowth_effect_data.h"
 
+#include "models/piece.h"
+
 namespace morvane {
 
 RegrowthEffectData::RegrowthEffectData() {
@@ -22,6 +24,13 @@ RegrowthEffectData::RegrowthEffectData() {
 std::shared_ptr<const RegrowthEffectData> RegrowthEffectData::instance() {
   static const std::shared_ptr<const RegrowthEffectData> kInstance(new RegrowthEffectData());
   return kInstance;
+}
+
+EventPtr RegrowthEffectData::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& e,
+                                                   AppliedEffect& effect) const {
+  e->addPostEvents({makeEvent<HealPieceEvent>(effect.target(), effect.strength),
+                    makeEvent<DecrementEffectStrengthEvent>(effect.shared_from_this(), 1)});
+  return e;
 }
 
 }  // namespace morvane

@@ -1,5 +1,7 @@
 #include "data/effects/vault_effect_data.h"
 
+#include "models/piece.h"
+
 namespace morvane {
 
 VaultEffectData::VaultEffectData() {
@@ -17,6 +19,13 @@ VaultEffectData::VaultEffectData() {
 std::shared_ptr<const VaultEffectData> VaultEffectData::instance() {
   static const std::shared_ptr<const VaultEffectData> kInstance(new VaultEffectData());
   return kInstance;
+}
+
+EventPtr VaultEffectData::resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& e,
+                                                AppliedEffect& effect) const {
+  if (!samePiece(e->piece, effect.target())) return e;
+  e->addPostEvent(makeEvent<SpendPawnsEvent>(effect.strength));
+  return e;
 }
 
 }  // namespace morvane

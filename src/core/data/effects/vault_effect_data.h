@@ -11,6 +11,9 @@ class VaultEffectData final : public EffectData {
   // The catalogue's one object of this kind; patterns and chips share it.
   static std::shared_ptr<const VaultEffectData> instance();
 
+  EventPtr resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& e,
+                                 AppliedEffect& effect) const override;
+
  private:
   VaultEffectData();
 };

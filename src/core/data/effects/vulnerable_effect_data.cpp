@@ -1,5 +1,7 @@
 #include "data/effects/vulnerable_effect_data.h"
 
+#include "models/piece.h"
+
 namespace morvane {
 
 VulnerableEffectData::VulnerableEffectData() {
@@ -16,6 +18,21 @@ VulnerableEffectData::VulnerableEffectData() {
 std::shared_ptr<const VulnerableEffectData> VulnerableEffectData::instance() {
   static const std::shared_ptr<const VulnerableEffectData> kInstance(new VulnerableEffectData());
   return kInstance;
+}
+
+EventPtr VulnerableEffectData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& e,
+                                                       AppliedEffect& effect) const {
+  if (!samePiece(e->target, effect.target())) return e;
+  auto raised =
+      makeEvent<DamagePieceEvent>(e->source, e->target, e->damage + effect.strength, true);
+  raised->thornDepth = e->thornDepth;
+  return raised;
+}
+
+EventPtr VulnerableEffectData::resolveEndTurnEvent(const std::shared_ptr<EndTurnEvent>& e,
+                                                   AppliedEffect& effect) const {
+  e->addPostEvent(makeEvent<RemoveEffectEvent>(effect.shared_from_this()));
+  return e;
 }
 
 }  // namespace morvane

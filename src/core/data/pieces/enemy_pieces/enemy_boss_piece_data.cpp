@@ -1,5 +1,9 @@
 #include "data/pieces/enemy_pieces/enemy_boss_piece_data.h"
 
+#include <algorithm>
+#include "data/effects/regrowth_effect_data.h"
+#include "models/piece.h"
+
 #include "data/effects/instant_damage_effect_data.h"
 #include "data/effects/movement_effect_data.h"
 #include "data/effects/regrowth_effect_data.h"
@@ -35,6 +39,22 @@ PieceGraphic EnemyBossPieceData::buildGraphic() const {
   mark.shadowColor = 0xFFFFFFFF;
   mark.shadowOffset = Coord{1, 0};
   return {{body, mark}};
+}
+
+EventPtr EnemyBossPieceData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& e,
+                                                     Piece& piece) const {
+  if (!samePiece(e->target.get(), &piece)) return e;
+  auto halved = makeEvent<DamagePieceEvent>(e->source, e->target, std::max(1, e->damage / 2), true);
+  halved->thornDepth = e->thornDepth;
+  return halved;
+}
+
+EventPtr EnemyBossPieceData::resolveInstantBoardPieceEvent(
+    const std::shared_ptr<InstantBoardPieceEvent>& e, Piece& piece) const {
+  if (!samePiece(e->piece.get(), &piece)) return e;
+  auto self = piece.self();
+  e->addPostEvent(makeEvent<AddEffectEvent>(RegrowthEffectData::instance(), self, self, 5));
+  return e;
 }
 
 }  // namespace morvane

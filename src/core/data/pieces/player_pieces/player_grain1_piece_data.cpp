@@ -1,5 +1,8 @@
 #include "data/pieces/player_pieces/player_grain1_piece_data.h"
 
+#include "data/pieces/piece_rules.h"
+#include "models/piece.h"
+
 #include <memory>
 
 #include "data/effects/income_effect_data.h"
@@ -23,6 +26,11 @@ PlayerGrain1PieceData::PlayerGrain1PieceData() {
 
 PieceGraphic PlayerGrain1PieceData::buildGraphic() const {
   return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xE2CD}, 0xFF2A2A2A}}};
+}
+
+EventPtr PlayerGrain1PieceData::resolveInstantBoardPieceEvent(
+    const std::shared_ptr<InstantBoardPieceEvent>& e, Piece& piece) const {
+  return piece_rules::economyOnPlacement(e, piece, 1, 8);
 }
 
 }  // namespace morvane

@@ -1,5 +1,8 @@
 #include "data/pieces/player_pieces/player_grain2_piece_data.h"
 
+#include "data/pieces/piece_rules.h"
+#include "models/piece.h"
+
 #include <memory>
 
 #include "data/effects/income_effect_data.h"
@@ -23,6 +26,11 @@ PlayerGrain2PieceData::PlayerGrain2PieceData() {
 
 PieceGraphic PlayerGrain2PieceData::buildGraphic() const {
   return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF578}, 0xFF2A2A2A}}};
+}
+
+EventPtr PlayerGrain2PieceData::resolveInstantBoardPieceEvent(
+    const std::shared_ptr<InstantBoardPieceEvent>& e, Piece& piece) const {
+  return piece_rules::economyOnPlacement(e, piece, 2, 16);
 }
 
 }  // namespace morvane

@@ -1,5 +1,8 @@
 #include "data/pieces/player_pieces/player_grain3_piece_data.h"
 
+#include "data/pieces/piece_rules.h"
+#include "models/piece.h"
+
 #include "data/effects/income_effect_data.h"
 #include "data/effects/vault_effect_data.h"
 
@@ -19,6 +22,11 @@ PlayerGrain3PieceData::PlayerGrain3PieceData() {
 
 PieceGraphic PlayerGrain3PieceData::buildGraphic() const {
   return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF6C8}, 0xFF2A2A2A}}};
+}
+
+EventPtr PlayerGrain3PieceData::resolveInstantBoardPieceEvent(
+    const std::shared_ptr<InstantBoardPieceEvent>& e, Piece& piece) const {
+  return piece_rules::economyOnPlacement(e, piece, 4, 32);
 }
 
 }  // namespace morvane

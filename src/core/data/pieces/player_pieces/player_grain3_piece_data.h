@@ -8,6 +8,8 @@ class PlayerGrain3PieceData final : public PlayerPieceData {
  public:
   PlayerGrain3PieceData();
   PieceGraphic buildGraphic() const override;
+  EventPtr resolveInstantBoardPieceEvent(const std::shared_ptr<InstantBoardPieceEvent>& e,
+                                         Piece& piece) const override;
 };
 
 }  // namespace morvane

@@ -1,5 +1,8 @@
 #include "data/pieces/player_pieces/player_lasso_piece_data.h"
 
+#include "data/pieces/piece_rules.h"
+#include "models/piece.h"
+
 #include "data/effects/recall_effect_data.h"
 #include "data/pieces/move_patterns.h"
 
@@ -20,6 +23,11 @@ PlayerLassoPieceData::PlayerLassoPieceData() {
 
 PieceGraphic PlayerLassoPieceData::buildGraphic() const {
   return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF002}, 0xFF2A2A2A}}};
+}
+
+EventPtr PlayerLassoPieceData::resolveInstantBoardPieceEvent(
+    const std::shared_ptr<InstantBoardPieceEvent>& e, Piece& piece) const {
+  return piece_rules::castOnPlacement(e, piece);
 }
 
 }  // namespace morvane

@@ -8,6 +8,8 @@ class PlayerLassoPieceData final : public PlayerPieceData {
  public:
   PlayerLassoPieceData();
   PieceGraphic buildGraphic() const override;
+  EventPtr resolveInstantBoardPieceEvent(const std::shared_ptr<InstantBoardPieceEvent>& e,
+                                         Piece& piece) const override;
 };
 
 }  // namespace morvane

@@ -1,5 +1,8 @@
 #include "data/pieces/player_pieces/player_moat_piece_data.h"
 
+#include "data/pieces/piece_rules.h"
+#include "models/piece.h"
+
 #include <memory>
 
 #include "data/pieces/player_pieces/player_obstacle_piece_data.h"
@@ -19,6 +22,11 @@ PlayerMoatPieceData::PlayerMoatPieceData() {
 
 PieceGraphic PlayerMoatPieceData::buildGraphic() const {
   return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF7E5}, 0xFF2A2A2A}}};
+}
+
+EventPtr PlayerMoatPieceData::resolveInstantBoardPieceEvent(
+    const std::shared_ptr<InstantBoardPieceEvent>& e, Piece& piece) const {
+  return piece_rules::buildOnPlacement(e, piece, Coord{1, 0});
 }
 
 }  // namespace morvane

@@ -8,6 +8,8 @@ class PlayerMoatPieceData final : public PlayerPieceData {
  public:
   PlayerMoatPieceData();
   PieceGraphic buildGraphic() const override;
+  EventPtr resolveInstantBoardPieceEvent(const std::shared_ptr<InstantBoardPieceEvent>& e,
+                                         Piece& piece) const override;
 };
 
 }  // namespace morvane

@@ -1,5 +1,8 @@
 #include "data/pieces/player_pieces/player_rook1_piece_data.h"
 
+#include "data/pieces/piece_rules.h"
+#include "models/piece.h"
+
 #include <memory>
 
 #include "data/effects/protected_effect_data.h"
@@ -25,6 +28,11 @@ PlayerRook1PieceData::PlayerRook1PieceData() {
 
 PieceGraphic PlayerRook1PieceData::buildGraphic() const {
   return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF447}, 0xFF2A2A2A}}};
+}
+
+EventPtr PlayerRook1PieceData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& e,
+                                                       Piece& piece) const {
+  return piece_rules::regrowthOnHit(e, piece, 1);
 }
 
 }  // namespace morvane

@@ -1,5 +1,8 @@
 #include "data/pieces/player_pieces/player_rook3_piece_data.h"
 
+#include "data/pieces/piece_rules.h"
+#include "models/piece.h"
+
 #include "data/effects/protected_effect_data.h"
 #include "data/effects/regrowth_effect_data.h"
 #include "data/pieces/move_patterns.h"
@@ -22,6 +25,11 @@ PlayerRook3PieceData::PlayerRook3PieceData() {
 
 PieceGraphic PlayerRook3PieceData::buildGraphic() const {
   return {{GlyphLayer{IconGlyph{fonts::kBrands, 0xF286}, 0xFF2A2A2A}}};
+}
+
+EventPtr PlayerRook3PieceData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& e,
+                                                       Piece& piece) const {
+  return piece_rules::regrowthOnHit(e, piece, 3);
 }
 
 }  // namespace morvane

@@ -1,5 +1,8 @@
 #include "data/pieces/player_pieces/player_scout1_piece_data.h"
 
+#include "data/pieces/piece_rules.h"
+#include "models/piece.h"
+
 #include <memory>
 
 #include "data/effects/instant_damage_effect_data.h"
@@ -25,6 +28,11 @@ PlayerScout1PieceData::PlayerScout1PieceData() {
 
 PieceGraphic PlayerScout1PieceData::buildGraphic() const {
   return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xE99D}, 0xFF2A2A2A}}};
+}
+
+EventPtr PlayerScout1PieceData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& e,
+                                                        Piece& piece) const {
+  return piece_rules::splinterOnHit(e, piece, 1);
 }
 
 }  // namespace morvane

@@ -1,5 +1,8 @@
 #include "data/pieces/player_pieces/player_scout3_piece_data.h"
 
+#include "data/pieces/piece_rules.h"
+#include "models/piece.h"
+
 #include "data/effects/instant_damage_effect_data.h"
 #include "data/pieces/move_patterns.h"
 
@@ -22,6 +25,11 @@ PlayerScout3PieceData::PlayerScout3PieceData() {
 
 PieceGraphic PlayerScout3PieceData::buildGraphic() const {
   return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xE959}, 0xFF2A2A2A}}};
+}
+
+EventPtr PlayerScout3PieceData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& e,
+                                                        Piece& piece) const {
+  return piece_rules::splinterOnHit(e, piece, 3);
 }
 
 }  // namespace morvane

@@ -8,6 +8,8 @@ class PlayerScout3PieceData final : public PlayerPieceData {
  public:
   PlayerScout3PieceData();
   PieceGraphic buildGraphic() const override;
+  EventPtr resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& e,
+                                   Piece& piece) const override;
 };
 
 }  // namespace morvane

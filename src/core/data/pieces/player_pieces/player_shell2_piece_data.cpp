@@ -1,5 +1,8 @@
 #include "data/pieces/player_pieces/player_shell2_piece_data.h"
 
+#include "data/pieces/piece_rules.h"
+#include "models/piece.h"
+
 #include <memory>
 
 #include "data/effects/instant_damage_effect_data.h"
@@ -26,6 +29,11 @@ PlayerShell2PieceData::PlayerShell2PieceData() {
 
 PieceGraphic PlayerShell2PieceData::buildGraphic() const {
   return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xEAA4}, 0xFF2A2A2A}}};
+}
+
+EventPtr PlayerShell2PieceData::resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& e,
+                                                      Piece& piece) const {
+  return piece_rules::summonOnKill(e, piece);
 }
 
 }  // namespace morvane

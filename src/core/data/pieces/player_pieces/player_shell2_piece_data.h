@@ -8,6 +8,8 @@ class PlayerShell2PieceData final : public PlayerPieceData {
  public:
   PlayerShell2PieceData();
   PieceGraphic buildGraphic() const override;
+  EventPtr resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& e,
+                                 Piece& piece) const override;
 };
 
 }  // namespace morvane

@@ -1,5 +1,8 @@
 #include "data/pieces/player_pieces/player_shell3_piece_data.h"
 
+#include "data/pieces/piece_rules.h"
+#include "models/piece.h"
+
 #include <memory>
 
 #include "data/effects/instant_damage_effect_data.h"
@@ -25,6 +28,11 @@ PlayerShell3PieceData::PlayerShell3PieceData() {
 
 PieceGraphic PlayerShell3PieceData::buildGraphic() const {
   return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xEA50}, 0xFF2A2A2A}}};
+}
+
+EventPtr PlayerShell3PieceData::resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& e,
+                                                      Piece& piece) const {
+  return piece_rules::summonOnKill(e, piece);
 }
 
 }  // namespace morvane

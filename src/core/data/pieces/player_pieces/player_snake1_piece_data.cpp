@@ -1,5 +1,8 @@
 #include "data/pieces/player_pieces/player_snake1_piece_data.h"
 
+#include "data/pieces/piece_rules.h"
+#include "models/piece.h"
+
 #include <memory>
 
 #include "data/effects/instant_damage_effect_data.h"
@@ -25,6 +28,11 @@ PlayerSnake1PieceData::PlayerSnake1PieceData() {
 
 PieceGraphic PlayerSnake1PieceData::buildGraphic() const {
   return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xEAA5}, 0xFF2A2A2A}}};
+}
+
+EventPtr PlayerSnake1PieceData::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& e,
+                                                      Piece& piece) const {
+  return piece_rules::healOnTurnStart(e, piece, 1);
 }
 
 }  // namespace morvane

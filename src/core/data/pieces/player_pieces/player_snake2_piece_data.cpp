@@ -1,5 +1,8 @@
 #include "data/pieces/player_pieces/player_snake2_piece_data.h"
 
+#include "data/pieces/piece_rules.h"
+#include "models/piece.h"
+
 #include <memory>
 
 #include "data/effects/instant_damage_effect_data.h"
@@ -25,6 +28,11 @@ PlayerSnake2PieceData::PlayerSnake2PieceData() {
 
 PieceGraphic PlayerSnake2PieceData::buildGraphic() const {
   return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xEAEB}, 0xFF2A2A2A}}};
+}
+
+EventPtr PlayerSnake2PieceData::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& e,
+                                                      Piece& piece) const {
+  return piece_rules::healOnTurnStart(e, piece, 2);
 }
 
 }  // namespace morvane

@@ -1,5 +1,8 @@
 #include "data/pieces/player_pieces/player_snake3_piece_data.h"
 
+#include "data/pieces/piece_rules.h"
+#include "models/piece.h"
+
 #include "data/effects/instant_damage_effect_data.h"
 #include "data/effects/instant_heal_effect_data.h"
 #include "data/pieces/move_patterns.h"
@@ -21,6 +24,11 @@ PlayerSnake3PieceData::PlayerSnake3PieceData() {
 
 PieceGraphic PlayerSnake3PieceData::buildGraphic() const {
   return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xEA0B}, 0xFF2A2A2A}}};
+}
+
+EventPtr PlayerSnake3PieceData::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& e,
+                                                      Piece& piece) const {
+  return piece_rules::healOnTurnStart(e, piece, 3);
 }
 
 }  // namespace morvane

@@ -1,5 +1,8 @@
 #include "data/pieces/player_pieces/player_tornado_piece_data.h"
 
+#include "data/pieces/piece_rules.h"
+#include "models/piece.h"
+
 #include "data/effects/instant_haste_effect_data.h"
 #include "data/effects/instant_slowness_effect_data.h"
 #include "data/pieces/move_patterns.h"
@@ -25,6 +28,11 @@ PlayerTornadoPieceData::PlayerTornadoPieceData() {
 
 PieceGraphic PlayerTornadoPieceData::buildGraphic() const {
   return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF76F}, 0xFF2A2A2A}}};
+}
+
+EventPtr PlayerTornadoPieceData::resolveInstantBoardPieceEvent(
+    const std::shared_ptr<InstantBoardPieceEvent>& e, Piece& piece) const {
+  return piece_rules::castOnPlacement(e, piece);
 }
 
 }  // namespace morvane

@@ -1,5 +1,8 @@
 #include "data/pieces/player_pieces/player_wall_piece_data.h"
 
+#include "data/pieces/piece_rules.h"
+#include "models/piece.h"
+
 #include <memory>
 
 #include "data/pieces/player_pieces/player_obstacle_piece_data.h"
@@ -19,6 +22,11 @@ PlayerWallPieceData::PlayerWallPieceData() {
 
 PieceGraphic PlayerWallPieceData::buildGraphic() const {
   return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF793}, 0xFF2A2A2A}}};
+}
+
+EventPtr PlayerWallPieceData::resolveInstantBoardPieceEvent(
+    const std::shared_ptr<InstantBoardPieceEvent>& e, Piece& piece) const {
+  return piece_rules::buildOnPlacement(e, piece, Coord{0, 1});
 }
 
 }  // namespace morvane

@@ -8,6 +8,8 @@ class PlayerWallPieceData final : public PlayerPieceData {
  public:
   PlayerWallPieceData();
   PieceGraphic buildGraphic() const override;
+  EventPtr resolveInstantBoardPieceEvent(const std::shared_ptr<InstantBoardPieceEvent>& e,
+                                         Piece& piece) const override;
 };
 
 }  // namespace morvane
