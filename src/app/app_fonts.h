@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace morvane::app {
+
+// Family names as the font files declare them. Font Awesome's solid and
+// regular sets share one family: a QFont picks the solid glyphs only with the
+// style name "Solid" (or weight Black), otherwise it draws the outlines.
+inline const QString kTextFamily = QStringLiteral("Lexend");
+inline const QString kFontAwesomeFamily = QStringLiteral("Font Awesome 6 Free");
+inline const QString kFontAwesomeBrandsFamily = QStringLiteral("Font Awesome 6 Brands");
+inline const QString kRpgAwesomeFamily = QStringLiteral("rpg-awesome");
+
+// The files scripts/setup fetches; the build copies them next to the binary.
+const QStringList& bundledFontFiles();
+
+// The "fonts" folder beside the running executable.
+QString bundledFontDir();
+
+// Registers every TTF in `dir` with the application. A missing folder or a
+// missing or unreadable font costs one warning line and the game goes on with
+// whatever fonts it has. Returns how many files were registered.
+int loadFonts(const QString& dir);
+
+}  // namespace morvane::app

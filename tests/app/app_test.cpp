@@ -1,0 +1,180 @@
+#include <QColor>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app_fonts.h"
+#include "app_setup.h"
+
+using namespace morvane::app;
+
+namespace {
+
+QQuickItem* findText(QQuickItem* root, const QString& text) {
+  if (root->property("text").toString() == text) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* found = findText(child, text)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class AppTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { setUpApplication(QStringLiteral(MORVANE_TEST_FONT_DIR)); }
+
+  void registersTheGameFamilies_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("style");
+    QTest::newRow("text, weight 600") << kTextFamily << "SemiBold";
+    QTest::newRow("text, weight 800") << kTextFamily << "ExtraBold";
+    QTest::newRow("icons, solid") << kFontAwesomeFamily << "Solid";
+    QTest::newRow("icons, regular") << kFontAwesomeFamily << "Regular";
+    QTest::newRow("brands") << kFontAwesomeBrandsFamily << "Regular";
+    QTest::newRow("rpg icons") << kRpgAwesomeFamily << "Regular";
+  }
+  void registersTheGameFamilies() {
+    QFETCH(QString, family);
+    QFETCH(QString, style);
+    QVERIFY2(QFontDatabase::families().contains(family), qPrintable(family));
+    QVERIFY2(QFontDatabase::styles(family).contains(style),
+             qPrintable(QFontDatabase::styles(family).join(", ")));
+  }
+
+  void applicationTextIsLexendSemiBold() {
+    const QFontInfo info(QGuiApplication::font());
+    QCOMPARE(info.family(), kTextFamily);
+    QCOMPARE(info.weight(), int(QFont::DemiBold));
+  }
+
+  // The solid and regular sets share a family; glyphs of the solid set only
+  // (the minus sign of the pawn notes, U+F068) come out only when the solid
+  // style is asked for.
+  void solidStyleSelectsTheSolidGlyphs() {
+    QFont solid(kFontAwesomeFamily);
+    solid.setStyleName(QStringLiteral("Solid"));
+    QCOMPARE(QFontInfo(solid).styleName(), QStringLiteral("Solid"));
+    QVERIFY(QRawFont::fromFont(solid).supportsCharacter(char32_t(0xF068)));
+
+    QFont regular(kFontAwesomeFamily);
+    regular.setStyleName(QStringLiteral("Regular"));
+    QVERIFY(!QRawFont::fromFont(regular).supportsCharacter(char32_t(0xF068)));
+  }
+
+  void brokenFontFolderCostsOneLogLine_data() {
+    QTest::addColumn<bool>("folderExists");
+    QTest::addColumn<QByteArray>("corruptFont");
+    QTest::addColumn<int>("expectLoaded");
+    QTest::newRow("no folder") << false << QByteArray() << 0;
+    QTest::newRow("unreadable text font") << true << QByteArray("lexend-latin-600-normal.ttf") << 0;
+  }
+  void brokenFontFolderCostsOneLogLine() {
+    QFETCH(bool, folderExists);
+    QFETCH(QByteArray, corruptFont);
+    QFETCH(int, expectLoaded);
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString dir = folderExists ? tmp.path() : tmp.filePath(QStringLiteral("missing"));
+    if (!corruptFont.isEmpty()) {
+      QFile file(tmp.filePath(QString::fromUtf8(corruptFont)));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("not a font");
+    }
+    // The line names every font that is not there, the corrupt one included.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^Fonts not loaded from .*lexend-latin-600-normal\\.ttf"
+                                            ".*fa-solid-900\\.ttf.*rpgawesome\\.ttf$"));
+    QTest::failOnWarning(QRegularExpression(".*"));
+    QCOMPARE(loadFonts(dir), expectLoaded);
+  }
+
+  void partialFolderNamesOnlyWhatIsMissing() {
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString source = QStringLiteral(MORVANE_TEST_FONT_DIR);
+    for (const QString& file : bundledFontFiles()) {
+      if (file == QLatin1String("rpgawesome.ttf")) continue;
+      QVERIFY(QFile::copy(source + '/' + file, tmp.filePath(file)));
+    }
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^Fonts not loaded from .*: rpgawesome\\.ttf$"));
+    QTest::failOnWarning(QRegularExpression(".*"));
+    QCOMPARE(loadFonts(tmp.path()), int(bundledFontFiles().size()) - 1);
+  }
+
+  void completeFolderLogsNothing() {
+    QTest::failOnWarning(QRegularExpression(".*"));
+    QCOMPARE(loadFonts(QStringLiteral(MORVANE_TEST_FONT_DIR)), int(bundledFontFiles().size()));
+  }
+
+  void mainWindowShowsTheGameName() {
+    QQmlApplicationEngine engine;
+    setUpEngine(engine);
+    engine.load(mainWindowUrl());
+    QCOMPARE(engine.rootObjects().size(), 1);
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    QVERIFY(window);
+    QCOMPARE(window->title(), QStringLiteral("Morvane"));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    for (const QString& text : {QStringLiteral("MORVANE"), QStringLiteral("Morvane")}) {
+      QQuickItem* item = findText(window->contentItem(), text);
+      QVERIFY2(item, qPrintable(text));
+      QVERIFY(item->isVisible());
+      const QFont font = item->property("font").value<QFont>();
+      QCOMPARE(QFontInfo(font).family(), kTextFamily);
+      QCOMPARE(font.weight(), QFont::DemiBold);
+      QCOMPARE(item->property("color").value<QColor>(), QColor(0x2A, 0x2A, 0x2A));
+    }
+
+    // Something dark was really drawn where the title stands on the light page.
+    QQuickItem* title = findText(window->contentItem(), QStringLiteral("MORVANE"));
+    const QRectF area = title->mapRectToScene(title->boundingRect());
+    const QImage shot = window->grabWindow();
+    QVERIFY(!shot.isNull());
+    const qreal dpr = shot.devicePixelRatio();
+    int dark = 0;
+    for (int y = int(area.top() * dpr); y < int(area.bottom() * dpr); ++y) {
+      for (int x = int(area.left() * dpr); x < int(area.right() * dpr); ++x) {
+        if (qGray(shot.pixel(x, y)) < 0x60) ++dark;
+      }
+    }
+    QVERIFY2(dark > area.width() * area.height() * dpr * dpr / 20,
+             qPrintable(QString::number(dark)));
+    QVERIFY(qGray(shot.pixel(2, 2)) > 0xE0);
+  }
+
+  // Later screens import the module by its URI rather than by file path.
+  void moduleIsImportableByUri() {
+    QQmlEngine engine;
+    setUpEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData("import Morvane\nMain { visible: false }", QUrl());
+    std::unique_ptr<QObject> window(component.create());
+    QVERIFY2(window, qPrintable(component.errorString()));
+    QCOMPARE(window->property("title").toString(), QStringLiteral("Morvane"));
+  }
+};
+
+int main(int argc, char* argv[]) {
+  prepareProcess();
+  QGuiApplication app(argc, argv);
+  AppTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "app_test.moc"
