@@ -1,0 +1,13 @@
+#pragma once
+
+#include "models/achievement_data.h"
+
+namespace morvane {
+
+class Win10AchievementData final : public AchievementData {
+ public:
+  Win10AchievementData();
+  std::int64_t computeRoundProgress(const std::vector<EventPtr>& roundEvents) const override;
+};
+
+}  // namespace morvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+#include "models/achievement_data.h"
+
+namespace morvane {
+
+// The player's state for one achievement kind.
+struct Achievement {
+  AchievementDataPtr data;
+  std::int64_t progress = 0;
+  bool isNew = false;  // completed by the last round and not yet seen; never saved
+
+  bool isComplete() const { return progress >= data->goal; }
+
+  // {"data": title, "progress": integer}.
+  nlohmann::ordered_json toJson() const;
+  // `record` names the element in error messages. Throws JsonReadError for a
+  // missing or mistyped member and for a title the catalogue does not know.
+  static Achievement fromJson(const nlohmann::ordered_json& json,
+                              std::string_view record = "Achievement");
+
+  bool operator==(const Achievement& other) const {
+    return *data == *other.data && progress == other.progress && isNew == other.isNew;
+  }
+};
+
+}  // namespace morvane

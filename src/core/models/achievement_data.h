@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "models/event.h"
+#include "models/icon.h"
+#include "models/span_data.h"
+
+namespace morvane {
+
+// An achievement's badge: one glyph, in `color` or, when that is none, in the
+// icon colour of whatever surrounds it.
+struct AchievementGraphic {
+  IconGlyph icon;
+  std::optional<Color> color;
+  bool operator==(const AchievementGraphic&) const = default;
+};
+
+// The constant description of one achievement kind; one derived class per kind.
+// The title is its identity in the save file.
+class AchievementData {
+ public:
+  virtual ~AchievementData() = default;
+  AchievementData(const AchievementData&) = delete;
+  AchievementData& operator=(const AchievementData&) = delete;
+
+  std::string title;
+  std::string label;  // the badge text on its tile
+  Spans description;
+  std::int64_t goal = 1;
+
+  // What the round whose handled events are `roundEvents` adds to the
+  // progress; never negative.
+  virtual std::int64_t computeRoundProgress(const std::vector<EventPtr>& roundEvents) const = 0;
+  AchievementGraphic buildGraphic(std::optional<Color> color = std::nullopt) const {
+    return AchievementGraphic{icon_, color};
+  }
+
+  // The same object, or the same kind with the same title.
+  bool operator==(const AchievementData& other) const;
+
+ protected:
+  AchievementData() = default;
+  IconGlyph icon_;
+};
+
+using AchievementDataPtr = std::shared_ptr<const AchievementData>;
+
+struct AchievementDataHash {
+  std::size_t operator()(const AchievementData& data) const noexcept {
+    return std::hash<std::string>{}(data.title);
+  }
+  std::size_t operator()(const AchievementDataPtr& data) const noexcept { return (*this)(*data); }
+};
+
+}  // namespace morvane

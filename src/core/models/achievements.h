@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "models/achievement.h"
+
+namespace morvane {
+
+// The player's achievements, as the save file holds them.
+struct Achievements {
+  std::vector<Achievement> achievements;
+
+  // One achievement per catalogue kind, in catalogue order, none progressed.
+  Achievements();
+  explicit Achievements(std::vector<Achievement> list) : achievements(std::move(list)) {}
+
+  // The share of complete achievements, 0 to 1 (0 for an empty list).
+  double progress() const;
+
+  // {"achievements": [ ... ]} in list order.
+  nlohmann::ordered_json toJson() const;
+  // Holds exactly the document's entries, in its order; `isNew` reads as false.
+  // Throws JsonReadError naming the member at fault.
+  static Achievements fromJson(const nlohmann::ordered_json& json);
+
+  bool operator==(const Achievements&) const = default;
+};
+
+}  // namespace morvane

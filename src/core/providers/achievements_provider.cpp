@@ -1,0 +1,63 @@
+#include "providers/achievements_provider.h"
+
+#include <algorithm>
+
+namespace morvane {
+
+AchievementsProvider::AchievementsProvider() : achievements_(std::make_shared<Achievements>()) {}
+
+Task<void> AchievementsProvider::addRoundGameEvent(const EventPtr& event) {
+  roundGameEvents_.push_back(event);
+  notifyListeners();
+  return Task<void>();
+}
+
+Task<void> AchievementsProvider::clearRoundGameEvents() {
+  roundGameEvents_.clear();
+  notifyListeners();
+  return Task<void>();
+}
+
+Task<void> AchievementsProvider::markAllAchievementsAsSeen() {
+  for (auto& achievement : achievements_->achievements) achievement.isNew = false;
+  notifyListeners();
+  return Task<void>();
+}
+
+Task<void> AchievementsProvider::updateRoundAchievementsProgress() {
+  for (auto& achievement : achievements_->achievements) {
+    // A completed achievement never changes again, so it is not flagged twice.
+    if (achievement.isComplete()) continue;
+    const std::int64_t gained = achievement.data->computeRoundProgress(roundGameEvents_);
+    if (gained > 0) {
+      achievement.progress = std::min(achievement.progress + gained, achievement.data->goal);
+    }
+    if (achievement.isComplete()) achievement.isNew = true;
+  }
+  notifyListeners();
+  return Task<void>();
+}
+
+Task<void> AchievementsProvider::markAchievementAsSeen(const Achievement& seen) {
+  for (auto& achievement : achievements_->achievements) {
+    if (*achievement.data == *seen.data) {
+      achievement.isNew = false;
+      break;
+    }
+  }
+  notifyListeners();
+  return Task<void>();
+}
+
+Task<void> AchievementsProvider::updateAchievements(const Achievements& loaded) {
+  for (auto& achievement : achievements_->achievements) {
+    auto match = std::find_if(
+        loaded.achievements.begin(), loaded.achievements.end(),
+        [&](const Achievement& a) { return a.data->title == achievement.data->title; });
+    if (match != loaded.achievements.end()) achievement.progress = match->progress;
+  }
+  notifyListeners();
+  return Task<void>();
+}
+
+}  // namespace morvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "async/task.h"
+#include "models/achievements.h"
+#include "models/event.h"
+#include "providers/base_provider.h"
+
+namespace morvane {
+
+// Collects the events handled in the round and turns them into achievement
+// progress when the round ends. Every operation completes at once (the Task is
+// already done) and then notifies the observers.
+class AchievementsProvider final : public BaseProvider {
+ public:
+  AchievementsProvider();
+
+  const std::vector<EventPtr>& roundGameEvents() const { return roundGameEvents_; }
+  // Always every catalogue kind in catalogue order: loading copies progress into
+  // this list and never replaces it, so the object can be shared with the profile.
+  const Achievements& achievements() const { return *achievements_; }
+  std::shared_ptr<const Achievements> sharedAchievements() const { return achievements_; }
+
+  // Awaited for every handled event, so it only appends.
+  Task<void> addRoundGameEvent(const EventPtr& event);
+  Task<void> clearRoundGameEvents();
+  Task<void> markAllAchievementsAsSeen();
+  // Adds the round's progress, capped at the goal, to each incomplete
+  // achievement and flags those it completes as new.
+  Task<void> updateRoundAchievementsProgress();
+  Task<void> markAchievementAsSeen(const Achievement& achievement);
+  // Copies the loaded progress, uncapped, by title; kinds the document lacks keep
+  // theirs, and the new flags stay as they are.
+  Task<void> updateAchievements(const Achievements& loaded);
+
+ private:
+  std::vector<EventPtr> roundGameEvents_;
+  std::shared_ptr<Achievements> achievements_;
+};
+
+}  // namespace morvane
