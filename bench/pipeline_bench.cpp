@@ -30,7 +30,7 @@ class TreeResolver final : public EventResolver<GameState> {
 class CountingHandler final : public EventHandler<GameState> {
  public:
   std::int64_t handled = 0;
-  Task<void> handleVoidEvent(const std::shared_ptr<VoidEvent>&, GameState&) override {
+  Task<void> handleVoidEvent(std::shared_ptr<VoidEvent>, GameState&) override {
     ++handled;
     return {};
   }

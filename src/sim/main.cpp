@@ -1,25 +1,124 @@
 // Headless scenario runner and simulator for the game's core.
 #include <cstdio>
-#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "scenario.h"
+#include "simulate.h"
 
 namespace {
 
-void usage() {
-  std::fputs(
+int usage(const std::string& problem) {
+  std::fprintf(
+      stderr,
+      "morvane-sim: %s\n"
       "usage: morvane-sim scenario FILE.json|-\n"
       "       morvane-sim simulate --rounds N --seed S [--policy random|greedy] [--max-turns T] "
-      "[--check-invariants]\n"
-      "       morvane-sim profile FILE\n",
-      stderr);
+      "[--check-invariants]\n",
+      problem.c_str());
+  return 2;
+}
+
+bool readAll(const std::string& path, std::string& out) {
+  if (path == "-") {
+    out.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    return true;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+bool parseInt(const std::string& text, long long& out) {
+  try {
+    std::size_t used = 0;
+    out = std::stoll(text, &used);
+    return used == text.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+int scenario(const std::vector<std::string>& args) {
+  if (args.size() != 1) return usage("scenario takes one file (or - for standard input)");
+  std::string text;
+  if (!readAll(args[0], text)) return usage("cannot read " + args[0]);
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    std::fprintf(stderr, "morvane-sim: scenario: not JSON: %s\n", e.what());
+    return 2;
+  }
+  try {
+    std::cout << morvane::sim::runScenario(doc).dump(2) << "\n";
+    return 0;
+  } catch (const morvane::sim::ScenarioError& e) {
+    std::fprintf(stderr, "morvane-sim: scenario: %s\n", e.what());
+    return 2;
+  } catch (const morvane::sim::EngineError& e) {
+    std::cout << e.partial.dump(2) << "\n";
+    std::fprintf(stderr, "morvane-sim: engine error: %s\n", e.what());
+    return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "morvane-sim: engine error: %s\n", e.what());
+    return 1;
+  }
+}
+
+int simulate(const std::vector<std::string>& args) {
+  morvane::sim::SimulateOptions o;
+  bool haveRounds = false, haveSeed = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](long long& out) {
+      if (i + 1 >= args.size() || !parseInt(args[i + 1], out)) return false;
+      ++i;
+      return true;
+    };
+    long long v = 0;
+    if (a == "--rounds") {
+      if (!value(v) || v < 0) return usage("--rounds needs a count of 0 or more");
+      o.rounds = v;
+      haveRounds = true;
+    } else if (a == "--seed") {
+      if (!value(v)) return usage("--seed needs an integer");
+      o.seed = v;
+      haveSeed = true;
+    } else if (a == "--max-turns") {
+      if (!value(v) || v < 1) return usage("--max-turns needs a count of 1 or more");
+      o.maxTurns = v;
+    } else if (a == "--policy") {
+      if (i + 1 >= args.size() || (args[i + 1] != "random" && args[i + 1] != "greedy")) {
+        return usage("--policy needs random or greedy");
+      }
+      o.policy = args[++i];
+    } else if (a == "--check-invariants") {
+      o.checkInvariants = true;
+    } else {
+      return usage("unknown argument " + a);
+    }
+  }
+  if (!haveRounds) return usage("--rounds is required");
+  if (!haveSeed) return usage("--seed is required");
+  std::cout << morvane::sim::simulate(o).dump() << "\n";
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    usage();
-    return 2;
-  }
-  std::fprintf(stderr, "morvane-sim: the command \"%s\" is not available in this build yet\n", argv[1]);
-  return 2;
+  if (argc < 2) return usage("missing command");
+  std::string command = argv[1];
+  std::vector<std::string> args(argv + 2, argv + argc);
+  if (command == "scenario") return scenario(args);
+  if (command == "simulate") return simulate(args);
+  return usage("unknown command " + command);
 }

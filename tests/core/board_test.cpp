@@ -9,7 +9,9 @@
 namespace morvane {
 namespace {
 
-BoardPiecePtr bossAt(Coord c) { return std::make_shared<BoardPiece>(std::make_shared<EnemyBossPieceData>(), c); }
+BoardPiecePtr bossAt(Coord c) {
+  return std::make_shared<BoardPiece>(std::make_shared<EnemyBossPieceData>(), c);
+}
 
 TEST(CoordTest, ArithmeticDistancesAndText) {
   Coord a{0, 0}, b{2, -3};
@@ -19,7 +21,8 @@ TEST(CoordTest, ArithmeticDistancesAndText) {
   EXPECT_EQ(b - Coord(1, 1), Coord(1, -4));
   EXPECT_EQ(b * 2, Coord(4, -6));
   EXPECT_EQ(Coord(-1, 2).toString(), "(-1, 2)");
-  EXPECT_EQ(std::hash<Coord>{}(Coord{5, 9}), std::hash<std::int64_t>{}(5) ^ std::hash<std::int64_t>{}(9));
+  EXPECT_EQ(std::hash<Coord>{}(Coord{5, 9}),
+            std::hash<std::int64_t>{}(5) ^ std::hash<std::int64_t>{}(9));
 }
 
 TEST(BoardTest, ANewBoardHasTheKingAloneOnASevenBySevenWindow) {

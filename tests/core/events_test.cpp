@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "models/effect_data.h"
 #include "enums/move_target_type.h"
+#include "models/effect_data.h"
 #include "models/events.h"
 #include "models/piece.h"
 #include "models/piece_search.h"

@@ -69,9 +69,9 @@ struct PipelineTest : ::testing::Test, EventPipeline::Host {
   RecordingHandler global;
   EventPipeline pipeline{*this, resolver, global, scheduler};
 
-  std::vector<std::string> trace;      // "text@ms" of every event the global handler saw
-  std::vector<std::string> running;    // meta-state hand-overs
-  std::vector<std::string> steps;      // stream / keeper / global / own, per handled event
+  std::vector<std::string> trace;    // "text@ms" of every event the global handler saw
+  std::vector<std::string> running;  // meta-state hand-overs
+  std::vector<std::string> steps;    // stream / keeper / global / own, per handled event
   int notifications = 0;
   int maxRunning = 0;
   Subscription streamSub;
@@ -81,11 +81,14 @@ struct PipelineTest : ::testing::Test, EventPipeline::Host {
       trace.push_back(e->toString() + "@" + std::to_string(scheduler.now()));
       steps.push_back("global");
     };
-    streamSub = pipeline.gameEvents().listen([this](const EventPtr&) { steps.push_back("stream"); });
+    streamSub =
+        pipeline.gameEvents().listen([this](const EventPtr&) { steps.push_back("stream"); });
   }
 
   GameState& gameState() override { return state; }
-  void setRunning(bool r) override { running.push_back((r ? "running@" : "idle@") + std::to_string(scheduler.now())); }
+  void setRunning(bool r) override {
+    running.push_back((r ? "running@" : "idle@") + std::to_string(scheduler.now()));
+  }
   void notifyObservers() override {
     ++notifications;
     maxRunning = std::max(maxRunning, pipeline.runningCount());
@@ -130,9 +133,10 @@ TEST_F(PipelineTest, HandlingIsDepthFirstWithAPausePerEvent) {
     return e;
   };
   dispatch(makeEvent<BeginTurnEvent>());
-  EXPECT_EQ(trace, (std::vector<std::string>{"TurnEvent@150", "GainPawnsEvent@150", "EndTurnEvent@200",
-                                             "GainPawnsEvent@250", "BeginTurnEvent@250",
-                                             "SpendPawnsEvent@300", "SpendPawnsEvent@350"}));
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"TurnEvent@150", "GainPawnsEvent@150", "EndTurnEvent@200",
+                                      "GainPawnsEvent@250", "BeginTurnEvent@250",
+                                      "SpendPawnsEvent@300", "SpendPawnsEvent@350"}));
   EXPECT_EQ(log.records.size(), 7u);
   EXPECT_GE(maxRunning, 3) << "sub-event dispatches count as running";
   EXPECT_EQ(running, (std::vector<std::string>{"running@0", "idle@350"}));
@@ -154,7 +158,8 @@ TEST_F(PipelineTest, AReplacedSubEventIsHandledInPlaceOfTheOriginal) {
   dispatch(root);
   ASSERT_EQ(root->postEvents().size(), 1u);
   EXPECT_EQ(root->postEvents()[0], replacement);
-  EXPECT_EQ(trace, (std::vector<std::string>{"BeginTurnEvent@50", "VoidEvent@100", "GainPawnsEvent@150"}));
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"BeginTurnEvent@50", "VoidEvent@100", "GainPawnsEvent@150"}));
 }
 
 TEST_F(PipelineTest, AReplacedTopLevelEventIsReturnedButTheDispatchedOneIsHandled) {
@@ -171,8 +176,10 @@ TEST_F(PipelineTest, AReplacedTopLevelEventIsReturnedButTheDispatchedOneIsHandle
 }
 
 TEST_F(PipelineTest, ResolversRunPiecesThenTheirEffectsThenTheGlobalResolver) {
-  auto a = std::make_shared<BoardPiece>(std::make_shared<TracingPieceData>(&trace, "A"), Coord{1, 0});
-  auto b = std::make_shared<BoardPiece>(std::make_shared<TracingPieceData>(&trace, "B"), Coord{2, 0});
+  auto a =
+      std::make_shared<BoardPiece>(std::make_shared<TracingPieceData>(&trace, "A"), Coord{1, 0});
+  auto b =
+      std::make_shared<BoardPiece>(std::make_shared<TracingPieceData>(&trace, "B"), Coord{2, 0});
   state.board.pieces.clear();
   state.board.addPiece(a);
   state.board.addPiece(b);
@@ -185,11 +192,13 @@ TEST_F(PipelineTest, ResolversRunPiecesThenTheirEffectsThenTheGlobalResolver) {
   };
   global.onHandle = nullptr;
   dispatch(makeEvent<RollShopEvent>());
-  EXPECT_EQ(trace, (std::vector<std::string>{"piece A", "piece B", "effect on A", "effect on B", "global"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"piece A", "piece B", "effect on A", "effect on B",
+                                             "global"}));
 }
 
 TEST_F(PipelineTest, AttachmentsOfEarlierResolversStayAndKeepTheirOrder) {
-  auto first = std::make_shared<BoardPiece>(std::make_shared<TracingPieceData>(&steps, "P"), Coord{1, 1});
+  auto first =
+      std::make_shared<BoardPiece>(std::make_shared<TracingPieceData>(&steps, "P"), Coord{1, 1});
   state.board.addPiece(first);
   // The piece's hook only traces; the global resolver attaches after an earlier
   // attachment made before dispatch.
@@ -210,12 +219,15 @@ TEST_F(PipelineTest, TwoUnawaitedDispatchesInterleaveAndGoIdleOnlyWhenBothEnd) {
     if (e->kind() == EventKind::BeginTurnEvent) e->addPostEvent(makeEvent<TurnEvent>());
     return e;
   };
-  auto start = [](EventPipeline& p, EventPtr e) -> Task<void> { co_await p.dispatch(std::move(e)); };
+  auto start = [](EventPipeline& p, EventPtr e) -> Task<void> {
+    co_await p.dispatch(std::move(e));
+  };
   spawn(start(pipeline, makeEvent<BeginTurnEvent>()));
   spawn(start(pipeline, makeEvent<RollShopEvent>()));
   EXPECT_EQ(pipeline.runningCount(), 2);
   scheduler.run();
-  EXPECT_EQ(trace, (std::vector<std::string>{"BeginTurnEvent@50", "RollShopEvent@50", "TurnEvent@100"}));
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"BeginTurnEvent@50", "RollShopEvent@50", "TurnEvent@100"}));
   EXPECT_EQ(running, (std::vector<std::string>{"running@0", "idle@100"}));
   EXPECT_EQ(pipeline.runningCount(), 0);
 }
@@ -236,7 +248,9 @@ TEST_F(PipelineTest, AHandlerMayStartADispatchThatIsHandledInsideTheCurrentOne) 
   global.onHandle = [this](const EventPtr& e) {
     trace.push_back(e->toString() + "@" + std::to_string(scheduler.now()));
     if (e->kind() == EventKind::BeginTurnEvent) {
-      spawn([](EventPipeline& p) -> Task<void> { co_await p.dispatch(makeEvent<TurnEvent>()); }(pipeline));
+      spawn([](EventPipeline& p) -> Task<void> {
+        co_await p.dispatch(makeEvent<TurnEvent>());
+      }(pipeline));
     }
   };
   resolver.fn = [](const EventPtr& e) {
@@ -245,7 +259,8 @@ TEST_F(PipelineTest, AHandlerMayStartADispatchThatIsHandledInsideTheCurrentOne) 
   };
   dispatch(makeEvent<BeginTurnEvent>());
   scheduler.run();
-  EXPECT_EQ(trace, (std::vector<std::string>{"BeginTurnEvent@50", "TurnEvent@100", "EndTurnEvent@100"}));
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"BeginTurnEvent@50", "TurnEvent@100", "EndTurnEvent@100"}));
   EXPECT_EQ(running, (std::vector<std::string>{"running@0", "idle@100"}));
 }
 

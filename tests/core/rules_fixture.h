@@ -54,8 +54,12 @@ class TestEnemyKind final : public EnemyPieceData {
   PieceGraphic buildGraphic() const override { return {}; }
 };
 
-inline BoardPiecePtr ally(Coord c, int hp = 5) { return std::make_shared<BoardPiece>(std::make_shared<TestPlayerKind>(hp), c); }
-inline BoardPiecePtr foe(Coord c, int hp = 5) { return std::make_shared<BoardPiece>(std::make_shared<TestEnemyKind>(hp), c); }
+inline BoardPiecePtr ally(Coord c, int hp = 5) {
+  return std::make_shared<BoardPiece>(std::make_shared<TestPlayerKind>(hp), c);
+}
+inline BoardPiecePtr foe(Coord c, int hp = 5) {
+  return std::make_shared<BoardPiece>(std::make_shared<TestEnemyKind>(hp), c);
+}
 
 // Puts pieces on the board and in the turn order as the handlers would.
 inline void place(GameState& s, const BoardPiecePtr& p) {

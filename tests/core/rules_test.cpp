@@ -30,10 +30,11 @@ TEST(GameStateTest, ANewRoundStartsWithTheScheduleAndEmptyBars) {
     bool expands;
     int points;
   };
-  for (Row r : {Row{0, "Enemy Wave", false, 10}, Row{1, "Peace", false, -1}, Row{4, "Enemy Wave", true, 20},
-                Row{8, "Enemy Wave", false, 30}, Row{12, "Enemy Wave", true, 40}, Row{16, "Enemy Wave", false, 50},
-                Row{20, "Enemy Wave", true, 60}, Row{23, "Peace", false, -1}, Row{24, "Boss Wave", false, 30},
-                Row{25, "The End", false, -1}}) {
+  for (Row r : {Row{0, "Enemy Wave", false, 10}, Row{1, "Peace", false, -1},
+                Row{4, "Enemy Wave", true, 20}, Row{8, "Enemy Wave", false, 30},
+                Row{12, "Enemy Wave", true, 40}, Row{16, "Enemy Wave", false, 50},
+                Row{20, "Enemy Wave", true, 60}, Row{23, "Peace", false, -1},
+                Row{24, "Boss Wave", false, 30}, Row{25, "The End", false, -1}}) {
     const TurnData& t = *s.turns[static_cast<std::size_t>(r.index)];
     EXPECT_EQ(t.name, r.name) << r.index;
     EXPECT_EQ(t.expandsBoard, r.expands) << r.index;
@@ -86,7 +87,8 @@ TEST(RngTest, ShuffleWalksFromTheEnd) {
   a.shuffle(list);
   std::vector<int> expected{0, 1, 2, 3, 4};
   for (std::size_t i = expected.size(); i >= 2; --i) {
-    std::swap(expected[i - 1], expected[static_cast<std::size_t>(b.nextInt(static_cast<std::int64_t>(i)))]);
+    std::swap(expected[i - 1],
+              expected[static_cast<std::size_t>(b.nextInt(static_cast<std::int64_t>(i)))]);
   }
   EXPECT_EQ(list, expected);
 }
@@ -96,12 +98,16 @@ std::vector<MoveTargetType> rayTypes(const EffectDataPtr& effect, bool moverIsPl
                                      std::vector<BoardPiecePtr> pieces) {
   Board board;
   board.pieces = std::move(pieces);
-  MoveChain chain{MoveEffect(effect, {1, 0}, 1), MoveEffect(effect, {2, 0}, 1), MoveEffect(effect, {3, 0}, 1)};
+  MoveChain chain{MoveEffect(effect, {1, 0}, 1), MoveEffect(effect, {2, 0}, 1),
+                  MoveEffect(effect, {3, 0}, 1)};
   std::shared_ptr<PieceData> kind;
-  if (moverIsPlayer) kind = std::make_shared<TestPlayerKind>(1, std::vector<MoveChain>{chain});
-  else kind = std::make_shared<TestEnemyKind>(1, std::vector<MoveChain>{chain});
+  if (moverIsPlayer)
+    kind = std::make_shared<TestPlayerKind>(1, std::vector<MoveChain>{chain});
+  else
+    kind = std::make_shared<TestEnemyKind>(1, std::vector<MoveChain>{chain});
   std::vector<MoveTargetType> types;
-  for (const Move& m : GameService::instance().getPieceMoves(board, *kind, Coord{0, 0})) types.push_back(m.targetType);
+  for (const Move& m : GameService::instance().getPieceMoves(board, *kind, Coord{0, 0}))
+    types.push_back(m.targetType);
   return types;
 }
 
@@ -110,15 +116,24 @@ TEST(GameServiceTest, AChainStopsAtTheFirstPieceAndClassifiesBySide) {
   auto damage = std::make_shared<FoeEffect>();
   auto heal = std::make_shared<FriendEffect>();
   auto marker = std::make_shared<MarkerEffect>();
-  EXPECT_EQ(rayTypes(damage, true, {foe({2, 0})}), (std::vector<T>{T::blank, T::valid, T::invalid}));
-  EXPECT_EQ(rayTypes(damage, true, {ally({2, 0})}), (std::vector<T>{T::blank, T::invalid, T::invalid}));
-  EXPECT_EQ(rayTypes(damage, true, {foe({1, 0}), foe({2, 0})}), (std::vector<T>{T::valid, T::invalid, T::invalid}));
-  EXPECT_EQ(rayTypes(heal, true, {foe({1, 0})}), (std::vector<T>{T::invalid, T::invalid, T::invalid}));
-  EXPECT_EQ(rayTypes(heal, true, {ally({1, 0})}), (std::vector<T>{T::valid, T::invalid, T::invalid}));
-  EXPECT_EQ(rayTypes(damage, false, {ally({2, 0})}), (std::vector<T>{T::blank, T::valid, T::invalid}));
-  EXPECT_EQ(rayTypes(damage, false, {foe({2, 0})}), (std::vector<T>{T::blank, T::invalid, T::invalid}));
-  EXPECT_EQ(rayTypes(marker, true, {foe({3, 0})}), (std::vector<T>{T::blank, T::blank, T::invalid}));
-  EXPECT_EQ(rayTypes(damage, true, {}), (std::vector<T>{T::blank, T::blank, T::blank})) << "bounds play no part";
+  EXPECT_EQ(rayTypes(damage, true, {foe({2, 0})}),
+            (std::vector<T>{T::blank, T::valid, T::invalid}));
+  EXPECT_EQ(rayTypes(damage, true, {ally({2, 0})}),
+            (std::vector<T>{T::blank, T::invalid, T::invalid}));
+  EXPECT_EQ(rayTypes(damage, true, {foe({1, 0}), foe({2, 0})}),
+            (std::vector<T>{T::valid, T::invalid, T::invalid}));
+  EXPECT_EQ(rayTypes(heal, true, {foe({1, 0})}),
+            (std::vector<T>{T::invalid, T::invalid, T::invalid}));
+  EXPECT_EQ(rayTypes(heal, true, {ally({1, 0})}),
+            (std::vector<T>{T::valid, T::invalid, T::invalid}));
+  EXPECT_EQ(rayTypes(damage, false, {ally({2, 0})}),
+            (std::vector<T>{T::blank, T::valid, T::invalid}));
+  EXPECT_EQ(rayTypes(damage, false, {foe({2, 0})}),
+            (std::vector<T>{T::blank, T::invalid, T::invalid}));
+  EXPECT_EQ(rayTypes(marker, true, {foe({3, 0})}),
+            (std::vector<T>{T::blank, T::blank, T::invalid}));
+  EXPECT_EQ(rayTypes(damage, true, {}), (std::vector<T>{T::blank, T::blank, T::blank}))
+      << "bounds play no part";
 }
 
 TEST(GameServiceTest, ChainsKeepTheirOrderAndAnEmptyPatternHasNoMoves) {
@@ -147,7 +162,8 @@ TEST_F(HandlerTest, DamageGoesThroughShieldsAndNeverBelowZero) {
   struct Case {
     int hp, shield, damage, hpAfter, shieldAfter;
   };
-  for (Case c : {Case{5, 2, 5, 2, 0}, Case{5, 5, 2, 5, 3}, Case{5, 3, 2, 5, 1}, Case{2, 1, 10, 0, 0}}) {
+  for (Case c :
+       {Case{5, 2, 5, 2, 0}, Case{5, 5, 2, 5, 3}, Case{5, 3, 2, 5, 1}, Case{2, 1, 10, 0, 0}}) {
     auto t = foe({1, 0});
     t->hp = c.hp;
     t->shield = c.shield;
@@ -259,7 +275,8 @@ TEST_F(HandlerTest, PawnsShopInventoryXpAndRankUps) {
   handle<GainPawnsEvent>(4);
   EXPECT_EQ(s.pawns, 2);
   auto kind = std::make_shared<TestPlayerKind>();
-  std::vector<ShopPiecePtr> roll{std::make_shared<ShopPiece>(kind, 0), std::make_shared<ShopPiece>(kind, 1)};
+  std::vector<ShopPiecePtr> roll{std::make_shared<ShopPiece>(kind, 0),
+                                 std::make_shared<ShopPiece>(kind, 1)};
   handle<FillShopEvent>(roll);
   handle<BuyPieceEvent>(roll[1]);
   EXPECT_EQ(s.shop.slots[0], roll[0]);

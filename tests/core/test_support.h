@@ -27,7 +27,8 @@ T runTask(VirtualScheduler& scheduler, Task<T> task) {
   std::optional<T> value;
   std::exception_ptr error;
   bool done = false;
-  auto wrapper = [](Task<T> t, std::optional<T>& v, std::exception_ptr& err, bool& d) -> Task<void> {
+  auto wrapper = [](Task<T> t, std::optional<T>& v, std::exception_ptr& err,
+                    bool& d) -> Task<void> {
     try {
       v.emplace(co_await std::move(t));
     } catch (...) {

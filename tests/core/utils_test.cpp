@@ -7,7 +7,10 @@
 
 namespace morvane {
 
-class GameProvider : public BaseProvider {};
+// A store of its own namespace: the log names the class without it.
+namespace logged {
+class MenuProvider : public BaseProvider {};
+}  // namespace logged
 
 namespace {
 
@@ -41,11 +44,11 @@ TEST(EnvironmentTest, DesktopAndMobileFollowThePlatformKind) {
 
 TEST(LoggerTest, LinesCarryTheSourcesTypeNameAndLocalTime) {
   RecordingLogSink sink;
-  GameProvider provider;
+  logged::MenuProvider provider;
   Logger::log("Set Screen", provider);
   Logger::log("initialize", "StartupProvider");
   ASSERT_EQ(sink.records.size(), 2u);
-  EXPECT_EQ(sink.records[0].source, "GameProvider");
+  EXPECT_EQ(sink.records[0].source, "MenuProvider");
   EXPECT_EQ(sink.records[0].message, "Set Screen");
   EXPECT_EQ(sink.records[1].source, "StartupProvider");
   std::string t = Logger::formatLocalTime(sink.records[0].time);

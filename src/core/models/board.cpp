@@ -8,7 +8,8 @@
 namespace morvane {
 
 Board::Board() {
-  pieces.push_back(std::make_shared<BoardPiece>(std::make_shared<PlayerKingPieceData>(), Coord{0, 0}));
+  pieces.push_back(
+      std::make_shared<BoardPiece>(std::make_shared<PlayerKingPieceData>(), Coord{0, 0}));
 }
 
 Coord Board::boardMinBounds() const {

@@ -31,9 +31,7 @@ struct Coord {
   }
 
   // "(x, y)", e.g. "(-1, 2)".
-  std::string toString() const {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-  }
+  std::string toString() const { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
  private:
   static constexpr std::int64_t abs64(std::int64_t v) { return v < 0 ? -v : v; }

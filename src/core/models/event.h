@@ -10,49 +10,49 @@ namespace morvane {
 
 // Every event kind, in alphabetical order. The resolver and handler interfaces,
 // the kind enumeration and the class names are generated from this list.
-#define MORVANE_EVENT_KINDS(X)      \
-  X(AddEffectAtCoordEvent)          \
-  X(AddEffectEvent)                 \
-  X(AddXpEvent)                     \
-  X(BeginTurnEvent)                 \
-  X(BoardAddPieceEvent)             \
-  X(BoardMovePieceEvent)            \
-  X(BoardPlacePieceEvent)           \
-  X(BoardRemovePieceEvent)          \
-  X(BuyPieceEvent)                  \
-  X(ChangePieceSpeedEvent)          \
-  X(DamagePieceAtCoordEvent)        \
-  X(DamagePieceEvent)               \
-  X(DecrementEffectStrengthEvent)   \
-  X(EndTurnEvent)                   \
-  X(ExecuteNextPieceTurnEvent)      \
-  X(ExecutePieceTurnEvent)          \
-  X(FillShopEvent)                  \
-  X(GainPawnsEvent)                 \
-  X(GameLoseEvent)                  \
-  X(GameWinEvent)                   \
-  X(HealPieceEvent)                 \
-  X(IncrementEffectStrengthEvent)   \
-  X(IncrementXpEvent)               \
-  X(InstantBoardPieceEvent)         \
-  X(InstantEffectEvent)             \
-  X(InventoryAddPieceEvent)         \
-  X(InventoryMergePiecesEvent)      \
-  X(InventoryPlacePieceEvent)       \
-  X(InventoryRemovePieceEvent)      \
-  X(KillPieceEvent)                 \
-  X(RankUpEvent)                    \
-  X(RecallPieceEvent)               \
-  X(RemoveEffectEvent)              \
-  X(RerollShopEvent)                \
-  X(RollShopEvent)                  \
-  X(ShieldPieceEvent)               \
-  X(SpawnEnemyWaveEvent)            \
-  X(SpendPawnsEvent)                \
-  X(TurnEvent)                      \
-  X(UpdateEffectEvent)              \
-  X(UpgradeInventoryEvent)          \
-  X(UpgradeShopEvent)               \
+#define MORVANE_EVENT_KINDS(X)    \
+  X(AddEffectAtCoordEvent)        \
+  X(AddEffectEvent)               \
+  X(AddXpEvent)                   \
+  X(BeginTurnEvent)               \
+  X(BoardAddPieceEvent)           \
+  X(BoardMovePieceEvent)          \
+  X(BoardPlacePieceEvent)         \
+  X(BoardRemovePieceEvent)        \
+  X(BuyPieceEvent)                \
+  X(ChangePieceSpeedEvent)        \
+  X(DamagePieceAtCoordEvent)      \
+  X(DamagePieceEvent)             \
+  X(DecrementEffectStrengthEvent) \
+  X(EndTurnEvent)                 \
+  X(ExecuteNextPieceTurnEvent)    \
+  X(ExecutePieceTurnEvent)        \
+  X(FillShopEvent)                \
+  X(GainPawnsEvent)               \
+  X(GameLoseEvent)                \
+  X(GameWinEvent)                 \
+  X(HealPieceEvent)               \
+  X(IncrementEffectStrengthEvent) \
+  X(IncrementXpEvent)             \
+  X(InstantBoardPieceEvent)       \
+  X(InstantEffectEvent)           \
+  X(InventoryAddPieceEvent)       \
+  X(InventoryMergePiecesEvent)    \
+  X(InventoryPlacePieceEvent)     \
+  X(InventoryRemovePieceEvent)    \
+  X(KillPieceEvent)               \
+  X(RankUpEvent)                  \
+  X(RecallPieceEvent)             \
+  X(RemoveEffectEvent)            \
+  X(RerollShopEvent)              \
+  X(RollShopEvent)                \
+  X(ShieldPieceEvent)             \
+  X(SpawnEnemyWaveEvent)          \
+  X(SpendPawnsEvent)              \
+  X(TurnEvent)                    \
+  X(UpdateEffectEvent)            \
+  X(UpgradeInventoryEvent)        \
+  X(UpgradeShopEvent)             \
   X(VoidEvent)
 
 #define MORVANE_DECLARE_EVENT_CLASS(Name) class Name;
@@ -97,8 +97,12 @@ class Event {
   EventList subEvents() const;
   bool hasSubEvents() const { return !pre_.empty() || !post_.empty(); }
 
-  void addPreEvents(const EventList& events) { pre_.insert(pre_.end(), events.begin(), events.end()); }
-  void addPostEvents(const EventList& events) { post_.insert(post_.end(), events.begin(), events.end()); }
+  void addPreEvents(const EventList& events) {
+    pre_.insert(pre_.end(), events.begin(), events.end());
+  }
+  void addPostEvents(const EventList& events) {
+    post_.insert(post_.end(), events.begin(), events.end());
+  }
   void addPreEvent(EventPtr e) { pre_.push_back(std::move(e)); }
   void addPostEvent(EventPtr e) { post_.push_back(std::move(e)); }
 

@@ -5,8 +5,8 @@
 
 namespace morvane {
 
-// Offers events to rules, which are stateless (hooks are const). Each kind has a hook named after it; a hook returns the
-// event to continue with: the same one (maybe with events attached), or a
+// Offers events to rules, which are stateless (hooks are const). Each kind has a hook named after
+// it; a hook returns the event to continue with: the same one (maybe with events attached), or a
 // replacement that every later resolver sees instead. Defaults return the event
 // unchanged.
 template <class C>
@@ -26,10 +26,10 @@ class EventResolver {
     return event;
   }
 
-#define MORVANE_RESOLVE_HOOK(Name)                                                        \
+#define MORVANE_RESOLVE_HOOK(Name)                                                       \
   virtual EventPtr resolve##Name(const std::shared_ptr<Name>& event, C& context) const { \
-    (void)context;                                                                        \
-    return event;                                                                         \
+    (void)context;                                                                       \
+    return event;                                                                        \
   }
   MORVANE_EVENT_KINDS(MORVANE_RESOLVE_HOOK)
 #undef MORVANE_RESOLVE_HOOK
@@ -60,11 +60,13 @@ class EventHandler {
     return Task<void>();
   }
 
-#define MORVANE_HANDLE_HOOK(Name)                                                          \
-  virtual Task<void> handle##Name(const std::shared_ptr<Name>& event, C& context) { \
-    (void)event;                                                                           \
-    (void)context;                                                                         \
-    return Task<void>();                                                                   \
+// Handlers may be coroutines that outlive the call, so they take their event by
+// value; the context must outlive the handling.
+#define MORVANE_HANDLE_HOOK(Name)                                            \
+  virtual Task<void> handle##Name(std::shared_ptr<Name> event, C& context) { \
+    (void)event;                                                             \
+    (void)context;                                                           \
+    return Task<void>();                                                     \
   }
   MORVANE_EVENT_KINDS(MORVANE_HANDLE_HOOK)
 #undef MORVANE_HANDLE_HOOK

@@ -1,5 +1,5 @@
-#include "models/move.h"
 #include "models/piece.h"
+#include "models/move.h"
 
 #include <algorithm>
 
@@ -16,10 +16,18 @@ EventPtr AppliedEffect::resolveEvent(const EventPtr& event, GameState&) const {
 
 void AppliedEffect::mergeWith(const AppliedEffect& newer) {
   switch (data->mergeType) {
-    case EffectMergeType::overwrite: strength = newer.strength; break;
-    case EffectMergeType::stack: strength += newer.strength; break;
-    case EffectMergeType::max: strength = std::max(strength, newer.strength); break;
-    case EffectMergeType::min: strength = std::min(strength, newer.strength); break;
+    case EffectMergeType::overwrite:
+      strength = newer.strength;
+      break;
+    case EffectMergeType::stack:
+      strength += newer.strength;
+      break;
+    case EffectMergeType::max:
+      strength = std::max(strength, newer.strength);
+      break;
+    case EffectMergeType::min:
+      strength = std::min(strength, newer.strength);
+      break;
   }
 }
 

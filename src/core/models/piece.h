@@ -46,7 +46,8 @@ class Piece : public EventResolver<GameState>, public std::enable_shared_from_th
   std::shared_ptr<Piece> self() { return shared_from_this(); }
 
  protected:
-  explicit Piece(PieceDataPtr d) : id(Uuid::v4()), data(std::move(d)), hp(data->maxHp), maxHp(data->maxHp) {}
+  explicit Piece(PieceDataPtr d)
+      : id(Uuid::v4()), data(std::move(d)), hp(data->maxHp), maxHp(data->maxHp) {}
 };
 
 class BoardPiece final : public Piece {

@@ -6,7 +6,8 @@ bool anyAtCoord(const std::vector<BoardPiecePtr>& pieces, const std::optional<Co
   return firstAtCoord(pieces, c) != nullptr;
 }
 
-BoardPiecePtr firstAtCoord(const std::vector<BoardPiecePtr>& pieces, const std::optional<Coord>& c) {
+BoardPiecePtr firstAtCoord(const std::vector<BoardPiecePtr>& pieces,
+                           const std::optional<Coord>& c) {
   if (!c) return nullptr;
   for (const auto& p : pieces) {
     if (p->coord == *c) return p;
@@ -14,7 +15,8 @@ BoardPiecePtr firstAtCoord(const std::vector<BoardPiecePtr>& pieces, const std::
   return nullptr;
 }
 
-AppliedEffectPtr firstDataType(const std::vector<AppliedEffectPtr>& effects, const EffectData& data) {
+AppliedEffectPtr firstDataType(const std::vector<AppliedEffectPtr>& effects,
+                               const EffectData& data) {
   for (const auto& e : effects) {
     if (e->data->sameKind(data)) return e;
   }

@@ -33,7 +33,8 @@ template <class P>
 std::shared_ptr<P> firstBoss(const std::vector<std::shared_ptr<P>>& pieces);
 
 // The first effect of exactly the kind of `data`.
-AppliedEffectPtr firstDataType(const std::vector<AppliedEffectPtr>& effects, const EffectData& data);
+AppliedEffectPtr firstDataType(const std::vector<AppliedEffectPtr>& effects,
+                               const EffectData& data);
 
 }  // namespace morvane
 

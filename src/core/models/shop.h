@@ -38,7 +38,8 @@ class Shop : public SlotBar<ShopPiece, 5> {
     if (pieces.size() != static_cast<std::size_t>(count)) {
       throw std::logic_error("Shop fill needs exactly one piece per usable slot");
     }
-    for (int i = 0; i < count; ++i) slots[static_cast<std::size_t>(i)] = pieces[static_cast<std::size_t>(i)];
+    for (int i = 0; i < count; ++i)
+      slots[static_cast<std::size_t>(i)] = pieces[static_cast<std::size_t>(i)];
   }
   int upgradePrice() const { return kUpgradePrices[static_cast<std::size_t>(level)]; }
   bool maxLevel() const { return level >= static_cast<int>(kUpgradePrices.size()) - 1; }

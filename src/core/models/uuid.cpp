@@ -12,8 +12,8 @@ Uuid Uuid::v4() {
     return std::mt19937_64(seq);
   }());
   Uuid u{gen(), gen()};
-  u.hi = (u.hi & ~0xF000ull) | 0x4000ull;                          // version 4
-  u.lo = (u.lo & ~(0xC000ull << 48)) | (0x8000ull << 48);          // RFC 4122 variant
+  u.hi = (u.hi & ~0xF000ull) | 0x4000ull;                  // version 4
+  u.lo = (u.lo & ~(0xC000ull << 48)) | (0x8000ull << 48);  // RFC 4122 variant
   return u;
 }
 

@@ -11,10 +11,12 @@ const EnemyAiService& EnemyAiService::instance() {
   return service;
 }
 
-std::optional<Coord> EnemyAiService::getPreferredMoveCoord(const Board& board, const std::vector<Move>& moves) const {
+std::optional<Coord> EnemyAiService::getPreferredMoveCoord(const Board& board,
+                                                           const std::vector<Move>& moves) const {
   std::vector<const Move*> walks;
   for (const Move& m : moves) {
-    if (m.targetType == MoveTargetType::blank && dynamic_cast<const MovementEffectData*>(m.effect.data.get())) {
+    if (m.targetType == MoveTargetType::blank &&
+        dynamic_cast<const MovementEffectData*>(m.effect.data.get())) {
       walks.push_back(&m);
     }
   }

@@ -15,7 +15,8 @@ class EnemyAiService {
 
   // The free "Movement" tile nearest the centre (Manhattan), the earlier move
   // first among equals; none when there is no such tile.
-  std::optional<Coord> getPreferredMoveCoord(const Board& board, const std::vector<Move>& moves) const;
+  std::optional<Coord> getPreferredMoveCoord(const Board& board,
+                                             const std::vector<Move>& moves) const;
 };
 
 }  // namespace morvane

@@ -12,14 +12,16 @@ GameEventHandlerService& GameEventHandlerService::instance() {
   return service;
 }
 
-Task<void> GameEventHandlerService::handleBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>&, GameState& s) {
+Task<void> GameEventHandlerService::handleBeginTurnEvent(std::shared_ptr<BeginTurnEvent>,
+                                                         GameState& s) {
   s.canPlace = false;
   s.canMoveKing = false;
   if (s.currentTurn().expandsBoard) s.board.size += 2;
   return {};
 }
 
-Task<void> GameEventHandlerService::handleEndTurnEvent(const std::shared_ptr<EndTurnEvent>&, GameState& s) {
+Task<void> GameEventHandlerService::handleEndTurnEvent(std::shared_ptr<EndTurnEvent>,
+                                                       GameState& s) {
   co_await sleep(kEndTurnPauseMs);
   s.canPlace = true;
   s.canMoveKing = true;
@@ -31,8 +33,8 @@ Task<void> GameEventHandlerService::handleEndTurnEvent(const std::shared_ptr<End
   }
 }
 
-Task<void> GameEventHandlerService::handleExecutePieceTurnEvent(const std::shared_ptr<ExecutePieceTurnEvent>& e,
-                                                                GameState& s) {
+Task<void> GameEventHandlerService::handleExecutePieceTurnEvent(
+    std::shared_ptr<ExecutePieceTurnEvent> e, GameState& s) {
   if (e->piece->active) {
     s.actingPiece = e->piece;
     e->piece->hasActed = true;
@@ -40,45 +42,50 @@ Task<void> GameEventHandlerService::handleExecutePieceTurnEvent(const std::share
   return {};
 }
 
-Task<void> GameEventHandlerService::handleSpendPawnsEvent(const std::shared_ptr<SpendPawnsEvent>& e, GameState& s) {
+Task<void> GameEventHandlerService::handleSpendPawnsEvent(std::shared_ptr<SpendPawnsEvent> e,
+                                                          GameState& s) {
   s.pawns -= e->amount;
   return {};
 }
 
-Task<void> GameEventHandlerService::handleGainPawnsEvent(const std::shared_ptr<GainPawnsEvent>& e, GameState& s) {
+Task<void> GameEventHandlerService::handleGainPawnsEvent(std::shared_ptr<GainPawnsEvent> e,
+                                                         GameState& s) {
   s.pawns += e->amount;
   return {};
 }
 
-Task<void> GameEventHandlerService::handleBuyPieceEvent(const std::shared_ptr<BuyPieceEvent>& e, GameState& s) {
+Task<void> GameEventHandlerService::handleBuyPieceEvent(std::shared_ptr<BuyPieceEvent> e,
+                                                        GameState& s) {
   s.shop.slots.at(static_cast<std::size_t>(e->piece->slot)) = nullptr;
   return {};
 }
 
-Task<void> GameEventHandlerService::handleFillShopEvent(const std::shared_ptr<FillShopEvent>& e, GameState& s) {
+Task<void> GameEventHandlerService::handleFillShopEvent(std::shared_ptr<FillShopEvent> e,
+                                                        GameState& s) {
   s.shop.fill(e->pieces);
   return {};
 }
 
-Task<void> GameEventHandlerService::handleUpgradeShopEvent(const std::shared_ptr<UpgradeShopEvent>&, GameState& s) {
+Task<void> GameEventHandlerService::handleUpgradeShopEvent(std::shared_ptr<UpgradeShopEvent>,
+                                                           GameState& s) {
   s.shop.upgrade();
   return {};
 }
 
-Task<void> GameEventHandlerService::handleUpgradeInventoryEvent(const std::shared_ptr<UpgradeInventoryEvent>&,
-                                                                GameState& s) {
+Task<void> GameEventHandlerService::handleUpgradeInventoryEvent(
+    std::shared_ptr<UpgradeInventoryEvent>, GameState& s) {
   s.inventory.upgrade();
   return {};
 }
 
-Task<void> GameEventHandlerService::handleInventoryAddPieceEvent(const std::shared_ptr<InventoryAddPieceEvent>& e,
-                                                                 GameState& s) {
+Task<void> GameEventHandlerService::handleInventoryAddPieceEvent(
+    std::shared_ptr<InventoryAddPieceEvent> e, GameState& s) {
   s.inventory.slots.at(static_cast<std::size_t>(e->piece->slot)) = e->piece;
   return {};
 }
 
 Task<void> GameEventHandlerService::handleInventoryRemovePieceEvent(
-    const std::shared_ptr<InventoryRemovePieceEvent>& e, GameState& s) {
+    std::shared_ptr<InventoryRemovePieceEvent> e, GameState& s) {
   s.inventory.slots.at(static_cast<std::size_t>(e->piece->slot)) = nullptr;
   return {};
 }
@@ -86,14 +93,15 @@ Task<void> GameEventHandlerService::handleInventoryRemovePieceEvent(
 void GameEventHandlerService::addToTurnOrder(GameState& s, const BoardPiecePtr& piece) {
   auto& order = s.turnOrder;
   if (piece->isPlayer()) {
-    auto lastPlayer = std::find_if(order.rbegin(), order.rend(), [](const BoardPiecePtr& p) { return p->isPlayer(); });
+    auto lastPlayer = std::find_if(order.rbegin(), order.rend(),
+                                   [](const BoardPiecePtr& p) { return p->isPlayer(); });
     order.insert(lastPlayer.base(), piece);  // right after it, or at the front
   } else {
     order.push_back(piece);
   }
 }
 
-Task<void> GameEventHandlerService::handleBoardAddPieceEvent(const std::shared_ptr<BoardAddPieceEvent>& e,
+Task<void> GameEventHandlerService::handleBoardAddPieceEvent(std::shared_ptr<BoardAddPieceEvent> e,
                                                              GameState& s) {
   if (anyAtCoord(s.board.pieces, e->piece->coord)) return {};
   s.board.addPiece(e->piece);
@@ -101,8 +109,8 @@ Task<void> GameEventHandlerService::handleBoardAddPieceEvent(const std::shared_p
   return {};
 }
 
-Task<void> GameEventHandlerService::handleBoardRemovePieceEvent(const std::shared_ptr<BoardRemovePieceEvent>& e,
-                                                                GameState& s) {
+Task<void> GameEventHandlerService::handleBoardRemovePieceEvent(
+    std::shared_ptr<BoardRemovePieceEvent> e, GameState& s) {
   const auto& piece = e->piece;
   if (!piece->active) return {};
   s.board.removePiece(piece);
@@ -114,8 +122,8 @@ Task<void> GameEventHandlerService::handleBoardRemovePieceEvent(const std::share
   return {};
 }
 
-Task<void> GameEventHandlerService::handleBoardMovePieceEvent(const std::shared_ptr<BoardMovePieceEvent>& e,
-                                                              GameState& s) {
+Task<void> GameEventHandlerService::handleBoardMovePieceEvent(
+    std::shared_ptr<BoardMovePieceEvent> e, GameState& s) {
   const auto& piece = e->piece;
   if (!piece->active) return {};
   piece->coord = e->coord;
@@ -128,7 +136,8 @@ Task<void> GameEventHandlerService::handleBoardMovePieceEvent(const std::shared_
 
 void GameEventHandlerService::changeSpeed(GameState& s, const PiecePtr& piece, int speed) {
   auto& order = s.turnOrder;
-  auto it = std::find_if(order.begin(), order.end(), [&](const BoardPiecePtr& p) { return p->id == piece->id; });
+  auto it = std::find_if(order.begin(), order.end(),
+                         [&](const BoardPiecePtr& p) { return p->id == piece->id; });
   // A piece that left the queue between the resolution and the handling of the
   // effect has no place to move from.
   if (it == order.end()) return;
@@ -149,8 +158,8 @@ void GameEventHandlerService::changeSpeed(GameState& s, const PiecePtr& piece, i
   order.insert(order.begin() + j, std::move(moving));
 }
 
-Task<void> GameEventHandlerService::handleChangePieceSpeedEvent(const std::shared_ptr<ChangePieceSpeedEvent>& e,
-                                                                GameState& s) {
+Task<void> GameEventHandlerService::handleChangePieceSpeedEvent(
+    std::shared_ptr<ChangePieceSpeedEvent> e, GameState& s) {
   changeSpeed(s, e->piece, e->speed);
   return {};
 }
@@ -161,35 +170,41 @@ void GameEventHandlerService::applyDamage(Piece& t, int d) {
   t.hp = std::max(0, t.hp - (d - absorbed));
 }
 
-Task<void> GameEventHandlerService::handleDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& e, GameState&) {
+Task<void> GameEventHandlerService::handleDamagePieceEvent(std::shared_ptr<DamagePieceEvent> e,
+                                                           GameState&) {
   applyDamage(*e->target, e->damage);
   return {};
 }
 
-Task<void> GameEventHandlerService::handleHealPieceEvent(const std::shared_ptr<HealPieceEvent>& e, GameState&) {
+Task<void> GameEventHandlerService::handleHealPieceEvent(std::shared_ptr<HealPieceEvent> e,
+                                                         GameState&) {
   e->piece->hp = std::min(e->piece->maxHp, e->piece->hp + e->amount);
   return {};
 }
 
-Task<void> GameEventHandlerService::handleShieldPieceEvent(const std::shared_ptr<ShieldPieceEvent>& e, GameState&) {
+Task<void> GameEventHandlerService::handleShieldPieceEvent(std::shared_ptr<ShieldPieceEvent> e,
+                                                           GameState&) {
   e->piece->shield += e->amount;
   return {};
 }
 
-Task<void> GameEventHandlerService::handleIncrementXpEvent(const std::shared_ptr<IncrementXpEvent>& e, GameState&) {
+Task<void> GameEventHandlerService::handleIncrementXpEvent(std::shared_ptr<IncrementXpEvent> e,
+                                                           GameState&) {
   e->piece->xp += 1;
   return {};
 }
 
-Task<void> GameEventHandlerService::handleRankUpEvent(const std::shared_ptr<RankUpEvent>& e, GameState&) {
-  if (auto* player = dynamic_cast<const PlayerPieceData*>(e->piece->data.get()); player && player->upgrade) {
+Task<void> GameEventHandlerService::handleRankUpEvent(std::shared_ptr<RankUpEvent> e, GameState&) {
+  if (auto* player = dynamic_cast<const PlayerPieceData*>(e->piece->data.get());
+      player && player->upgrade) {
     e->piece->data = player->upgrade;
     e->piece->xp = 0;
   }
   return {};
 }
 
-Task<void> GameEventHandlerService::handleAddEffectEvent(const std::shared_ptr<AddEffectEvent>& e, GameState&) {
+Task<void> GameEventHandlerService::handleAddEffectEvent(std::shared_ptr<AddEffectEvent> e,
+                                                         GameState&) {
   auto& target = *e->target;
   auto existing = firstDataType(target.effects, *e->data);
   auto added = std::make_shared<AppliedEffect>(e->data, e->source, e->target, e->strength);
@@ -202,23 +217,25 @@ Task<void> GameEventHandlerService::handleAddEffectEvent(const std::shared_ptr<A
 }
 
 Task<void> GameEventHandlerService::handleIncrementEffectStrengthEvent(
-    const std::shared_ptr<IncrementEffectStrengthEvent>& e, GameState&) {
+    std::shared_ptr<IncrementEffectStrengthEvent> e, GameState&) {
   e->effect->strength += 1;
   return {};
 }
 
 Task<void> GameEventHandlerService::handleDecrementEffectStrengthEvent(
-    const std::shared_ptr<DecrementEffectStrengthEvent>& e, GameState&) {
+    std::shared_ptr<DecrementEffectStrengthEvent> e, GameState&) {
   e->effect->strength = std::max(0, e->effect->strength - 1);
   return {};
 }
 
-Task<void> GameEventHandlerService::handleRemoveEffectEvent(const std::shared_ptr<RemoveEffectEvent>& e, GameState&) {
+Task<void> GameEventHandlerService::handleRemoveEffectEvent(std::shared_ptr<RemoveEffectEvent> e,
+                                                            GameState&) {
   auto target = e->effect->target();
   if (!target) return {};
   auto& list = target->effects;
-  auto it = std::find_if(list.begin(), list.end(),
-                         [&](const AppliedEffectPtr& a) { return a->data->sameKind(*e->effect->data); });
+  auto it = std::find_if(list.begin(), list.end(), [&](const AppliedEffectPtr& a) {
+    return a->data->sameKind(*e->effect->data);
+  });
   if (it != list.end()) list.erase(it);
   return {};
 }

@@ -12,7 +12,8 @@ const GameEventResolverService& GameEventResolverService::instance() {
   return service;
 }
 
-EventPtr GameEventResolverService::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& e, GameState&) const {
+EventPtr GameEventResolverService::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& e,
+                                                         GameState&) const {
   e->addPostEvent(makeEvent<TurnEvent>());
   return e;
 }
@@ -38,7 +39,8 @@ std::vector<Coord> GameEventResolverService::freeRingOutside(const Board& board)
   }
 }
 
-EventPtr GameEventResolverService::resolveEndTurnEvent(const std::shared_ptr<EndTurnEvent>& e, GameState& s) const {
+EventPtr GameEventResolverService::resolveEndTurnEvent(const std::shared_ptr<EndTurnEvent>& e,
+                                                       GameState& s) const {
   const TurnData& turn = s.currentTurn();
   if (auto* wave = dynamic_cast<const WaveTurnData*>(&turn)) {
     auto free = freeBorderCoords(s.board);
@@ -47,14 +49,15 @@ EventPtr GameEventResolverService::resolveEndTurnEvent(const std::shared_ptr<End
   } else if (dynamic_cast<const BossTurnData*>(&turn)) {
     auto free = freeBorderCoords(s.board);
     if (free.empty()) free = freeRingOutside(s.board);
-    e->addPostEvent(makeEvent<SpawnEnemyWaveEvent>(EnemyWaveService::instance().generateEnemyBossWave(s.turnRng(), free)));
+    e->addPostEvent(makeEvent<SpawnEnemyWaveEvent>(
+        EnemyWaveService::instance().generateEnemyBossWave(s.turnRng(), free)));
   }
   e->addPostEvents({makeEvent<GainPawnsEvent>(kTurnIncome), makeEvent<RollShopEvent>()});
   return e;
 }
 
-EventPtr GameEventResolverService::resolveExecutePieceTurnEvent(const std::shared_ptr<ExecutePieceTurnEvent>& e,
-                                                                GameState& s) const {
+EventPtr GameEventResolverService::resolveExecutePieceTurnEvent(
+    const std::shared_ptr<ExecutePieceTurnEvent>& e, GameState& s) const {
   const BoardPiecePtr& p = e->piece;
   if (!p->active) return makeEvent<VoidEvent>();
   static const std::vector<Move> kNoMoves;
@@ -70,14 +73,15 @@ EventPtr GameEventResolverService::resolveExecutePieceTurnEvent(const std::share
     const EffectData& kind = *m.effect.data;
     bool toPlayers = player ? kind.affectsAllies : kind.affectsOpponents;
     bool toEnemies = player ? kind.affectsOpponents : kind.affectsAllies;
-    e->addPostEvent(makeEvent<AddEffectAtCoordEvent>(m.effect.data, p, m.coord, m.effect.strength, toPlayers, toEnemies));
+    e->addPostEvent(makeEvent<AddEffectAtCoordEvent>(m.effect.data, p, m.coord, m.effect.strength,
+                                                     toPlayers, toEnemies));
   }
   if (!anyValid && destination) e->addPostEvent(makeEvent<BoardMovePieceEvent>(p, *destination));
   return e;
 }
 
-EventPtr GameEventResolverService::resolveAddEffectAtCoordEvent(const std::shared_ptr<AddEffectAtCoordEvent>& e,
-                                                                GameState& s) const {
+EventPtr GameEventResolverService::resolveAddEffectAtCoordEvent(
+    const std::shared_ptr<AddEffectAtCoordEvent>& e, GameState& s) const {
   auto target = firstAtCoord(s.board.pieces, e->coord);
   if (!target) return e;
   if (target->isPlayer() ? !e->affectsPlayerPieces : !e->affectsEnemyPieces) return e;
@@ -85,21 +89,23 @@ EventPtr GameEventResolverService::resolveAddEffectAtCoordEvent(const std::share
   return e;
 }
 
-EventPtr GameEventResolverService::resolveDamagePieceAtCoordEvent(const std::shared_ptr<DamagePieceAtCoordEvent>& e,
-                                                                  GameState& s) const {
+EventPtr GameEventResolverService::resolveDamagePieceAtCoordEvent(
+    const std::shared_ptr<DamagePieceAtCoordEvent>& e, GameState& s) const {
   auto target = firstAtCoord(s.board.pieces, e->coord);
   if (!target || target->isPlayer()) return e;
   e->addPostEvent(makeEvent<DamagePieceEvent>(nullptr, target, e->damage, true));
   return e;
 }
 
-EventPtr GameEventResolverService::resolveBuyPieceEvent(const std::shared_ptr<BuyPieceEvent>& e, GameState&) const {
+EventPtr GameEventResolverService::resolveBuyPieceEvent(const std::shared_ptr<BuyPieceEvent>& e,
+                                                        GameState&) const {
   const auto* kind = dynamic_cast<const PlayerPieceData*>(e->piece->data.get());
   e->addPostEvent(makeEvent<SpendPawnsEvent>(kind ? kind->cost : 0));
   return e;
 }
 
-EventPtr GameEventResolverService::resolveRollShopEvent(const std::shared_ptr<RollShopEvent>& e, GameState& s) const {
+EventPtr GameEventResolverService::resolveRollShopEvent(const std::shared_ptr<RollShopEvent>& e,
+                                                        GameState& s) const {
   std::vector<ShopPiecePtr> roll;
   roll.reserve(static_cast<std::size_t>(s.shop.count));
   Rng& rng = s.turnRng();
@@ -111,19 +117,20 @@ EventPtr GameEventResolverService::resolveRollShopEvent(const std::shared_ptr<Ro
   return e;
 }
 
-EventPtr GameEventResolverService::resolveRerollShopEvent(const std::shared_ptr<RerollShopEvent>& e, GameState&) const {
+EventPtr GameEventResolverService::resolveRerollShopEvent(const std::shared_ptr<RerollShopEvent>& e,
+                                                          GameState&) const {
   e->addPreEvents({makeEvent<SpendPawnsEvent>(Shop::kRerollPrice), makeEvent<RollShopEvent>()});
   return e;
 }
 
-EventPtr GameEventResolverService::resolveUpgradeShopEvent(const std::shared_ptr<UpgradeShopEvent>& e,
-                                                           GameState& s) const {
+EventPtr GameEventResolverService::resolveUpgradeShopEvent(
+    const std::shared_ptr<UpgradeShopEvent>& e, GameState& s) const {
   e->addPostEvent(makeEvent<SpendPawnsEvent>(s.shop.upgradePrice()));
   return e;
 }
 
-EventPtr GameEventResolverService::resolveUpgradeInventoryEvent(const std::shared_ptr<UpgradeInventoryEvent>& e,
-                                                                GameState& s) const {
+EventPtr GameEventResolverService::resolveUpgradeInventoryEvent(
+    const std::shared_ptr<UpgradeInventoryEvent>& e, GameState& s) const {
   e->addPostEvent(makeEvent<SpendPawnsEvent>(s.inventory.upgradePrice()));
   return e;
 }
@@ -135,20 +142,21 @@ void attachDeparture(Event& e, const PiecePtr& placed) {
   if (placed->place() == Piece::Place::shop) {
     e.addPostEvent(makeEvent<BuyPieceEvent>(std::static_pointer_cast<ShopPiece>(placed)));
   } else if (placed->place() == Piece::Place::inventory) {
-    e.addPostEvent(makeEvent<InventoryRemovePieceEvent>(std::static_pointer_cast<InventoryPiece>(placed)));
+    e.addPostEvent(
+        makeEvent<InventoryRemovePieceEvent>(std::static_pointer_cast<InventoryPiece>(placed)));
   }
 }
 }  // namespace
 
-EventPtr GameEventResolverService::resolveBoardPlacePieceEvent(const std::shared_ptr<BoardPlacePieceEvent>& e,
-                                                               GameState&) const {
+EventPtr GameEventResolverService::resolveBoardPlacePieceEvent(
+    const std::shared_ptr<BoardPlacePieceEvent>& e, GameState&) const {
   attachDeparture(*e, e->piece);
   e->addPostEvent(makeEvent<BoardAddPieceEvent>(e->boardPiece));
   return e;
 }
 
-EventPtr GameEventResolverService::resolveInventoryPlacePieceEvent(const std::shared_ptr<InventoryPlacePieceEvent>& e,
-                                                                   GameState& s) const {
+EventPtr GameEventResolverService::resolveInventoryPlacePieceEvent(
+    const std::shared_ptr<InventoryPlacePieceEvent>& e, GameState& s) const {
   attachDeparture(*e, e->piece);
   const auto& occupant = s.inventory.slots.at(static_cast<std::size_t>(e->slot));
   if (!occupant) {
@@ -159,31 +167,34 @@ EventPtr GameEventResolverService::resolveInventoryPlacePieceEvent(const std::sh
   return e;
 }
 
-EventPtr GameEventResolverService::resolveInventoryMergePiecesEvent(const std::shared_ptr<InventoryMergePiecesEvent>& e,
-                                                                    GameState&) const {
+EventPtr GameEventResolverService::resolveInventoryMergePiecesEvent(
+    const std::shared_ptr<InventoryMergePiecesEvent>& e, GameState&) const {
   e->addPostEvent(makeEvent<AddXpEvent>(e->piece, e->mergedPiece->xp + 1));
   return e;
 }
 
-EventPtr GameEventResolverService::resolveAddXpEvent(const std::shared_ptr<AddXpEvent>& e, GameState&) const {
+EventPtr GameEventResolverService::resolveAddXpEvent(const std::shared_ptr<AddXpEvent>& e,
+                                                     GameState&) const {
   const int total = e->piece->xp + e->amount;
   if (total < kXpPerTier) {
     for (int i = 0; i < e->amount; ++i) e->addPostEvent(makeEvent<IncrementXpEvent>(e->piece));
   } else {
     for (int i = 0; i < total / kXpPerTier; ++i) e->addPostEvent(makeEvent<RankUpEvent>(e->piece));
-    for (int i = 0; i < total % kXpPerTier; ++i) e->addPostEvent(makeEvent<IncrementXpEvent>(e->piece));
+    for (int i = 0; i < total % kXpPerTier; ++i)
+      e->addPostEvent(makeEvent<IncrementXpEvent>(e->piece));
   }
   return e;
 }
 
-EventPtr GameEventResolverService::resolveSpawnEnemyWaveEvent(const std::shared_ptr<SpawnEnemyWaveEvent>& e,
-                                                              GameState&) const {
-  for (const auto& piece : e->pieces) e->addPostEvent(makeEvent<BoardPlacePieceEvent>(piece, piece->coord));
+EventPtr GameEventResolverService::resolveSpawnEnemyWaveEvent(
+    const std::shared_ptr<SpawnEnemyWaveEvent>& e, GameState&) const {
+  for (const auto& piece : e->pieces)
+    e->addPostEvent(makeEvent<BoardPlacePieceEvent>(piece, piece->coord));
   return e;
 }
 
-EventPtr GameEventResolverService::resolveRecallPieceEvent(const std::shared_ptr<RecallPieceEvent>& e,
-                                                           GameState& s) const {
+EventPtr GameEventResolverService::resolveRecallPieceEvent(
+    const std::shared_ptr<RecallPieceEvent>& e, GameState& s) const {
   e->addPostEvent(makeEvent<BoardRemovePieceEvent>(e->piece));
   const auto& slots = s.inventory.slots;
   for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -196,7 +207,8 @@ EventPtr GameEventResolverService::resolveRecallPieceEvent(const std::shared_ptr
   return e;
 }
 
-EventPtr GameEventResolverService::resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& e, GameState&) const {
+EventPtr GameEventResolverService::resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& e,
+                                                         GameState&) const {
   const PiecePtr& victim = e->piece;
   if (const auto* enemy = dynamic_cast<const EnemyPieceData*>(victim->data.get())) {
     e->addPreEvent(makeEvent<GainPawnsEvent>(enemy->pawnReward));
@@ -204,7 +216,8 @@ EventPtr GameEventResolverService::resolveKillPieceEvent(const std::shared_ptr<K
   if (victim->place() == Piece::Place::board) {
     e->addPreEvent(makeEvent<BoardRemovePieceEvent>(std::static_pointer_cast<BoardPiece>(victim)));
   } else if (victim->place() == Piece::Place::inventory) {
-    e->addPreEvent(makeEvent<InventoryRemovePieceEvent>(std::static_pointer_cast<InventoryPiece>(victim)));
+    e->addPreEvent(
+        makeEvent<InventoryRemovePieceEvent>(std::static_pointer_cast<InventoryPiece>(victim)));
   }
   return e;
 }

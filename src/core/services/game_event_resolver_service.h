@@ -11,26 +11,38 @@ class GameEventResolverService final : public EventResolver<GameState> {
  public:
   static const GameEventResolverService& instance();
 
-  EventPtr resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& e, GameState& s) const override;
+  EventPtr resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& e,
+                                 GameState& s) const override;
   EventPtr resolveEndTurnEvent(const std::shared_ptr<EndTurnEvent>& e, GameState& s) const override;
-  EventPtr resolveExecutePieceTurnEvent(const std::shared_ptr<ExecutePieceTurnEvent>& e, GameState& s) const override;
-  EventPtr resolveAddEffectAtCoordEvent(const std::shared_ptr<AddEffectAtCoordEvent>& e, GameState& s) const override;
+  EventPtr resolveExecutePieceTurnEvent(const std::shared_ptr<ExecutePieceTurnEvent>& e,
+                                        GameState& s) const override;
+  EventPtr resolveAddEffectAtCoordEvent(const std::shared_ptr<AddEffectAtCoordEvent>& e,
+                                        GameState& s) const override;
   EventPtr resolveDamagePieceAtCoordEvent(const std::shared_ptr<DamagePieceAtCoordEvent>& e,
                                           GameState& s) const override;
-  EventPtr resolveBuyPieceEvent(const std::shared_ptr<BuyPieceEvent>& e, GameState& s) const override;
-  EventPtr resolveRollShopEvent(const std::shared_ptr<RollShopEvent>& e, GameState& s) const override;
-  EventPtr resolveRerollShopEvent(const std::shared_ptr<RerollShopEvent>& e, GameState& s) const override;
-  EventPtr resolveUpgradeShopEvent(const std::shared_ptr<UpgradeShopEvent>& e, GameState& s) const override;
-  EventPtr resolveUpgradeInventoryEvent(const std::shared_ptr<UpgradeInventoryEvent>& e, GameState& s) const override;
-  EventPtr resolveBoardPlacePieceEvent(const std::shared_ptr<BoardPlacePieceEvent>& e, GameState& s) const override;
+  EventPtr resolveBuyPieceEvent(const std::shared_ptr<BuyPieceEvent>& e,
+                                GameState& s) const override;
+  EventPtr resolveRollShopEvent(const std::shared_ptr<RollShopEvent>& e,
+                                GameState& s) const override;
+  EventPtr resolveRerollShopEvent(const std::shared_ptr<RerollShopEvent>& e,
+                                  GameState& s) const override;
+  EventPtr resolveUpgradeShopEvent(const std::shared_ptr<UpgradeShopEvent>& e,
+                                   GameState& s) const override;
+  EventPtr resolveUpgradeInventoryEvent(const std::shared_ptr<UpgradeInventoryEvent>& e,
+                                        GameState& s) const override;
+  EventPtr resolveBoardPlacePieceEvent(const std::shared_ptr<BoardPlacePieceEvent>& e,
+                                       GameState& s) const override;
   EventPtr resolveInventoryPlacePieceEvent(const std::shared_ptr<InventoryPlacePieceEvent>& e,
                                            GameState& s) const override;
   EventPtr resolveInventoryMergePiecesEvent(const std::shared_ptr<InventoryMergePiecesEvent>& e,
                                             GameState& s) const override;
   EventPtr resolveAddXpEvent(const std::shared_ptr<AddXpEvent>& e, GameState& s) const override;
-  EventPtr resolveSpawnEnemyWaveEvent(const std::shared_ptr<SpawnEnemyWaveEvent>& e, GameState& s) const override;
-  EventPtr resolveRecallPieceEvent(const std::shared_ptr<RecallPieceEvent>& e, GameState& s) const override;
-  EventPtr resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& e, GameState& s) const override;
+  EventPtr resolveSpawnEnemyWaveEvent(const std::shared_ptr<SpawnEnemyWaveEvent>& e,
+                                      GameState& s) const override;
+  EventPtr resolveRecallPieceEvent(const std::shared_ptr<RecallPieceEvent>& e,
+                                   GameState& s) const override;
+  EventPtr resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& e,
+                                 GameState& s) const override;
 
   static constexpr int kTurnIncome = 3;
   static constexpr int kXpPerTier = 3;

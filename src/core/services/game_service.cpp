@@ -1,6 +1,5 @@
 #include "services/game_service.h"
 
-
 namespace morvane {
 
 const GameService& GameService::instance() {
@@ -20,7 +19,8 @@ const BoardPiece* pieceAt(const Board& board, Coord t) {
 }
 
 template <class Emit>
-void classifyChain(const Board& board, bool moverIsPlayer, Coord coord, const MoveChain& chain, Emit&& emit) {
+void classifyChain(const Board& board, bool moverIsPlayer, Coord coord, const MoveChain& chain,
+                   Emit&& emit) {
   bool open = true;
   for (const MoveEffect& step : chain) {
     Coord t = coord + step.offset;
@@ -42,18 +42,21 @@ void classifyChain(const Board& board, bool moverIsPlayer, Coord coord, const Mo
 
 }  // namespace
 
-std::vector<std::vector<Move>> GameService::getPieceMoveChains(const Board& board, const PieceData& kind,
+std::vector<std::vector<Move>> GameService::getPieceMoveChains(const Board& board,
+                                                               const PieceData& kind,
                                                                Coord coord) const {
   std::vector<std::vector<Move>> chains;
   chains.reserve(kind.moves.size());
   for (const auto& chain : kind.moves) {
     auto& list = chains.emplace_back();
-    classifyChain(board, kind.isPlayer(), coord, chain, [&](Move m) { list.push_back(std::move(m)); });
+    classifyChain(board, kind.isPlayer(), coord, chain,
+                  [&](Move m) { list.push_back(std::move(m)); });
   }
   return chains;
 }
 
-std::vector<Move> GameService::getPieceMoves(const Board& board, const PieceData& kind, Coord coord) const {
+std::vector<Move> GameService::getPieceMoves(const Board& board, const PieceData& kind,
+                                             Coord coord) const {
   std::vector<Move> moves;
   appendPieceMoves(board, kind, coord, moves);
   return moves;
@@ -62,7 +65,8 @@ std::vector<Move> GameService::getPieceMoves(const Board& board, const PieceData
 void GameService::appendPieceMoves(const Board& board, const PieceData& kind, Coord coord,
                                    std::vector<Move>& out) const {
   for (const auto& chain : kind.moves) {
-    classifyChain(board, kind.isPlayer(), coord, chain, [&](Move m) { out.push_back(std::move(m)); });
+    classifyChain(board, kind.isPlayer(), coord, chain,
+                  [&](Move m) { out.push_back(std::move(m)); });
   }
 }
 

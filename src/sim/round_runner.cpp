@@ -1,0 +1,56 @@
+#include "round_runner.h"
+
+#include <exception>
+
+#include "async/spawn.h"
+#include "data/effects/movement_effect_data.h"
+#include "models/piece_search.h"
+
+namespace morvane::sim {
+
+RoundRunner::RoundRunner(StatisticsProvider& statistics, AchievementsProvider& achievements,
+                         std::optional<std::int64_t> seed)
+    : scope_(scheduler_),
+      meta_(std::make_unique<GameMetaProvider>()),
+      game_(std::make_unique<GameProvider>()) {
+  meta_->update(&achievements, &statistics);
+  game_->update(meta_.get(), &achievements, &statistics);
+  run(game_->initialize(seed));
+}
+
+RoundRunner::~RoundRunner() {
+  game_->dispose();
+  meta_->dispose();
+}
+
+void RoundRunner::run(Task<void> task) {
+  std::exception_ptr error;
+  bool done = false;
+  auto wrap = [](Task<void> t, std::exception_ptr& err, bool& d) -> Task<void> {
+    try {
+      co_await std::move(t);
+    } catch (...) {
+      err = std::current_exception();
+    }
+    d = true;
+  };
+  spawn(wrap(std::move(task), error, done));
+  scheduler_.run();
+  if (error) std::rethrow_exception(error);
+  if (!done) throw std::logic_error("A command never finished");
+}
+
+std::vector<Coord> RoundRunner::kingMoveCoords() {
+  std::vector<Coord> coords;
+  auto king = firstKing(state().board.pieces);
+  if (!king) return coords;
+  for (const Move& m : game_->getMovesOf(king)) {
+    if (m.targetType == MoveTargetType::blank &&
+        dynamic_cast<const MovementEffectData*>(m.effect.data.get())) {
+      coords.push_back(m.coord);
+    }
+  }
+  return coords;
+}
+
+}  // namespace morvane::sim

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "async/virtual_scheduler.h"
+#include "providers/achievements_provider.h"
+#include "providers/game_meta_provider.h"
+#include "providers/game_provider.h"
+#include "providers/statistics_provider.h"
+
+namespace morvane::sim {
+
+// One round on the virtual clock with its keepers, driven command by command:
+// each command runs to completion, with everything it started, before the next.
+class RoundRunner {
+ public:
+  RoundRunner(StatisticsProvider& statistics, AchievementsProvider& achievements,
+              std::optional<std::int64_t> seed);
+  ~RoundRunner();
+
+  GameProvider& game() { return *game_; }
+  GameMetaProvider& meta() { return *meta_; }
+  GameState& state() { return game_->gameState(); }
+  VirtualScheduler& scheduler() { return scheduler_; }
+
+  // Runs the task and everything it started; rethrows its error.
+  void run(Task<void> task);
+  void settle() { scheduler_.run(); }
+
+  // Where the king may step now: free tiles of its blank "Movement" moves.
+  std::vector<Coord> kingMoveCoords();
+
+ private:
+  VirtualScheduler scheduler_;
+  ScopedScheduler scope_;
+  std::unique_ptr<GameMetaProvider> meta_;
+  std::unique_ptr<GameProvider> game_;
+};
+
+}  // namespace morvane::sim

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace morvane::sim {
+
+// A malformed scenario: the message names the member at fault.
+class ScenarioError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// An unexpected engine error; `partial` holds the result document so far.
+class EngineError : public std::runtime_error {
+ public:
+  EngineError(const std::string& what, nlohmann::ordered_json partial)
+      : std::runtime_error(what), partial(std::move(partial)) {}
+  nlohmann::ordered_json partial;
+};
+
+// Runs one scenario document and returns the result document.
+nlohmann::ordered_json runScenario(const nlohmann::json& scenario);
+
+}  // namespace morvane::sim

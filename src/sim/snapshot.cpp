@@ -1,0 +1,64 @@
+#include "snapshot.h"
+
+#include "kind_registry.h"
+
+namespace morvane::sim {
+
+namespace {
+
+nlohmann::ordered_json coordJson(const Coord& c) {
+  return nlohmann::ordered_json::array({c.x, c.y});
+}
+
+template <class Bar>
+nlohmann::ordered_json barJson(const Bar& bar) {
+  nlohmann::ordered_json slots = nlohmann::ordered_json::array();
+  for (const auto& p : bar.slots) {
+    if (p)
+      slots.push_back(KindRegistry::className(*p->data));
+    else
+      slots.push_back(nullptr);
+  }
+  return {{"level", bar.level}, {"count", bar.count}, {"slots", slots}};
+}
+
+}  // namespace
+
+nlohmann::ordered_json snapshotState(const GameProvider& game, const GameMetaProvider& meta) {
+  const GameState& s = game.gameState();
+  nlohmann::ordered_json out;
+  out["pawns"] = s.pawns;
+  out["turnIndex"] = s.turnIndex;
+  out["canPlace"] = s.canPlace;
+  out["canMoveKing"] = s.canMoveKing;
+  out["boardSize"] = s.board.size;
+  out["center"] = coordJson(s.board.center);
+  out["meta"] = toString(meta.state());
+  nlohmann::ordered_json pieces = nlohmann::ordered_json::array();
+  for (const auto& p : s.board.pieces) {
+    nlohmann::ordered_json effects = nlohmann::ordered_json::array();
+    for (const auto& e : p->effects) {
+      effects.push_back({{"kind", KindRegistry::className(*e->data)},
+                         {"name", e->data->name},
+                         {"strength", e->strength}});
+    }
+    pieces.push_back({{"kind", KindRegistry::className(*p->data)},
+                      {"name", p->data->name},
+                      {"coord", coordJson(p->coord)},
+                      {"hp", p->hp},
+                      {"maxHp", p->maxHp},
+                      {"shield", p->shield},
+                      {"xp", p->xp},
+                      {"hasActed", p->hasActed},
+                      {"effects", effects}});
+  }
+  out["pieces"] = pieces;
+  nlohmann::ordered_json order = nlohmann::ordered_json::array();
+  for (const auto& p : s.turnOrder) order.push_back(coordJson(p->coord));
+  out["turnOrder"] = order;
+  out["shop"] = barJson(s.shop);
+  out["inventory"] = barJson(s.inventory);
+  return out;
+}
+
+}  // namespace morvane::sim
