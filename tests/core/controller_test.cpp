@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include "data/effects/effects.h"
+#include "data/pieces/enemy_pieces/enemy_pieces.h"
+#include "data/pieces/player_pieces/player_pieces.h"
+#include "round_fixture.h"
+
+namespace morvane {
+namespace {
+
+using testing::RoundFixture;
+
+struct Controller : ::testing::Test, RoundFixture {
+  ShopPiecePtr offer(int slot, PieceDataPtr kind) {
+    auto p = std::make_shared<ShopPiece>(std::move(kind), slot);
+    s.shop.slots[static_cast<std::size_t>(slot)] = p;
+    return p;
+  }
+  InventoryPiecePtr keep(int slot, PieceDataPtr kind) {
+    auto p = std::make_shared<InventoryPiece>(std::move(kind), slot);
+    s.inventory.slots[static_cast<std::size_t>(slot)] = p;
+    return p;
+  }
+};
+
+TEST_F(Controller, ANewRoundHasItsFirstShopMovesAndMetaState) {
+  EXPECT_EQ(s.pawns, 3);
+  ASSERT_NE(s.shop.slots[0], nullptr);
+  ASSERT_NE(s.shop.slots[1], nullptr);
+  EXPECT_EQ(s.shop.slots[2], nullptr);
+  EXPECT_EQ(std::static_pointer_cast<const PlayerPieceData>(s.shop.slots[0]->data)->tier, 3) << "special slot";
+  EXPECT_EQ(std::static_pointer_cast<const PlayerPieceData>(s.shop.slots[1]->data)->tier, 0);
+  EXPECT_EQ(game.getMovesOf(king()).size(), 24u);
+  EXPECT_EQ(game.getPiecePlacementCoords().size(), 8u);
+  EXPECT_EQ(meta.state(), GameMetaState::idle);
+  EXPECT_EQ(s.turnOrder, (std::vector<BoardPiecePtr>{king()}));
+}
+
+TEST_F(Controller, PlacementTilesComeFromSpawnMarkersOfKingAndFlags) {
+  put<PlayerRook1PieceData>({1, 0});
+  EXPECT_EQ(game.getPiecePlacementCoords().size(), 7u) << "a piece next to the king takes a tile";
+  put<PlayerFlagPieceData>({0, 3});
+  auto coords = game.getPiecePlacementCoords();
+  EXPECT_NE(std::find(coords.begin(), coords.end(), Coord(0, 5)), coords.end()) << "a flag reaches past the border";
+  EXPECT_TRUE(game.getMovesOf(std::make_shared<BoardPiece>(std::make_shared<PlayerGrain1PieceData>(), Coord{9, 9}))
+                  .empty());
+}
+
+TEST_F(Controller, CanBuyPieceChecksSlotContentAndPrice) {
+  offer(2, std::make_shared<PlayerRook1PieceData>());
+  s.pawns = 2;
+  struct Case {
+    int slot;
+    int pawns;
+    bool expected;
+  };
+  for (Case c : {Case{-1, 9, false}, Case{5, 9, false}, Case{3, 9, false}, Case{2, 2, false}, Case{2, 3, true}}) {
+    s.pawns = c.pawns;
+    EXPECT_EQ(game.canBuyPiece(c.slot), c.expected) << c.slot << " with " << c.pawns;
+  }
+}
+
+TEST_F(Controller, InventoryChecksAllowMergesOnlyIntoTheSameUpgradableKind) {
+  s.pawns = 10;
+  keep(0, std::make_shared<PlayerRook3PieceData>());
+  keep(1, std::make_shared<PlayerScout1PieceData>());
+  auto rookOffer = offer(2, std::make_shared<PlayerRook3PieceData>());
+  auto scoutOffer = offer(3, std::make_shared<PlayerScout1PieceData>());
+  EXPECT_FALSE(game.canAddPieceToInventory(0, rookOffer)) << "a top tier takes no merges";
+  EXPECT_FALSE(game.canAddPieceToInventory(1, rookOffer)) << "another kind";
+  EXPECT_TRUE(game.canAddPieceToInventory(1, scoutOffer));
+  EXPECT_TRUE(game.canAddPieceToInventory(4, scoutOffer)) << "a locked but empty slot is not checked";
+  EXPECT_FALSE(game.canAddPieceToInventory(6, scoutOffer));
+  EXPECT_FALSE(game.canAddPieceToInventory(1, s.inventory.slots[1])) << "its own slot";
+  EXPECT_FALSE(game.canAddPieceToInventory(2, king()));
+}
+
+TEST_F(Controller, PlacementIsRefusedDuringATurnAndWithoutAKing) {
+  auto piece = offer(2, std::make_shared<PlayerRook1PieceData>());
+  s.pawns = 10;
+  EXPECT_TRUE(game.canPlacePiece({1, 0}, piece));
+  EXPECT_FALSE(game.canPlacePiece({3, 3}, piece)) << "not a placement tile";
+  s.canPlace = false;
+  EXPECT_FALSE(game.canPlacePiece({1, 0}, piece));
+  s.canPlace = true;
+  s.board.removePiece(king());
+  EXPECT_FALSE(game.canPlacePiece({1, 0}, piece));
+  EXPECT_THROW(runTask(scheduler, game.placePiece({1, 0}, piece)), std::logic_error);
+}
+
+TEST_F(Controller, UpgradesAndRerollsFollowThePriceTables) {
+  s.shop.level = 3;
+  s.pawns = 100;
+  EXPECT_FALSE(game.canUpgradeShop());
+  s.inventory.level = 3;
+  s.pawns = 15;
+  EXPECT_TRUE(game.canUpgradeInventory());
+  s.inventory.level = 4;
+  EXPECT_FALSE(game.canUpgradeInventory());
+  s.pawns = 2;
+  EXPECT_THROW(runTask(scheduler, game.rerollShop()), std::logic_error);
+  EXPECT_EQ(s.pawns, 2);
+  s.pawns = 3;
+  handled.clear();
+  run(game.rerollShop());
+  EXPECT_EQ(s.pawns, 0);
+  EXPECT_EQ(handled, (std::vector<std::string>{"SpendPawnsEvent", "FillShopEvent", "RollShopEvent", "RerollShopEvent"}));
+}
+
+TEST_F(Controller, BuyingIntoTheInventoryIsHandledInAttachmentOrder) {
+  auto piece = offer(1, std::make_shared<PlayerScout1PieceData>());
+  run(game.addPieceToInventory(0, piece));
+  EXPECT_EQ(handled, (std::vector<std::string>{"InventoryPlacePieceEvent", "BuyPieceEvent", "SpendPawnsEvent",
+                                               "InventoryAddPieceEvent"}));
+  EXPECT_EQ(s.pawns, 0);
+  EXPECT_EQ(s.shop.slots[1], nullptr);
+  ASSERT_NE(s.inventory.slots[0], nullptr);
+  EXPECT_FALSE(s.inventory.slots[0]->id == piece->id) << "a new piece in the inventory";
+}
+
+TEST_F(Controller, MergesAddExperienceAndRankUp) {
+  struct Case {
+    int occupantXp, mergedXp;
+    std::string expectedName;
+    int expectedXp;
+  };
+  for (Case c : {Case{2, 0, "Archer", 0}, Case{2, 2, "Archer", 2}, Case{0, 0, "Scout", 1}}) {
+    RoundFixture r;
+    auto occupant = std::make_shared<InventoryPiece>(std::make_shared<PlayerScout1PieceData>(), 0);
+    occupant->xp = c.occupantXp;
+    r.s.inventory.slots[0] = occupant;
+    auto merged = std::make_shared<InventoryPiece>(std::make_shared<PlayerScout1PieceData>(), 1);
+    merged->xp = c.mergedXp;
+    r.s.inventory.slots[1] = merged;
+    r.run(r.game.addPieceToInventory(0, merged));
+    EXPECT_EQ(occupant->data->name, c.expectedName);
+    EXPECT_EQ(occupant->xp, c.expectedXp);
+    EXPECT_EQ(r.s.inventory.slots[1], nullptr);
+  }
+}
+
+TEST_F(Controller, ARecallWithFullVisibleSlotsFillsTheFirstLockedSlot) {
+  keep(0, std::make_shared<PlayerScout1PieceData>());
+  keep(1, std::make_shared<PlayerScout1PieceData>());
+  auto knight = put<PlayerSquire2PieceData>({1, 1});
+  apply<AddEffectEvent>(RecallEffectData::instance(), king(), knight, 1);
+  ASSERT_NE(s.inventory.slots[2], nullptr);
+  EXPECT_EQ(s.inventory.slots[2]->data->name, "Knight");
+  for (int i = 3; i < 6; ++i) keep(i, std::make_shared<PlayerScout1PieceData>());
+  auto other = put<PlayerSquire2PieceData>({1, 0});
+  apply<AddEffectEvent>(RecallEffectData::instance(), king(), other, 1);
+  EXPECT_FALSE(other->active) << "with every slot full the piece only leaves the board";
+}
+
+TEST_F(Controller, MovingTheKingClosesItsMoveAtOnceAndMovesTheCentre) {
+  spawn(game.moveKing({1, 0}));
+  EXPECT_FALSE(s.canMoveKing) << "before the move is handled";
+  EXPECT_EQ(king()->coord, Coord(0, 0));
+  scheduler.run();
+  EXPECT_EQ(king()->coord, Coord(1, 0));
+  EXPECT_EQ(s.board.center, Coord(1, 0));
+}
+
+TEST_F(Controller, AKingOnlyTurnTakesItsExactTime) {
+  s.turnIndex = 1;
+  const auto start = scheduler.now();
+  beginTurn();
+  // BeginTurn 50, TurnEvent 50, next-piece 50, the king's step 50 + 600,
+  // EndTurn 50 + 200 + 200, pawns 50, shop fill 50, roll 50.
+  EXPECT_EQ(scheduler.now() - start, 1400);
+  EXPECT_EQ(s.turnIndex, 2);
+  EXPECT_EQ(s.pawns, 6);
+  EXPECT_TRUE(s.canPlace);
+  EXPECT_EQ(meta.state(), GameMetaState::idle);
+}
+
+TEST_F(Controller, WavesArriveOnTheBorderOfTheGrownBoard) {
+  s.turnIndex = 4;
+  beginTurn();
+  EXPECT_EQ(s.board.size, 9);
+  int enemies = 0;
+  for (const auto& p : s.board.pieces) {
+    if (p->isPlayer()) continue;
+    ++enemies;
+    EXPECT_EQ(std::max(std::abs(p->coord.x), std::abs(p->coord.y)), 4) << p->coord.toString();
+  }
+  EXPECT_EQ(enemies, 8) << "20 points: six cost-3 enemies and two frogs";
+}
+
+TEST_F(Controller, AnEnemyKilledEarlierInTheTurnDoesNotAct) {
+  s.turnIndex = 1;
+  auto frog = put<EnemyFrogPieceData>({1, 1});
+  frog->hp = 1;
+  beginTurn();
+  EXPECT_FALSE(frog->active);
+  EXPECT_TRUE(handledMatching("ExecutePieceTurnEvent(Frog)").empty());
+  EXPECT_EQ(handledMatching("ExecuteNextPieceTurnEvent").size(), 1u) << "the loop ran one step fewer";
+}
+
+TEST_F(Controller, TheRoundIsWonAfterTheFinalTurnWithoutABossAndLostWithoutAKing) {
+  s.turnIndex = 25;
+  beginTurn();
+  EXPECT_EQ(meta.state(), GameMetaState::won);
+  EXPECT_EQ(statistics.roundStatistics()->roundsWon, 1);
+  EXPECT_EQ(statistics.roundStatistics()->roundsPlayed, 1);
+
+  RoundFixture withBoss;
+  withBoss.s.turnIndex = 25;
+  withBoss.put<EnemyBossPieceData>({6, 6});
+  withBoss.beginTurn();
+  EXPECT_EQ(withBoss.meta.state(), GameMetaState::idle) << "the final turn repeats";
+  EXPECT_EQ(withBoss.s.turnIndex, 25);
+
+  RoundFixture bothDie;
+  bothDie.s.turnIndex = 25;
+  auto boss = bothDie.put<EnemyBossPieceData>({6, 6});
+  boss->hp = 1;
+  bothDie.apply<DamagePieceEvent>(nullptr, bothDie.king(), 1);
+  bothDie.apply<DamagePieceEvent>(nullptr, boss, 1);
+  bothDie.beginTurn();
+  EXPECT_EQ(bothDie.meta.state(), GameMetaState::lost) << "the king check comes first";
+}
+
+TEST_F(Controller, TheBossArrivesAtTheEndOfTheBossTurn) {
+  s.turnIndex = 24;
+  beginTurn();
+  EXPECT_NE(firstBoss(s.board.pieces), nullptr);
+  EXPECT_EQ(meta.state(), GameMetaState::idle);
+}
+
+TEST_F(Controller, PlacingCountsAUseAndActingAnother) {
+  s.turnIndex = 1;
+  auto piece = offer(1, std::make_shared<PlayerScout1PieceData>());
+  run(game.placePiece({0, 1}, piece));
+  EXPECT_EQ(statistics.roundStatistics()->pieceUsage.count("Scout"), 1);
+  beginTurn();
+  EXPECT_EQ(statistics.roundStatistics()->pieceUsage.count("Scout"), 2);
+  EXPECT_EQ(statistics.roundStatistics()->piecesBought, 1);
+}
+
+TEST_F(Controller, SameSeedSameShopsAndWavesAndARerollShiftsThem) {
+  auto playTwoWaves = [](bool reroll) {
+    RoundFixture r(77);
+    std::vector<std::string> seen;
+    auto record = [&] {
+      for (const auto& p : r.s.shop.slots) seen.push_back(p ? p->data->name : "-");
+      for (const auto& p : r.s.board.pieces) seen.push_back(p->data->name + p->coord.toString());
+    };
+    record();
+    if (reroll) {
+      r.s.pawns = 3;
+      r.run(r.game.rerollShop());
+    }
+    for (int i = 0; i < 5; ++i) {
+      r.king()->hp = 1;  // keep the round going whatever the wave does
+      r.beginTurn();
+      if (r.meta.finished()) break;
+    }
+    record();
+    return seen;
+  };
+  EXPECT_EQ(playTwoWaves(false), playTwoWaves(false));
+  EXPECT_NE(playTwoWaves(false), playTwoWaves(true));
+}
+
+TEST(GameMeta, StateMachineFollowsItsTable) {
+  VirtualScheduler scheduler;
+  ScopedScheduler scope(scheduler);
+  StatisticsProvider statistics;
+  AchievementsProvider achievements;
+  GameMetaProvider meta;
+  meta.update(&achievements, &statistics);
+  int notes = 0;
+  auto sub = meta.listen([&] { ++notes; });
+  EXPECT_EQ(meta.state(), GameMetaState::initializing);
+  EXPECT_FALSE(meta.finished());
+  meta.markRunning();
+  EXPECT_EQ(meta.state(), GameMetaState::initializing) << "dispatches during set-up do not make it running";
+  runTask(scheduler, meta.begin());
+  EXPECT_EQ(meta.state(), GameMetaState::idle);
+  meta.markRunning();
+  meta.requestPause();
+  EXPECT_EQ(meta.state(), GameMetaState::running) << "no pause while running";
+  meta.markIdle();
+  meta.requestPause();
+  EXPECT_EQ(meta.state(), GameMetaState::paused);
+  meta.markRunning();
+  meta.markIdle();
+  EXPECT_EQ(meta.state(), GameMetaState::paused);
+  EXPECT_EQ(notes, 8) << "every request notifies, changed or not";
+  runTask(scheduler, meta.unpause());
+  runTask(scheduler, meta.lose());
+  EXPECT_EQ(meta.state(), GameMetaState::lost);
+  EXPECT_EQ(statistics.cumulativeStatistics()->roundsPlayed, 1);
+  EXPECT_EQ(statistics.cumulativeStatistics()->roundsWon, 0);
+  meta.markIdle();
+  EXPECT_TRUE(meta.finished());
+  EXPECT_EQ(toString(meta.state()), "GameMetaState.lost");
+}
+
+}  // namespace
+}  // namespace morvane
