@@ -63,6 +63,11 @@ class EventStream {
 
   void add(const T& value) {
     if (state_->listeners.empty()) return;
+    if (state_->listeners.size() == 1) {  // the common case needs no snapshot list
+      auto only = state_->listeners.front();
+      if (only->live) only->fn(value);
+      return;
+    }
     auto snapshot = state_->listeners;  // delivery is safe against (un)subscription
     for (auto& l : snapshot) {
       if (l->live) l->fn(value);

@@ -7,6 +7,7 @@
 #include "enums/effect_merge_type.h"
 #include "models/event_resolver.h"
 #include "models/icon.h"
+#include "models/kind.h"
 #include "models/span_data.h"
 
 namespace morvane {
@@ -28,7 +29,7 @@ class EffectData : public EventResolver<AppliedEffect> {
   bool affectsAllies = false;
 
   // Same effect kind: the same class.
-  bool sameKind(const EffectData& other) const { return typeid(*this) == typeid(other); }
+  bool sameKind(const EffectData& other) const { return sameClass<EffectData>(*this, other); }
   // A marker ("Movement", "Spawn") never applies to a piece; it marks free tiles.
   bool isMarker() const { return !affectsOpponents && !affectsAllies; }
 

@@ -9,6 +9,7 @@
 #include "models/effect.h"
 #include "models/event_resolver.h"
 #include "models/icon.h"
+#include "models/kind.h"
 #include "models/span_data.h"
 
 namespace morvane {
@@ -32,7 +33,7 @@ class PieceData : public EventResolver<Piece> {
   virtual bool isPlayer() const = 0;
   virtual PieceGraphic buildGraphic() const = 0;
 
-  bool sameKind(const PieceData& other) const { return typeid(*this) == typeid(other); }
+  bool sameKind(const PieceData& other) const { return sameClass<PieceData>(*this, other); }
 
   // Every step of every chain, chains in order, steps in chain order, each equal
   // step once.

@@ -22,7 +22,7 @@ BoardPiecePtr firstAtCoord(const std::vector<BoardPiecePtr>& pieces, const std::
 template <class K, class P>
 std::shared_ptr<P> firstDataType(const std::vector<std::shared_ptr<P>>& pieces) {
   for (const auto& p : pieces) {
-    if (p && dynamic_cast<const K*>(p->data.get())) return p;
+    if (p && isKind<K>(*p->data)) return p;
   }
   return nullptr;
 }

@@ -20,9 +20,7 @@ namespace morvane {
 namespace {
 constexpr const char* kLogSource = "GameProvider";
 
-bool isKing(const Piece& p) {
-  return dynamic_cast<const PlayerKingPieceData*>(p.data.get()) != nullptr;
-}
+bool isKing(const Piece& p) { return isKind<PlayerKingPieceData>(*p.data); }
 }  // namespace
 
 GameProvider::GameProvider()
@@ -79,19 +77,23 @@ Task<void> GameProvider::initialize(std::optional<std::int64_t> seed) {
 // --- moves ----------------------------------------------------------------
 
 void GameProvider::recomputePieceMoves() {
-  // Buffers of pieces still on the board are reused; the map holds board pieces only.
-  std::unordered_map<BoardPiecePtr, std::vector<Move>, PieceHash, PieceEqual> next;
-  next.reserve(state_.board.pieces.size());
+  // Every board piece's moves are recomputed in place; the move lists keep their
+  // buffers from one computation to the next, and entries of pieces that left
+  // the board are dropped.
+  const Occupancy occupancy(state_.board);
+  auto& map = state_.pieceMoves;
   for (const auto& piece : state_.board.pieces) {
-    std::vector<Move> moves;
-    if (auto old = state_.pieceMoves.find(piece); old != state_.pieceMoves.end()) {
-      moves = std::move(old->second);
-      moves.clear();
-    }
-    GameService::instance().appendPieceMoves(state_.board, *piece->data, piece->coord, moves);
-    next.emplace(piece, std::move(moves));
+    auto& moves = map[piece];
+    moves.clear();
+    GameService::instance().appendPieceMoves(occupancy, *piece->data, piece->coord, moves);
   }
-  state_.pieceMoves = std::move(next);
+  if (map.size() != state_.board.pieces.size()) {
+    std::erase_if(map, [&](const auto& entry) {
+      const auto& pieces = state_.board.pieces;
+      return std::none_of(pieces.begin(), pieces.end(),
+                          [&](const BoardPiecePtr& p) { return p->id == entry.first->id; });
+    });
+  }
 }
 
 Task<void> GameProvider::updatePieceMoves() {
@@ -111,7 +113,7 @@ std::vector<Coord> GameProvider::getPiecePlacementCoords() const {
   for (const auto& piece : state_.board.pieces) {
     for (const Move& m : getMovesOf(piece)) {
       if (m.targetType != MoveTargetType::blank) continue;
-      if (!dynamic_cast<const SpawnEffectData*>(m.effect.data.get())) continue;
+      if (!isKind<SpawnEffectData>(*m.effect.data)) continue;
       if (std::find(coords.begin(), coords.end(), m.coord) == coords.end())
         coords.push_back(m.coord);
     }

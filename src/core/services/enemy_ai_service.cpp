@@ -16,7 +16,7 @@ std::optional<Coord> EnemyAiService::getPreferredMoveCoord(const Board& board,
   std::vector<const Move*> walks;
   for (const Move& m : moves) {
     if (m.targetType == MoveTargetType::blank &&
-        dynamic_cast<const MovementEffectData*>(m.effect.data.get())) {
+        isKind<MovementEffectData>(*m.effect.data)) {
       walks.push_back(&m);
     }
   }

@@ -127,7 +127,7 @@ Task<void> GameEventHandlerService::handleBoardMovePieceEvent(
   const auto& piece = e->piece;
   if (!piece->active) return {};
   piece->coord = e->coord;
-  if (dynamic_cast<const PlayerKingPieceData*>(piece->data.get())) {
+  if (isKind<PlayerKingPieceData>(*piece->data)) {
     s.canMoveKing = false;
     s.board.center = e->coord;
   }

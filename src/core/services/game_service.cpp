@@ -18,15 +18,15 @@ const BoardPiece* pieceAt(const Board& board, Coord t) {
   return nullptr;
 }
 
-template <class Emit>
-void classifyChain(const Board& board, bool moverIsPlayer, Coord coord, const MoveChain& chain,
-                   Emit&& emit) {
+template <class Lookup, class Emit>
+void classifyChain(const Lookup& pieceAtTile, bool moverIsPlayer, Coord coord,
+                   const MoveChain& chain, Emit&& emit) {
   bool open = true;
   for (const MoveEffect& step : chain) {
     Coord t = coord + step.offset;
     MoveTargetType type = open ? MoveTargetType::blank : MoveTargetType::invalid;
     if (open) {
-      if (const BoardPiece* q = pieceAt(board, t)) {
+      if (const BoardPiece* q = pieceAtTile(t)) {
         bool same = moverIsPlayer == q->data->isPlayer();
         if (same) {
           type = step.data->affectsAllies ? MoveTargetType::valid : MoveTargetType::invalid;
@@ -49,7 +49,7 @@ std::vector<std::vector<Move>> GameService::getPieceMoveChains(const Board& boar
   chains.reserve(kind.moves.size());
   for (const auto& chain : kind.moves) {
     auto& list = chains.emplace_back();
-    classifyChain(board, kind.isPlayer(), coord, chain,
+    classifyChain([&](Coord t) { return pieceAt(board, t); }, kind.isPlayer(), coord, chain,
                   [&](Move m) { list.push_back(std::move(m)); });
   }
   return chains;
@@ -65,9 +65,55 @@ std::vector<Move> GameService::getPieceMoves(const Board& board, const PieceData
 void GameService::appendPieceMoves(const Board& board, const PieceData& kind, Coord coord,
                                    std::vector<Move>& out) const {
   for (const auto& chain : kind.moves) {
-    classifyChain(board, kind.isPlayer(), coord, chain,
+    classifyChain([&](Coord t) { return pieceAt(board, t); }, kind.isPlayer(), coord, chain,
                   [&](Move m) { out.push_back(std::move(m)); });
   }
+}
+
+void GameService::appendPieceMoves(const Occupancy& occupancy, const PieceData& kind, Coord coord,
+                                   std::vector<Move>& out) const {
+  for (const auto& chain : kind.moves) {
+    classifyChain([&](Coord t) { return occupancy.at(t); }, kind.isPlayer(), coord, chain,
+                  [&](Move m) { out.push_back(std::move(m)); });
+  }
+}
+
+namespace {
+std::vector<const BoardPiece*>& occupancyGrid() {
+  thread_local std::vector<const BoardPiece*> grid;
+  return grid;
+}
+}  // namespace
+
+Occupancy::Occupancy(const Board& board)
+    : origin_(board.center - Coord{kHalf, kHalf}), grid_(occupancyGrid()) {
+  if (grid_.empty()) grid_.assign(static_cast<std::size_t>(kSide * kSide), nullptr);
+  for (const auto& p : board.pieces) {
+    Coord r = p->coord - origin_;
+    if (r.x < 0 || r.y < 0 || r.x >= kSide || r.y >= kSide) {
+      far_.push_back(p.get());
+      continue;
+    }
+    auto i = static_cast<std::size_t>(r.x * kSide + r.y);
+    if (!grid_[i]) {  // the first piece on a tile is the one a search finds
+      grid_[i] = p.get();
+      used_.push_back(i);
+    }
+  }
+}
+
+Occupancy::~Occupancy() {
+  for (std::size_t i : used_) grid_[i] = nullptr;
+}
+
+const BoardPiece* Occupancy::at(Coord c) const {
+  Coord r = c - origin_;
+  if (r.x >= 0 && r.y >= 0 && r.x < kSide && r.y < kSide)
+    return grid_[static_cast<std::size_t>(r.x * kSide + r.y)];
+  for (const BoardPiece* p : far_) {
+    if (p->coord == c) return p;
+  }
+  return nullptr;
 }
 
 }  // namespace morvane

@@ -1,11 +1,32 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "models/board.h"
 #include "models/move.h"
 
 namespace morvane {
+
+// Which piece stands on a tile, answered from a grid around the board's centre
+// (with a list for the rare pieces far outside it). Built once when every move
+// is recomputed, instead of scanning the pieces for each pattern step.
+class Occupancy {
+ public:
+  explicit Occupancy(const Board& board);
+  ~Occupancy();
+  Occupancy(const Occupancy&) = delete;
+  Occupancy& operator=(const Occupancy&) = delete;
+  const BoardPiece* at(Coord c) const;
+
+ private:
+  static constexpr std::int64_t kHalf = 32;
+  static constexpr std::int64_t kSide = 2 * kHalf;
+  Coord origin_;
+  std::vector<const BoardPiece*>& grid_;  // kSide * kSide cells, reused between builds
+  std::vector<std::size_t> used_;
+  std::vector<const BoardPiece*> far_;
+};
 
 // Turns a kind's pattern and a position into classified moves.
 class GameService {
@@ -21,6 +42,8 @@ class GameService {
   std::vector<Move> getPieceMoves(const Board& board, const PieceData& kind, Coord coord) const;
   // The same, appended to `out` (the controller reuses its buffers).
   void appendPieceMoves(const Board& board, const PieceData& kind, Coord coord,
+                        std::vector<Move>& out) const;
+  void appendPieceMoves(const Occupancy& occupancy, const PieceData& kind, Coord coord,
                         std::vector<Move>& out) const;
 };
 

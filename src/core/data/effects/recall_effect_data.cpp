@@ -28,7 +28,7 @@ EventPtr RecallEffectData::resolveInstantEffectEvent(const std::shared_ptr<Insta
   if (e->effect.get() != &effect) return e;
   auto bearer = asBoardPiece(effect.target());
   // The king never leaves the board this way; the effect only removes itself.
-  if (!bearer || dynamic_cast<const PlayerKingPieceData*>(e->target->data.get())) {
+  if (!bearer || isKind<PlayerKingPieceData>(*e->target->data)) {
     e->addPostEvent(makeEvent<RemoveEffectEvent>(e->effect));
   } else {
     e->addPostEvent(makeEvent<RecallPieceEvent>(bearer));
