@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <memory>
+#include <string>
+
+#include "ports/audio_player.h"
+
+class QAudioOutput;
+class QMediaPlayer;
+
+namespace morvane::app {
+
+// Qt Multimedia must run on GStreamer here: the ffmpeg backend of Qt 6.4
+// crashes without an audio device and ignores infinite looping. Call before the
+// QGuiApplication exists; an explicit choice in the environment is kept.
+void preferGStreamerAudio();
+
+// One asset on a QMediaPlayer with its own QAudioOutput. Requests complete as
+// soon as they are handed to the player: what it does with them arrives later
+// through its status, which the state reads report. A file that is not there
+// costs one log line and the player stays silent; so does the first error the
+// player reports.
+class QtAudioPlayer final : public AudioPlayer {
+ public:
+  // `assetRoot` is the folder that "asset:///" names; `openPlayers` counts the
+  // media players alive across one factory.
+  QtAudioPlayer(QString assetRoot, std::shared_ptr<int> openPlayers);
+  ~QtAudioPlayer() override;
+  QtAudioPlayer(const QtAudioPlayer&) = delete;
+  QtAudioPlayer& operator=(const QtAudioPlayer&) = delete;
+
+  void setSource(const std::string& uri, bool preload) override;
+  void setLooping(bool looping) override;
+  void setVolume(double volume) override;
+
+  Task<void> load() override;
+  Task<void> play() override;
+  Task<void> stop() override;
+  Task<void> seekToStart() override;
+  Task<void> dispose() override;
+
+  bool isLoading() const override;
+  bool isReadyAndPlaying() const override;
+
+  // The local file the source points at; empty before setSource.
+  QString filePath() const { return filePath_; }
+
+ private:
+  void release();
+  void report(const QString& problem);
+
+  QString assetRoot_;
+  std::shared_ptr<int> openPlayers_;
+  QString filePath_;
+  QUrl source_;
+  bool sourceGiven_ = false;  // handed to the media player, which then loads it
+  bool reported_ = false;
+  // The output outlives the player that plays into it.
+  std::unique_ptr<QAudioOutput> output_;
+  std::unique_ptr<QMediaPlayer> player_;
+};
+
+// Makes QtAudioPlayers that read "asset:///<path>" from `assetRoot`/<path>: by
+// default the folder of the executable, where the build and the installation
+// put assets/audio/.
+class QtAudioPlayerFactory final : public AudioPlayerFactory {
+ public:
+  explicit QtAudioPlayerFactory(QString assetRoot = QString());
+
+  std::unique_ptr<AudioPlayer> createPlayer() override;
+
+  // Media players made by this factory and not yet disposed.
+  int openPlayers() const { return *openPlayers_; }
+  QString assetRoot() const { return assetRoot_; }
+
+ private:
+  QString assetRoot_;
+  std::shared_ptr<int> openPlayers_ = std::make_shared<int>(0);
+  bool deviceChecked_ = false;
+};
+
+}  // namespace morvane::app

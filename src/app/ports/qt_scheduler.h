@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <coroutine>
+#include <cstdint>
+#include <vector>
+
+#include "ports/scheduler.h"
+
+namespace morvane::app {
+
+// Resumes waiting coroutines from the GUI event loop with real time. One precise
+// timer is armed for the earliest deadline, so resumptions come in deadline
+// order, and equal deadlines in the order they were asked for, as under the
+// virtual clock the rules are tested with. Lives on the GUI thread; a wait still
+// pending when the scheduler goes away is never resumed.
+class QtScheduler final : public Scheduler {
+ public:
+  QtScheduler();
+  ~QtScheduler() override;
+  QtScheduler(const QtScheduler&) = delete;
+  QtScheduler& operator=(const QtScheduler&) = delete;
+
+  std::int64_t now() const override { return clock_.elapsed(); }
+  void schedule(std::int64_t delayMs, std::coroutine_handle<> h) override;
+
+  std::size_t pending() const { return queue_.size(); }
+
+ private:
+  struct Entry {
+    std::int64_t time;
+    std::uint64_t seq;
+    std::coroutine_handle<> handle;
+  };
+  struct Later {
+    bool operator()(const Entry& a, const Entry& b) const {
+      return a.time != b.time ? a.time > b.time : a.seq > b.seq;
+    }
+  };
+
+  void resumeDue();
+  void arm();
+
+  QElapsedTimer clock_;
+  QTimer timer_;
+  std::uint64_t seq_ = 0;
+  std::vector<Entry> queue_;  // a binary heap ordered by Later
+};
+
+}  // namespace morvane::app

@@ -1,0 +1,253 @@
+#include <QAudioDevice>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMediaDevices>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "async/spawn.h"
+#include "ports/qt_audio_player.h"
+#include "ports/qt_log_sink.h"
+#include "ports/qt_scheduler.h"
+#include "services/audio_service.h"
+#include "utils/logger.h"
+
+using namespace morvane;
+using namespace morvane::app;
+
+namespace {
+
+class RecordingLogSink final : public LogSink {
+ public:
+  void write(const LogRecord& record) override { records.push_back(record); }
+  std::vector<std::string> from(const std::string& source) const {
+    std::vector<std::string> lines;
+    for (const auto& r : records) {
+      if (r.source == source) lines.push_back(r.message);
+    }
+    return lines;
+  }
+  std::vector<LogRecord> records;
+};
+
+struct Resumption {
+  std::string name;
+  std::int64_t dueAt;
+  std::int64_t resumedAt;
+};
+
+Task<void> waitThenRecord(Scheduler& scheduler, std::int64_t ms, std::string name,
+                          std::vector<Resumption>& out) {
+  const std::int64_t due = scheduler.now() + ms;
+  co_await SleepAwaiter{scheduler, ms};
+  out.push_back({std::move(name), due, scheduler.now()});
+}
+
+Task<void> spinOnZeroWaits(Scheduler& scheduler, const bool& stop, int& turns, bool& ended) {
+  while (!stop && turns < 100000) {
+    co_await SleepAwaiter{scheduler, 0};
+    ++turns;
+  }
+  ended = true;
+}
+
+Task<void> runEveryRequest(AudioPlayer& player, bool& done) {
+  co_await player.load();
+  co_await player.play();
+  co_await player.seekToStart();
+  co_await player.stop();
+  co_await player.dispose();
+  done = true;
+}
+
+// What the service asks of a player that is neither loading nor playing.
+Task<void> replay(AudioPlayer& player) {
+  co_await player.stop();
+  co_await player.seekToStart();
+  co_await player.load();
+  co_await player.play();
+}
+
+Task<void> markDone(Task<void> task, bool& done) {
+  co_await std::move(task);
+  done = true;
+}
+
+// Keeps a view of every player the real factory makes, so a test can read their
+// state while the service owns them.
+class WatchedFactory final : public AudioPlayerFactory {
+ public:
+  explicit WatchedFactory(QString root) : inner(std::move(root)) {}
+  std::unique_ptr<AudioPlayer> createPlayer() override {
+    auto player = inner.createPlayer();
+    made.push_back(static_cast<QtAudioPlayer*>(player.get()));
+    return player;
+  }
+  QtAudioPlayerFactory inner;
+  std::vector<QtAudioPlayer*> made;
+};
+
+}  // namespace
+
+class PortsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    log_.records.clear();
+    Logger::setSink(&log_);
+  }
+  void cleanup() { Logger::setSink(nullptr); }
+
+  void schedulerResumesInDeadlineOrderFromTheEventLoop() {
+    QtScheduler scheduler;
+    std::vector<Resumption> order;
+    spawn(waitThenRecord(scheduler, 30, "a", order));
+    spawn(waitThenRecord(scheduler, 0, "b", order));
+    spawn(waitThenRecord(scheduler, 10, "c", order));
+    spawn(waitThenRecord(scheduler, 10, "d", order));
+    // Even the 0 ms wait goes through the event loop.
+    QVERIFY(order.empty());
+    QCOMPARE(scheduler.pending(), std::size_t(4));
+
+    QTRY_COMPARE(order.size(), std::size_t(4));
+    QStringList names;
+    for (const auto& r : order) {
+      names << QString::fromStdString(r.name);
+      QVERIFY2(r.resumedAt >= r.dueAt, qPrintable(QString::fromStdString(r.name)));
+    }
+    QCOMPARE(names, QStringList({"b", "c", "d", "a"}));
+    QCOMPARE(scheduler.pending(), std::size_t(0));
+  }
+
+  // A coroutine that keeps waiting 0 ms must not keep the loop from handling
+  // anything else: each wait is a separate trip through it.
+  void zeroWaitsLetOtherEventsIn() {
+    QtScheduler scheduler;
+    bool stop = false;
+    bool ended = false;
+    int turns = 0;
+    spawn(spinOnZeroWaits(scheduler, stop, turns, ended));
+    QTimer::singleShot(0, [&] { stop = true; });
+    QTRY_VERIFY(ended);
+    QVERIFY2(turns < 100, qPrintable(QString::number(turns)));
+  }
+
+  void logSinkWritesTheTimestampedLine() {
+    QtLogSink sink;
+    QTest::ignoreMessage(QtInfoMsg,
+                         QRegularExpression(R"(^\d\d:\d\d:\d\d\.\d{3} \[Probe\] hello$)"));
+    sink.write(LogRecord{"Probe", "hello", std::chrono::system_clock::now()});
+  }
+
+  void missingAssetCostsOneLogLineAndStaysSilent() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QtAudioPlayerFactory factory(root.path());
+    auto player = factory.createPlayer();
+    player->setSource("asset:///assets/audio/tap_01.wav", true);
+    QCOMPARE(factory.openPlayers(), 0);
+    player->setLooping(true);
+    player->setVolume(0.5);
+
+    bool done = false;
+    spawn(runEveryRequest(*player, done));
+    QVERIFY(done);
+    QVERIFY(!player->isLoading());
+    QVERIFY(!player->isReadyAndPlaying());
+    QTest::qWait(50);  // an error from the media player would come in later
+    const auto lines = log_.from("QtAudioPlayer");
+    QCOMPARE(lines.size(), std::size_t(1));
+    QVERIFY(QString::fromStdString(lines[0]).contains(
+        QDir(root.path()).filePath("assets/audio/tap_01.wav")));
+    QVERIFY(QString::fromStdString(lines[0]).contains("no such file"));
+  }
+
+  void sourceMustBeAnAsset() {
+    QtAudioPlayerFactory factory(QStringLiteral(MORVANE_TEST_BIN_DIR));
+    auto player = factory.createPlayer();
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             player->setSource("file:///tmp/tap_01.wav", true));
+  }
+
+  // The state reads are what the service decides a replay on: a finished
+  // effect must read as not playing, so the next request starts it over.
+  void effectEndsThenPlaysAgain() {
+    QtAudioPlayerFactory factory(QStringLiteral(MORVANE_TEST_BIN_DIR));
+    auto player = factory.createPlayer();
+    player->setSource("asset:///assets/audio/pop_01.wav", true);
+    spawn(player->play());
+    QTRY_VERIFY(player->isReadyAndPlaying());
+    QTRY_VERIFY(!player->isReadyAndPlaying());
+    QVERIFY(!player->isLoading());
+
+    bool replayed = false;
+    spawn(markDone(replay(*player), replayed));
+    QVERIFY(replayed);
+    QTRY_VERIFY(player->isReadyAndPlaying());
+    QVERIFY(log_.from("QtAudioPlayer").empty());
+  }
+
+  void loopingAssetKeepsPlaying() {
+    QtAudioPlayerFactory factory(QStringLiteral(MORVANE_TEST_BIN_DIR));
+    auto player = factory.createPlayer();
+    player->setSource("asset:///assets/audio/pop_01.wav", true);
+    player->setLooping(true);
+    spawn(player->play());
+    QTRY_VERIFY(player->isReadyAndPlaying());
+    QTest::qWait(300);  // six times the length of the pop
+    QVERIFY(player->isReadyAndPlaying());
+  }
+
+  // Offscreen CI has no audio device: GStreamer must still take every request
+  // without an error, a crash or a hang, and release every pipeline.
+  void serviceInitialisesAndDisposesEveryPlayer() {
+    const QString bin = QStringLiteral(MORVANE_TEST_BIN_DIR);
+    QVERIFY2(QFileInfo::exists(bin + "/assets/audio/Varlo-prelude-in-c-major-piano.mp3"),
+             "the sounds are built with the game");
+    // Qt's own warnings about the missing sound server would bury the log.
+    QTest::failOnWarning(QRegularExpression("qt.multimedia|Failed to connect"));
+    WatchedFactory factory(bin);
+    auto service = std::make_unique<AudioService>(factory);
+    QCOMPARE(factory.made.size(), std::size_t(22));
+    QCOMPARE(factory.inner.openPlayers(), 22);
+
+    bool initialised = false;
+    spawn(markDone(service->initialize(), initialised));
+    QTRY_VERIFY(initialised);
+    QtAudioPlayer* music = factory.made.back();
+    QVERIFY(music->filePath().endsWith("assets/audio/Varlo-prelude-in-c-major-piano.mp3"));
+    QTRY_VERIFY(music->isReadyAndPlaying());
+    // Every effect has come out of loading, and none of them failed.
+    for (QtAudioPlayer* player : factory.made) QTRY_VERIFY(!player->isLoading());
+    QVERIFY(log_.from("QtAudioPlayer").empty());
+
+    bool disposed = false;
+    spawn(markDone(service->dispose(), disposed));
+    QTRY_VERIFY(disposed);
+    QCOMPARE(factory.inner.openPlayers(), 0);
+    QVERIFY(log_.from("QtAudioPlayer").empty());
+    // Said once for the whole service, not once per player.
+    const bool deviceless = QMediaDevices::audioOutputs().isEmpty();
+    QCOMPARE(log_.from("QtAudioPlayerFactory").size(), std::size_t(deviceless ? 1 : 0));
+  }
+
+ private:
+  RecordingLogSink log_;
+};
+
+int main(int argc, char* argv[]) {
+  preferGStreamerAudio();
+  QGuiApplication app(argc, argv);
+  PortsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "ports_test.moc"
