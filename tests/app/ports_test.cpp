@@ -174,7 +174,7 @@ class PortsTest : public QObject {
     QtAudioPlayerFactory factory(QStringLiteral(MORVANE_TEST_BIN_DIR));
     auto player = factory.createPlayer();
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                             player->setSource("file:///tmp/tap_01.wav", true));
+                             player->setSource("qrc:/assets/audio/tap_01.wav", true));
   }
 
   // The state reads are what the service decides a replay on: a finished
