@@ -77,6 +77,16 @@ Task<void> GameProvider::initialize(std::optional<std::int64_t> seed) {
 // --- moves ----------------------------------------------------------------
 
 void GameProvider::recomputePieceMoves() {
+  // Moves depend only on which kinds stand where. Most recomputations follow
+  // events that moved nothing (a heal, a piece's step without a walk), so an
+  // unchanged layout keeps the moves it has.
+  layoutScratch_.clear();
+  for (const auto& piece : state_.board.pieces)
+    layoutScratch_.push_back({piece->id, piece->coord, piece->data.get()});
+  if (layoutScratch_ == movesLayout_ && state_.pieceMoves.size() == state_.board.pieces.size())
+    return;
+  std::swap(movesLayout_, layoutScratch_);
+
   // Every board piece's moves are recomputed in place; the move lists keep their
   // buffers from one computation to the next, and entries of pieces that left
   // the board are dropped.

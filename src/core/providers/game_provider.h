@@ -131,6 +131,15 @@ class GameProvider : public BaseProvider,
   int endingTurnIndex_ = 0;
   bool disposed_ = false;
   NoContext noContext_;
+  // The layout the current moves were computed for.
+  struct LayoutEntry {
+    Uuid id;
+    Coord coord;
+    const PieceData* kind;
+    bool operator==(const LayoutEntry&) const = default;
+  };
+  std::vector<LayoutEntry> movesLayout_;
+  std::vector<LayoutEntry> layoutScratch_;
 };
 
 }  // namespace morvane
