@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "models/json_read.h"
+#include "models/player_save.h"
 #include "scenario.h"
 #include "simulate.h"
 
@@ -18,7 +20,8 @@ int usage(const std::string& problem) {
       "morvane-sim: %s\n"
       "usage: morvane-sim scenario FILE.json|-\n"
       "       morvane-sim simulate --rounds N --seed S [--policy random|greedy] [--max-turns T] "
-      "[--check-invariants]\n",
+      "[--check-invariants]\n"
+      "       morvane-sim profile FILE|-\n",
       problem.c_str());
   return 2;
 }
@@ -112,6 +115,29 @@ int simulate(const std::vector<std::string>& args) {
   return 0;
 }
 
+// Reads a profile document with the game's own reader and prints what the game's
+// own writer makes of it.
+int profile(const std::vector<std::string>& args) {
+  if (args.size() != 1) return usage("profile takes one file (or - for standard input)");
+  std::string text;
+  if (!readAll(args[0], text)) return usage("cannot read " + args[0]);
+  if (text.empty()) {
+    std::fprintf(stderr, "morvane-sim: profile: the document is empty (the game reads an empty "
+                         "save file as no profile)\n");
+    return 2;
+  }
+  try {
+    std::cout << morvane::PlayerSave::decode(text).encode() << "\n";
+    return 0;
+  } catch (const morvane::JsonReadError& e) {
+    std::fprintf(stderr, "morvane-sim: profile: %s\n", e.what());
+    return 2;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "morvane-sim: engine error: %s\n", e.what());
+    return 1;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,5 +146,6 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 2, argv + argc);
   if (command == "scenario") return scenario(args);
   if (command == "simulate") return simulate(args);
+  if (command == "profile") return profile(args);
   return usage("unknown command " + command);
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "async/task.h"
+
+namespace morvane {
+
+// The per-user application data folder and the few file operations the profile
+// needs. Every operation but the folder lookup blocks; failures are exceptions
+// (std::filesystem::filesystem_error or std::runtime_error) carrying the path.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // The folder where this application keeps its per-user data. It need not
+  // exist yet.
+  virtual Task<std::filesystem::path> applicationDataFolder() = 0;
+
+  virtual bool exists(const std::filesystem::path& file) = 0;
+  // Creates an empty file, and any missing folders above it; an existing file
+  // is left as it is.
+  virtual void createEmptyFile(const std::filesystem::path& file) = 0;
+  // The whole content, byte for byte. A file longer than `maxBytes` is refused
+  // with std::length_error rather than read.
+  virtual std::string readFile(const std::filesystem::path& file, std::size_t maxBytes) = 0;
+  // Replaces the content so that a crash at any moment leaves either the old
+  // or the new content whole; creates missing folders.
+  virtual void writeFileAtomically(const std::filesystem::path& file, std::string_view content) = 0;
+  // Renames `from` to `to`, which must not exist yet.
+  virtual void moveAside(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+};
+
+}  // namespace morvane

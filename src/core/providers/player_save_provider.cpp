@@ -1,0 +1,109 @@
+#include "providers/player_save_provider.h"
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+#include "async/spawn.h"
+#include "ports/scheduler.h"
+#include "providers/achievements_provider.h"
+#include "providers/options_provider.h"
+#include "providers/statistics_provider.h"
+#include "services/player_save_service.h"
+#include "utils/environment.h"
+#include "utils/logger.h"
+
+namespace morvane {
+
+namespace {
+constexpr std::int64_t kSaveDelayMs = 1000;
+constexpr std::string_view kLogName = "PlayerSaveProvider";
+}  // namespace
+
+PlayerSaveProvider::PlayerSaveProvider(PlayerSaveService* service) : service_(service) {}
+
+PlayerSaveService& PlayerSaveProvider::service() {
+  return service_ ? *service_ : PlayerSaveService::instance();
+}
+
+void PlayerSaveProvider::update(OptionsProvider& options, AchievementsProvider& achievements,
+                                StatisticsProvider& statistics) {
+  options_ = &options;
+  achievements_ = &achievements;
+  statistics_ = &statistics;
+}
+
+void PlayerSaveProvider::requireLinks() const {
+  if (!options_ || !achievements_ || !statistics_) {
+    throw std::logic_error("PlayerSaveProvider is used before update linked its stores");
+  }
+}
+
+bool PlayerSaveProvider::saveSupported() {
+  return Environment::isDesktop() || Environment::isMobile();
+}
+
+Task<void> PlayerSaveProvider::initialize() {
+  co_await InitProvider::initialize();
+  if (!saveSupported()) co_return;
+  requireLinks();
+
+  // Whatever the file holds, start-up goes on: at worst without a profile,
+  // and then the player is asked for a name as on a first start.
+  try {
+    playerSave_ = co_await service().load();
+  } catch (const UnreadableSaveError& e) {
+    unreadableSave_ = UnreadableSave{e.reason(), e.keptAs()};
+    Logger::log(e.what(), kLogName);
+  } catch (const std::exception& e) {
+    Logger::log(std::string("The save file cannot be loaded: ") + e.what(), kLogName);
+  }
+
+  spawn(options_->updateOptions(playerSave_ ? playerSave_->options : Options()), "OptionsProvider");
+  spawn(
+      achievements_->updateAchievements(playerSave_ ? *playerSave_->achievements : Achievements()),
+      "AchievementsProvider");
+  // The keepers take the very records the profile holds, so the two stay one
+  // object until the next save puts the keepers' records in again.
+  auto best = std::make_shared<Statistics>(playerSave_ ? *playerSave_->bestRoundStatistics
+                                                       : Statistics::raw());
+  auto cumulative = std::make_shared<Statistics>(playerSave_ ? *playerSave_->cumulativeStatistics
+                                                             : Statistics::raw());
+  if (playerSave_) {
+    playerSave_->bestRoundStatistics = best;
+    playerSave_->cumulativeStatistics = cumulative;
+  }
+  spawn(statistics_->updateBestRoundStatistics(std::move(best)), "StatisticsProvider");
+  spawn(statistics_->updateCumulativeStatistics(std::move(cumulative)), "StatisticsProvider");
+}
+
+Task<void> PlayerSaveProvider::save() {
+  if (!saveSupported() || !playerSave_) co_return;
+  requireLinks();
+  isSaving_ = true;
+  notifyListeners();
+  co_await sleep(kSaveDelayMs);
+
+  playerSave_->options = options_->options();
+  playerSave_->achievements = achievements_->sharedAchievements();
+  playerSave_->bestRoundStatistics = statistics_->bestRoundStatistics();
+  playerSave_->cumulativeStatistics = statistics_->cumulativeStatistics();
+  spawn(service().save(*playerSave_), std::string(kLogName));
+
+  isSaving_ = false;
+  notifyListeners();
+}
+
+Task<void> PlayerSaveProvider::createSave(std::string playerName) {
+  isSaving_ = true;
+  notifyListeners();
+  co_await sleep(kSaveDelayMs);
+
+  playerSave_ = PlayerSave::create(std::move(playerName), localNow());
+  spawn(service().save(*playerSave_), std::string(kLogName));
+
+  isSaving_ = false;
+  notifyListeners();
+}
+
+}  // namespace morvane

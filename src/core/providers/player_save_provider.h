@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "async/task.h"
+#include "models/player_save.h"
+#include "providers/init_provider.h"
+
+namespace morvane {
+
+class AchievementsProvider;
+class OptionsProvider;
+class PlayerSaveService;
+class StatisticsProvider;
+
+// A save file that start-up could not read as a profile, so that the intro page
+// can tell the player that the old profile was kept and where.
+struct UnreadableSave {
+  std::string reason;
+  std::filesystem::path keptAs;  // empty when it could not be moved aside
+};
+
+// Holds the loaded profile, hands its parts to their keepers at start-up, and
+// writes it back on request.
+class PlayerSaveProvider final : public InitProvider {
+ public:
+  // Without a service the process-wide one is used, looked up on first use.
+  explicit PlayerSaveProvider(PlayerSaveService* service = nullptr);
+
+  // The stores the profile is made of; shared, not owned. Required before
+  // initialize and save.
+  void update(OptionsProvider& options, AchievementsProvider& achievements,
+              StatisticsProvider& statistics);
+
+  // Desktop and mobile platforms keep a profile.
+  static bool saveSupported();
+
+  // Loads the profile (where saving is supported) and hands options,
+  // achievements and both statistics to their keepers, or the defaults when
+  // there is no profile. Completes with or without one, whatever the file holds.
+  Task<void> initialize() override;
+  // After a one-second wait, puts the options, achievements and statistics in
+  // effect into the profile and starts writing it. Does nothing without a
+  // profile or where saving is not supported.
+  Task<void> save();
+  // After a one-second wait, makes a new profile for `playerName` (defaults,
+  // nothing achieved) and starts writing it. The stores keep what they hold.
+  Task<void> createSave(std::string playerName);
+
+  const std::optional<PlayerSave>& playerSave() const { return playerSave_; }
+  bool isSaving() const { return isSaving_; }
+  const std::optional<UnreadableSave>& unreadableSave() const { return unreadableSave_; }
+
+ private:
+  PlayerSaveService& service();
+  void requireLinks() const;
+
+  PlayerSaveService* service_;
+  OptionsProvider* options_ = nullptr;
+  AchievementsProvider* achievements_ = nullptr;
+  StatisticsProvider* statistics_ = nullptr;
+  std::optional<PlayerSave> playerSave_;
+  bool isSaving_ = false;
+  std::optional<UnreadableSave> unreadableSave_;
+};
+
+}  // namespace morvane

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "async/virtual_scheduler.h"
+#include "fake_audio_player.h"
+#include "models/json_read.h"
+#include "models/options.h"
+#include "profile_fixture.h"
+#include "providers/options_provider.h"
+#include "services/audio_service.h"
+#include "test_support.h"
+#include "utils/environment.h"
+
+namespace morvane {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Calls = std::vector<std::string>;
+
+TEST(OptionsTest, DefaultsWriteEveryMemberInOrderWithRealNumbersAsReals) {
+  EXPECT_EQ(Options().toJson().dump(),
+            R"({"windowMode":"fullscreen","aspectRatio":null,"uiScaling":1.0,)"
+            R"("masterVolume":1.0,"effectsVolume":0.75,"musicVolume":0.75,)"
+            R"("screenTransitions":true})");
+  const Options chosen = Options().copyWith({.windowMode = WindowMode::windowed,
+                                             .aspectRatio = 1.9,
+                                             .uiScaling = 1.2,
+                                             .masterVolume = 0.0,
+                                             .screenTransitions = false});
+  EXPECT_EQ(chosen.toJson().dump(), R"({"windowMode":"windowed","aspectRatio":1.9,"uiScaling":1.2,)"
+                                    R"("masterVolume":0.0,"effectsVolume":0.75,"musicVolume":0.75,)"
+                                    R"("screenTransitions":false})");
+}
+
+TEST(OptionsTest, CopyWithChangesOnlyWhatItIsGivenAndCanClearTheRatio) {
+  const Options base = Options().copyWith({.aspectRatio = 4.0 / 3.0, .musicVolume = 0.2});
+  EXPECT_EQ(base.aspectRatio, 4.0 / 3.0);
+  EXPECT_EQ(base.musicVolume, 0.2);
+  EXPECT_EQ(base.effectsVolume, 0.75);
+
+  Options copy = base.copyWith();
+  EXPECT_EQ(copy, base);
+  copy.masterVolume = 0.1;  // an independent record
+  EXPECT_EQ(base.masterVolume, 1.0);
+
+  EXPECT_EQ(base.copyWith({.uiScaling = 0.8}).aspectRatio, 4.0 / 3.0);
+  EXPECT_EQ(base.copyWith({.aspectRatio = std::optional<double>()}).aspectRatio, std::nullopt);
+}
+
+TEST(OptionsTest, EqualityComparesEveryFieldNumerically) {
+  const Options a;
+  EXPECT_EQ(a, Options());
+  EXPECT_NE(a, a.copyWith({.aspectRatio = Options::kAutoAspectRatio}));  // none is not 16:9
+  EXPECT_NE(a, a.copyWith({.windowMode = WindowMode::windowed}));
+  EXPECT_NE(a, a.copyWith({.screenTransitions = false}));
+  EXPECT_EQ(a.copyWith({.masterVolume = 0.5}), a.copyWith({.masterVolume = 1.0 / 2.0}));
+  const Options nan = a.copyWith({.uiScaling = std::numeric_limits<double>::quiet_NaN()});
+  EXPECT_NE(nan, nan);
+  const Options nanRatio = a.copyWith({.aspectRatio = std::numeric_limits<double>::quiet_NaN()});
+  EXPECT_NE(nanRatio, nanRatio);
+}
+
+TEST(OptionsTest, ReadingGivesBackWhatWasWrittenAndTakesAMissingRatioAsAuto) {
+  for (const Options& o : {Options(), Options().copyWith({.windowMode = WindowMode::windowed,
+                                      .aspectRatio = 1.7777777777777777,
+                                      .uiScaling = 0.8,
+                                      .masterVolume = 0.3,
+                                      .effectsVolume = 1.0,
+                                      .musicVolume = 0.0,
+                                      .screenTransitions = false})}) {
+    EXPECT_EQ(Options::fromJson(Json::parse(o.toJson().dump())), o);
+  }
+  Json missing = Options().copyWith({.aspectRatio = 1.9}).toJson();
+  missing.erase("aspectRatio");
+  EXPECT_EQ(Options::fromJson(missing).aspectRatio, std::nullopt);
+  // A hand-edited integer is still a number.
+  Json integer = Options().toJson();
+  integer["masterVolume"] = 1;
+  EXPECT_EQ(Options::fromJson(integer).masterVolume, 1.0);
+}
+
+TEST(OptionsTest, MalformedOptionsAreRefusedNamingTheMember) {
+  struct Case {
+    std::string member;
+    Json value;  // null with `erase` removes the member
+    bool erase;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"windowMode", nullptr, true, "Options: member \"windowMode\" is missing"},
+      {"windowMode", "borderless", false, "\"windowMode\" is not \"fullscreen\" or \"windowed\""},
+      {"windowMode", 1, false, "\"windowMode\" is not a string"},
+      {"aspectRatio", "16:9", false, "\"aspectRatio\" is not a number"},
+      {"aspectRatio", 0.0, false, "\"aspectRatio\" is not greater than 0"},
+      {"uiScaling", nullptr, true, "\"uiScaling\" is missing"},
+      {"uiScaling", -1.0, false, "\"uiScaling\" is not greater than 0"},
+      {"uiScaling", std::numeric_limits<double>::infinity(), false,
+       "\"uiScaling\" is not a finite number"},
+      {"masterVolume", "loud", false, "\"masterVolume\" is not a number"},
+      {"effectsVolume", 1.5, false, "\"effectsVolume\" is outside 0 to 1"},
+      {"musicVolume", -0.1, false, "\"musicVolume\" is outside 0 to 1"},
+      {"musicVolume", nullptr, false, "\"musicVolume\" is not a number"},
+      {"screenTransitions", 1, false, "\"screenTransitions\" is not true or false"},
+      {"screenTransitions", nullptr, true, "\"screenTransitions\" is missing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.member + " " + c.value.dump());
+    Json json = Options().toJson();
+    if (c.erase)
+      json.erase(c.member);
+    else
+      json[c.member] = c.value;
+    try {
+      Options::fromJson(json);
+      ADD_FAILURE() << "accepted";
+    } catch (const JsonReadError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_THROW(Options::fromJson(Json::array()), JsonReadError);
+}
+
+// The provider on a desktop with a recording window and fake audio players.
+class OptionsProviderTest : public ::testing::Test {
+ protected:
+  OptionsProviderTest() {
+    Environment::setPlatform(&platform);
+    notified = provider.listen([this] { ++notifications; });
+  }
+  ~OptionsProviderTest() override { Environment::setPlatform(nullptr); }
+
+  void update(const Options& options) { runTask(scheduler, provider.updateOptions(options)); }
+  double effectsVolume() { return factory.player("tap_01.wav").volume; }
+  double musicVolume() { return factory.players.back()->volume; }
+
+  RecordingLogSink log;
+  VirtualScheduler scheduler;
+  ScopedScheduler scope{scheduler};
+  testing::TestPlatform platform{PlatformKind::Linux};
+  testing::FakeAudioPlayerFactory factory;
+  AudioService audio{factory};
+  testing::RecordingWindowManager window;
+  OptionsProvider provider{&window, &audio};
+  Subscription notified;
+  int notifications = 0;
+};
+
+const Options kWindowed = Options().copyWith({.windowMode = WindowMode::windowed});
+
+TEST_F(OptionsProviderTest, WindowRequestsFollowTheModeAndTheRatioChange) {
+  struct Case {
+    std::string name;
+    Options inEffect;
+    Options next;
+    Calls calls;
+  };
+  const Calls measure = {"getSize", "getTitleBarHeight"};
+  auto with = [&](Calls tail) {
+    Calls all = measure;
+    all.insert(all.end(), tail.begin(), tail.end());
+    return all;
+  };
+  const std::vector<Case> cases = {
+      {"full-screen touches neither size nor ratio", kWindowed, Options(),
+       with({"setFullScreen(true)"})},
+      {"windowed, same ratio: no un-maximise", Options(), kWindowed,
+       with({"setFullScreen(false)", "setSize", "setAspectRatio"})},
+      {"windowed, volumes only: the same size again", kWindowed,
+       kWindowed.copyWith({.masterVolume = 0.2}),
+       with({"setFullScreen(false)", "setSize", "setAspectRatio"})},
+      {"windowed, new ratio: un-maximise first", kWindowed,
+       kWindowed.copyWith({.aspectRatio = 1.9}),
+       with({"setFullScreen(false)", "unmaximize", "setSize", "setAspectRatio"})},
+      {"windowed, back to Auto: un-maximise first", kWindowed.copyWith({.aspectRatio = 1.9}),
+       kWindowed, with({"setFullScreen(false)", "unmaximize", "setSize", "setAspectRatio"})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.failing.clear();
+    window.delayMs = 0;
+    update(c.inEffect);
+    window.calls.clear();
+    window.times.clear();
+    window.delayMs = 10;
+    const std::int64_t start = scheduler.now();
+    update(c.next);
+    EXPECT_EQ(window.calls, c.calls);
+    // Strictly one after the other: each request starts when the previous one ended.
+    for (std::size_t i = 0; i < window.times.size(); ++i) {
+      EXPECT_EQ(window.times[i], start + 10 * static_cast<std::int64_t>(i));
+    }
+    EXPECT_EQ(scheduler.now(), start + 10 * static_cast<std::int64_t>(c.calls.size()));
+    EXPECT_EQ(provider.options(), c.next);
+  }
+}
+
+TEST_F(OptionsProviderTest, TheAreaBelowTheTitleBarTakesTheRatio) {
+  window.size = {1920, 1000};
+  window.titleBarHeight = 30;
+  struct Case {
+    std::optional<double> ratio;
+    double width;
+  };
+  for (const Case& c : {Case{std::nullopt, 970 * 16.0 / 9.0}, Case{1.9, 970 * 1.9},
+                        Case{4.0 / 3.0, 970 * 4.0 / 3.0}}) {
+    window.sizesSet.clear();
+    window.ratiosLocked.clear();
+    update(kWindowed.copyWith({.aspectRatio = c.ratio}));
+    ASSERT_EQ(window.sizesSet.size(), 1u);
+    EXPECT_DOUBLE_EQ(window.sizesSet[0].width, c.width);
+    EXPECT_EQ(window.sizesSet[0].height, 1000);
+    ASSERT_EQ(window.ratiosLocked.size(), 1u);
+    EXPECT_DOUBLE_EQ(window.ratiosLocked[0], c.width / 1000);
+  }
+}
+
+TEST_F(OptionsProviderTest, VolumesAreTheMasterTimesEachVolumeOnEveryPlatform) {
+  for (PlatformKind kind : {PlatformKind::Linux, PlatformKind::Android, PlatformKind::IOS}) {
+    testing::TestPlatform p(kind);
+    Environment::setPlatform(&p);
+    window.calls.clear();
+    update(kWindowed.copyWith({.masterVolume = 0.5, .effectsVolume = 0.75, .musicVolume = 0.4}));
+    EXPECT_DOUBLE_EQ(effectsVolume(), 0.375);
+    EXPECT_DOUBLE_EQ(musicVolume(), 0.5 * 0.4 * 0.25);  // the music sits at a quarter
+    EXPECT_EQ(window.calls.empty(), kind != PlatformKind::Linux);
+    update(Options());
+  }
+  Environment::setPlatform(&platform);
+}
+
+TEST_F(OptionsProviderTest, ARefusedWindowRequestLeavesEverythingAsItWas) {
+  update(kWindowed);
+  const double effectsBefore = effectsVolume();
+  const int notificationsBefore = notifications;
+  for (const std::string failing :
+       {"getSize", "setFullScreen(false)", "unmaximize", "setSize", "setAspectRatio"}) {
+    SCOPED_TRACE(failing);
+    window.failing = failing;
+    window.calls.clear();
+    EXPECT_THROW(update(kWindowed.copyWith({.aspectRatio = 1.9, .masterVolume = 0.1})),
+                 std::runtime_error);
+    EXPECT_EQ(window.calls.back(), failing);  // nothing asked after the refusal
+    EXPECT_EQ(provider.options(), kWindowed);
+    EXPECT_EQ(effectsVolume(), effectsBefore);
+    EXPECT_EQ(notifications, notificationsBefore);
+  }
+}
+
+TEST_F(OptionsProviderTest, TheGetterHandsOutACopyAndUpdatesNotify) {
+  Options copy = provider.options();
+  copy.masterVolume = 0.0;
+  EXPECT_EQ(provider.options(), Options());
+  update(copy);
+  EXPECT_EQ(provider.options().masterVolume, 0.0);
+  EXPECT_EQ(notifications, 1);
+}
+
+}  // namespace
+}  // namespace morvane

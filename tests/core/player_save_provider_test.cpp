@@ -1,0 +1,415 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "async/virtual_scheduler.h"
+#include "fake_audio_player.h"
+#include "models/player_save.h"
+#include "ports/local_file_system.h"
+#include "profile_fixture.h"
+#include "providers/achievements_provider.h"
+#include "providers/options_provider.h"
+#include "providers/player_save_provider.h"
+#include "providers/statistics_provider.h"
+#include "services/audio_service.h"
+#include "services/player_save_service.h"
+#include "test_support.h"
+#include "utils/environment.h"
+
+namespace morvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readText;
+using testing::writeText;
+
+// The machine's file system, with folder lookups that take the next of
+// `lookupDelays` (in virtual ms) and a count of the files written.
+class SlowLookupFileSystem final : public LocalFileSystem {
+ public:
+  using LocalFileSystem::LocalFileSystem;
+  std::deque<std::int64_t> lookupDelays;  // taken one per lookup; then none
+  int writes = 0;
+
+  Task<fs::path> applicationDataFolder() override {
+    std::int64_t delay = 0;
+    if (!lookupDelays.empty()) {
+      delay = lookupDelays.front();
+      lookupDelays.pop_front();
+    }
+    return lookup(delay);
+  }
+  void writeFileAtomically(const fs::path& file, std::string_view content) override {
+    ++writes;
+    LocalFileSystem::writeFileAtomically(file, content);
+  }
+
+ private:
+  Task<fs::path> lookup(std::int64_t delay) {
+    if (delay > 0) co_await sleep(delay);
+    co_return co_await LocalFileSystem::applicationDataFolder();
+  }
+};
+
+PlayerSave sampleProfile() {
+  PlayerSave save = PlayerSave::create("Ada", localNow());
+  save.options = Options().copyWith(
+      {.windowMode = WindowMode::windowed, .aspectRatio = 1.9, .masterVolume = 0.5});
+  Achievements achievements;
+  achievements.achievements[2].progress = 2;  // Master
+  save.achievements = std::make_shared<Achievements>(achievements);
+  Statistics best;
+  best.piecesKilled = 8;
+  best.pieceUsage.add("Rook", 2);
+  save.bestRoundStatistics = std::make_shared<Statistics>(best);
+  Statistics total;
+  total.roundsPlayed = 4;
+  save.cumulativeStatistics = std::make_shared<Statistics>(total);
+  return save;
+}
+
+// The four profile stores wired as the application root wires them, over a
+// temporary application data folder.
+class ProfileTest : public ::testing::Test {
+ protected:
+  ProfileTest() {
+    Environment::setPlatform(&platform);
+    window.delayMs = 0;
+    provider.update(options, achievements, statistics);
+  }
+  ~ProfileTest() override { Environment::setPlatform(nullptr); }
+
+  void run(Task<void> task) {
+    runTask(scheduler, std::move(task));
+    scheduler.run();  // and whatever it started without waiting
+  }
+  void start() { run(provider.initialize()); }
+
+  RecordingLogSink log;
+  VirtualScheduler scheduler;
+  ScopedScheduler scope{scheduler};
+  testing::TestPlatform platform{PlatformKind::Linux};
+  testing::TempFolder temp;
+  const fs::path folder = temp.path() / "Morvane";
+  const fs::path saveFile = folder / "saves" / "save";
+  std::shared_ptr<SlowLookupFileSystem> fileSystem = std::make_shared<SlowLookupFileSystem>(folder);
+  PlayerSaveService service{fileSystem};
+  testing::FakeAudioPlayerFactory factory;
+  AudioService audio{factory};
+  testing::RecordingWindowManager window;
+  OptionsProvider options{&window, &audio};
+  StatisticsProvider statistics;
+  AchievementsProvider achievements;
+  PlayerSaveProvider provider{&service};
+};
+
+TEST_F(ProfileTest, AFirstStartCreatesAnEmptyFileAndHandsOutTheDefaults) {
+  options.setWindowManager(nullptr);
+  run(options.updateOptions(Options().copyWith({.masterVolume = 0.2})));
+  options.setWindowManager(&window);
+
+  start();
+  EXPECT_TRUE(provider.initialized());
+  EXPECT_FALSE(provider.playerSave());
+  EXPECT_FALSE(provider.unreadableSave());
+  ASSERT_TRUE(fs::is_regular_file(saveFile));
+  EXPECT_EQ(fs::file_size(saveFile), 0u);
+  EXPECT_EQ(options.options(), Options());
+  EXPECT_EQ(window.calls.back(), "setFullScreen(true)");
+  EXPECT_EQ(achievements.achievements(), Achievements());
+  EXPECT_EQ(*statistics.bestRoundStatistics(), Statistics::raw());
+  EXPECT_EQ(*statistics.cumulativeStatistics(), Statistics::raw());
+
+  // An empty file is no profile either, and stays as it is.
+  PlayerSaveProvider again{&service};
+  again.update(options, achievements, statistics);
+  run(again.initialize());
+  EXPECT_FALSE(again.playerSave());
+  EXPECT_EQ(fs::file_size(saveFile), 0u);
+}
+
+TEST_F(ProfileTest, AStoredProfileIsHandedToItsKeepers) {
+  const PlayerSave stored = sampleProfile();
+  writeText(saveFile, stored.encode());
+  start();
+  ASSERT_TRUE(provider.playerSave());
+  EXPECT_EQ(provider.playerSave()->playerName, "Ada");
+  EXPECT_EQ(provider.playerSave()->createdDate, stored.createdDate);
+  EXPECT_EQ(options.options(), stored.options);
+  EXPECT_EQ(window.calls,
+            (std::vector<std::string>{"getSize", "getTitleBarHeight", "setFullScreen(false)",
+                                      "unmaximize", "setSize", "setAspectRatio"}));
+  EXPECT_DOUBLE_EQ(factory.player("tap_01.wav").volume, 0.5 * 0.75);
+  EXPECT_EQ(achievements.achievements(), *stored.achievements);
+  EXPECT_EQ(*statistics.bestRoundStatistics(), *stored.bestRoundStatistics);
+  EXPECT_EQ(*statistics.cumulativeStatistics(), *stored.cumulativeStatistics);
+  // The profile and the keeper hold one record, not two.
+  EXPECT_EQ(statistics.bestRoundStatistics(), provider.playerSave()->bestRoundStatistics);
+  EXPECT_EQ(statistics.cumulativeStatistics(), provider.playerSave()->cumulativeStatistics);
+}
+
+TEST_F(ProfileTest, AchievementsMissingFromTheFileStayAtZeroAndAreWrittenBack) {
+  nlohmann::ordered_json doc = nlohmann::ordered_json::parse(sampleProfile().encode());
+  doc["achievements"]["achievements"] = nlohmann::ordered_json::parse(
+      R"([{"data":"Peashooter","progress":120},{"data":"Novice","progress":1}])");
+  writeText(saveFile, doc.dump());
+  start();
+  const auto& list = achievements.achievements().achievements;
+  ASSERT_EQ(list.size(), 19u);
+  for (const auto& a : list) {
+    const std::int64_t expected = a.data->title == "Peashooter" ? 120
+                                  : a.data->title == "Novice"   ? 1
+                                                                : 0;
+    EXPECT_EQ(a.progress, expected) << a.data->title;
+  }
+
+  run(provider.save());
+  const PlayerSave written = PlayerSave::decode(readText(saveFile));
+  ASSERT_EQ(written.achievements->achievements.size(), 19u);
+  EXPECT_EQ(*written.achievements, achievements.achievements());  // catalogue order
+}
+
+TEST_F(ProfileTest, CreatingAProfileWaitsASecondAndWritesTheDefaults) {
+  start();
+  run(options.updateOptions(Options().copyWith({.masterVolume = 0.4})));
+  run(statistics.incrementPiecesKilled());
+
+  std::vector<std::pair<std::int64_t, bool>> savingSeen;
+  auto sub =
+      provider.listen([&] { savingSeen.emplace_back(scheduler.now(), provider.isSaving()); });
+  const std::int64_t t0 = scheduler.now();
+  run(provider.createSave("Ada"));
+  EXPECT_EQ(savingSeen,
+            (std::vector<std::pair<std::int64_t, bool>>{{t0, true}, {t0 + 1000, false}}));
+
+  ASSERT_TRUE(provider.playerSave());
+  const PlayerSave written = PlayerSave::decode(readText(saveFile));
+  EXPECT_EQ(written.playerName, "Ada");
+  EXPECT_EQ(written.options, Options());
+  EXPECT_EQ(*written.achievements, Achievements());
+  EXPECT_EQ(*written.cumulativeStatistics, Statistics::raw());
+  // The stores keep what they hold.
+  EXPECT_EQ(options.options().masterVolume, 0.4);
+  EXPECT_EQ(statistics.cumulativeStatistics()->piecesKilled, 1);
+}
+
+TEST_F(ProfileTest, SavingWritesWhatTheKeepersHoldWhenTheWriteHappens) {
+  start();
+  // Without a profile there is nothing to save.
+  run(provider.save());
+  EXPECT_EQ(fileSystem->writes, 0);
+  EXPECT_FALSE(provider.isSaving());
+
+  run(provider.createSave("Ada"));
+  run(options.updateOptions(Options().copyWith({.uiScaling = 1.2})));
+  run(statistics.incrementTurnsSurvived());
+  run(achievements.updateAchievements(Achievements()));
+
+  fileSystem->lookupDelays = {200};
+  const std::int64_t t0 = scheduler.now();
+  spawn(provider.save());
+  EXPECT_TRUE(provider.isSaving());
+  scheduler.runUntil(t0 + 1000);
+  EXPECT_FALSE(provider.isSaving());
+  // Counted after the wait but before the folder lookup ended: still written.
+  runTask(scheduler, statistics.incrementTurnsSurvived());
+  EXPECT_EQ(scheduler.now(), t0 + 1000);
+  scheduler.run();
+  EXPECT_EQ(scheduler.now(), t0 + 1200);
+
+  const PlayerSave written = PlayerSave::decode(readText(saveFile));
+  EXPECT_EQ(written.options.uiScaling, 1.2);
+  EXPECT_EQ(written.cumulativeStatistics->turnsSurvived, 2);
+}
+
+TEST_F(ProfileTest, TwoSavesWithinASecondEndWithTheLaterState) {
+  struct Case {
+    std::string name;
+    std::deque<std::int64_t> lookupDelays;  // first save, second save
+    int writes;
+  };
+  for (const Case& c :
+       {Case{"lookups in order", {0, 0}, 2}, Case{"the earlier lookup ends last", {700, 10}, 1}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    PlayerSaveProvider saves{&service};
+    saves.update(options, achievements, statistics);
+    run(saves.createSave("Ada"));
+    fileSystem->writes = 0;
+    fileSystem->lookupDelays = c.lookupDelays;
+
+    run(options.updateOptions(Options().copyWith({.masterVolume = 0.3})));
+    const std::int64_t t0 = scheduler.now();
+    spawn(saves.save());
+    scheduler.runUntil(t0 + 500);
+    spawn(saves.save());
+    // Between the first save's snapshot (t0 + 1000) and the second's (t0 + 1500).
+    scheduler.runUntil(t0 + 1200);
+    runTask(scheduler, options.updateOptions(Options().copyWith({.masterVolume = 0.6})));
+    scheduler.run();
+
+    EXPECT_EQ(fileSystem->writes, c.writes);
+    EXPECT_EQ(PlayerSave::decode(readText(saveFile)).options.masterVolume, 0.6);
+  }
+}
+
+TEST_F(ProfileTest, AProfileAtTheOldPlaceIsReadAndThenWrittenToTheNewOne) {
+  EXPECT_EQ(PlayerSaveService::legacySaveFile("/data/Morvane").string(),
+            "/data/Morvane\\saves\\save");
+  const fs::path legacy = PlayerSaveService::legacySaveFile(folder);
+  const std::string old = sampleProfile().encode();
+  writeText(legacy, old);
+  start();
+  ASSERT_TRUE(provider.playerSave());
+  EXPECT_EQ(provider.playerSave()->playerName, "Ada");
+  EXPECT_EQ(readText(saveFile), old);
+
+  run(statistics.incrementPiecesBought());
+  run(provider.save());
+  EXPECT_EQ(PlayerSave::decode(readText(saveFile)).cumulativeStatistics->piecesBought, 1);
+  EXPECT_EQ(readText(legacy), old);  // kept for older copies of the game
+
+  // From now on the new file is the one read, whatever the old one holds.
+  writeText(legacy, "");
+  PlayerSaveProvider again{&service};
+  again.update(options, achievements, statistics);
+  run(again.initialize());
+  ASSERT_TRUE(again.playerSave());
+  EXPECT_EQ(again.playerSave()->cumulativeStatistics->piecesBought, 1);
+}
+
+TEST_F(ProfileTest, UnreadableFilesAreKeptAsideAndStartUpGoesOnWithoutAProfile) {
+  nlohmann::ordered_json doc = nlohmann::ordered_json::parse(sampleProfile().encode());
+  auto broken = [&](const std::string& pointer, nlohmann::ordered_json value) {
+    auto copy = doc;
+    copy[nlohmann::ordered_json::json_pointer(pointer)] = std::move(value);
+    return copy.dump();
+  };
+  auto without = [&](const std::string& member) {
+    auto copy = doc;
+    copy.erase(member);
+    return copy.dump();
+  };
+  const std::vector<std::string> contents = {
+      "{not json",
+      std::string("\x00\x01\x02", 3),
+      without("cumulativeStatistics"),
+      broken("/playerName", 12),
+      broken("/achievements/achievements/0/data", "Champion"),
+      broken("/options/windowMode", "maximised"),
+      broken("/createdDate", "2024-02-30T10:00:00.000"),
+  };
+  for (const std::string& content : contents) {
+    SCOPED_TRACE(content.substr(0, 60));
+    fs::remove_all(folder);
+    writeText(saveFile, content);
+    try {
+      runTask(scheduler, service.load());
+      ADD_FAILURE() << "read as a profile";
+    } catch (const UnreadableSaveError& e) {
+      EXPECT_FALSE(e.reason().empty());
+      ASSERT_TRUE(fs::exists(e.keptAs()));
+      EXPECT_EQ(e.keptAs().parent_path(), saveFile.parent_path());
+      EXPECT_EQ(e.keptAs().filename().string().rfind("save.unreadable-", 0), 0u);
+      EXPECT_EQ(readText(e.keptAs()), content);
+    }
+    EXPECT_EQ(readText(saveFile), "");
+  }
+
+  // Through start-up: the provider says what happened, the stores get defaults,
+  // and a new profile replaces only the empty file.
+  fs::remove_all(folder);
+  writeText(saveFile, contents[0]);
+  start();
+  EXPECT_TRUE(provider.initialized());
+  EXPECT_FALSE(provider.playerSave());
+  ASSERT_TRUE(provider.unreadableSave());
+  EXPECT_NE(provider.unreadableSave()->reason.find("not JSON"), std::string::npos);
+  const fs::path kept = provider.unreadableSave()->keptAs;
+  EXPECT_EQ(options.options(), Options());
+  EXPECT_TRUE(std::any_of(log.records.begin(), log.records.end(), [&](const LogRecord& r) {
+    return r.source == "PlayerSaveProvider" && r.message.find(kept.string()) != std::string::npos;
+  }));
+
+  run(provider.createSave("Ada"));
+  EXPECT_EQ(PlayerSave::decode(readText(saveFile)).playerName, "Ada");
+  EXPECT_EQ(readText(kept), contents[0]);
+}
+
+TEST_F(ProfileTest, AFileThatIsNoProfileIsKeptBeforeASaveReplacesIt) {
+  start();
+  run(provider.createSave("Ada"));
+  writeText(saveFile, "garbage written by something else");
+  run(provider.save());
+  EXPECT_EQ(PlayerSave::decode(readText(saveFile)).playerName, "Ada");
+  const auto kept = testing::filesStartingWith(saveFile.parent_path(), "save.unreadable-");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(readText(kept[0]), "garbage written by something else");
+}
+
+TEST_F(ProfileTest, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
+  class RefusingRename final : public LocalFileSystem {
+   public:
+    using LocalFileSystem::LocalFileSystem;
+
+   protected:
+    void replaceFile(const fs::path&, const fs::path&) override {
+      throw std::runtime_error("disk full");
+    }
+  };
+  const std::string old = sampleProfile().encode();
+  writeText(saveFile, old);
+  RefusingRename refusing(folder);
+  EXPECT_THROW(refusing.writeFileAtomically(saveFile, "{}"), std::runtime_error);
+  EXPECT_EQ(readText(saveFile), old);
+  EXPECT_TRUE(testing::filesStartingWith(saveFile.parent_path(), "save.tmp-").empty());
+}
+
+// The process dies after the new content is flushed and before the rename.
+class CrashBeforeRename final : public LocalFileSystem {
+ public:
+  using LocalFileSystem::LocalFileSystem;
+
+ protected:
+  void replaceFile(const fs::path&, const fs::path&) override { std::_Exit(3); }
+};
+
+TEST(PlayerSaveCrashDeathTest, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
+  testing::TempFolder temp;
+  const fs::path saveFile = temp.path() / "saves" / "save";
+  const std::string old = sampleProfile().encode();
+  PlayerSave next = sampleProfile();
+  next.playerName = "Bea";
+  const std::string updated = next.encode();
+  writeText(saveFile, old);
+
+  EXPECT_EXIT(
+      {
+        CrashBeforeRename crashing(temp.path());
+        crashing.writeFileAtomically(saveFile, updated);
+      },
+      ::testing::ExitedWithCode(3), "");
+
+  EXPECT_EQ(readText(saveFile), old);
+  // The new content was whole on the disk; only the rename was missing.
+  const auto left = testing::filesStartingWith(saveFile.parent_path(), "save.tmp-");
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(readText(left[0]), updated);
+
+  VirtualScheduler scheduler;
+  ScopedScheduler scope{scheduler};
+  PlayerSaveService service{std::make_shared<LocalFileSystem>(temp.path())};
+  const auto loaded = runTask(scheduler, service.load());
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->playerName, "Ada");
+}
+
+}  // namespace
+}  // namespace morvane
