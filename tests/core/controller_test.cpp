@@ -28,7 +28,8 @@ TEST_F(Controller, ANewRoundHasItsFirstShopMovesAndMetaState) {
   ASSERT_NE(s.shop.slots[0], nullptr);
   ASSERT_NE(s.shop.slots[1], nullptr);
   EXPECT_EQ(s.shop.slots[2], nullptr);
-  EXPECT_EQ(std::static_pointer_cast<const PlayerPieceData>(s.shop.slots[0]->data)->tier, 3) << "special slot";
+  EXPECT_EQ(std::static_pointer_cast<const PlayerPieceData>(s.shop.slots[0]->data)->tier, 3)
+      << "special slot";
   EXPECT_EQ(std::static_pointer_cast<const PlayerPieceData>(s.shop.slots[1]->data)->tier, 0);
   EXPECT_EQ(game.getMovesOf(king()).size(), 24u);
   EXPECT_EQ(game.getPiecePlacementCoords().size(), 8u);
@@ -41,8 +42,10 @@ TEST_F(Controller, PlacementTilesComeFromSpawnMarkersOfKingAndFlags) {
   EXPECT_EQ(game.getPiecePlacementCoords().size(), 7u) << "a piece next to the king takes a tile";
   put<PlayerFlagPieceData>({0, 3});
   auto coords = game.getPiecePlacementCoords();
-  EXPECT_NE(std::find(coords.begin(), coords.end(), Coord(0, 5)), coords.end()) << "a flag reaches past the border";
-  EXPECT_TRUE(game.getMovesOf(std::make_shared<BoardPiece>(std::make_shared<PlayerGrain1PieceData>(), Coord{9, 9}))
+  EXPECT_NE(std::find(coords.begin(), coords.end(), Coord(0, 5)), coords.end())
+      << "a flag reaches past the border";
+  EXPECT_TRUE(game.getMovesOf(std::make_shared<BoardPiece>(
+                                  std::make_shared<PlayerGrain1PieceData>(), Coord{9, 9}))
                   .empty());
 }
 
@@ -54,7 +57,8 @@ TEST_F(Controller, CanBuyPieceChecksSlotContentAndPrice) {
     int pawns;
     bool expected;
   };
-  for (Case c : {Case{-1, 9, false}, Case{5, 9, false}, Case{3, 9, false}, Case{2, 2, false}, Case{2, 3, true}}) {
+  for (Case c : {Case{-1, 9, false}, Case{5, 9, false}, Case{3, 9, false}, Case{2, 2, false},
+                 Case{2, 3, true}}) {
     s.pawns = c.pawns;
     EXPECT_EQ(game.canBuyPiece(c.slot), c.expected) << c.slot << " with " << c.pawns;
   }
@@ -69,7 +73,8 @@ TEST_F(Controller, InventoryChecksAllowMergesOnlyIntoTheSameUpgradableKind) {
   EXPECT_FALSE(game.canAddPieceToInventory(0, rookOffer)) << "a top tier takes no merges";
   EXPECT_FALSE(game.canAddPieceToInventory(1, rookOffer)) << "another kind";
   EXPECT_TRUE(game.canAddPieceToInventory(1, scoutOffer));
-  EXPECT_TRUE(game.canAddPieceToInventory(4, scoutOffer)) << "a locked but empty slot is not checked";
+  EXPECT_TRUE(game.canAddPieceToInventory(4, scoutOffer))
+      << "a locked but empty slot is not checked";
   EXPECT_FALSE(game.canAddPieceToInventory(6, scoutOffer));
   EXPECT_FALSE(game.canAddPieceToInventory(1, s.inventory.slots[1])) << "its own slot";
   EXPECT_FALSE(game.canAddPieceToInventory(2, king()));
@@ -104,14 +109,15 @@ TEST_F(Controller, UpgradesAndRerollsFollowThePriceTables) {
   handled.clear();
   run(game.rerollShop());
   EXPECT_EQ(s.pawns, 0);
-  EXPECT_EQ(handled, (std::vector<std::string>{"SpendPawnsEvent", "FillShopEvent", "RollShopEvent", "RerollShopEvent"}));
+  EXPECT_EQ(handled, (std::vector<std::string>{"SpendPawnsEvent", "FillShopEvent", "RollShopEvent",
+                                               "RerollShopEvent"}));
 }
 
 TEST_F(Controller, BuyingIntoTheInventoryIsHandledInAttachmentOrder) {
   auto piece = offer(1, std::make_shared<PlayerScout1PieceData>());
   run(game.addPieceToInventory(0, piece));
-  EXPECT_EQ(handled, (std::vector<std::string>{"InventoryPlacePieceEvent", "BuyPieceEvent", "SpendPawnsEvent",
-                                               "InventoryAddPieceEvent"}));
+  EXPECT_EQ(handled, (std::vector<std::string>{"InventoryPlacePieceEvent", "BuyPieceEvent",
+                                               "SpendPawnsEvent", "InventoryAddPieceEvent"}));
   EXPECT_EQ(s.pawns, 0);
   EXPECT_EQ(s.shop.slots[1], nullptr);
   ASSERT_NE(s.inventory.slots[0], nullptr);
@@ -194,7 +200,8 @@ TEST_F(Controller, AnEnemyKilledEarlierInTheTurnDoesNotAct) {
   beginTurn();
   EXPECT_FALSE(frog->active);
   EXPECT_TRUE(handledMatching("ExecutePieceTurnEvent(Frog)").empty());
-  EXPECT_EQ(handledMatching("ExecuteNextPieceTurnEvent").size(), 1u) << "the loop ran one step fewer";
+  EXPECT_EQ(handledMatching("ExecuteNextPieceTurnEvent").size(), 1u)
+      << "the loop ran one step fewer";
 }
 
 TEST_F(Controller, TheRoundIsWonAfterTheFinalTurnWithoutABossAndLostWithoutAKing) {
@@ -275,7 +282,8 @@ TEST(GameMeta, StateMachineFollowsItsTable) {
   EXPECT_EQ(meta.state(), GameMetaState::initializing);
   EXPECT_FALSE(meta.finished());
   meta.markRunning();
-  EXPECT_EQ(meta.state(), GameMetaState::initializing) << "dispatches during set-up do not make it running";
+  EXPECT_EQ(meta.state(), GameMetaState::initializing)
+      << "dispatches during set-up do not make it running";
   runTask(scheduler, meta.begin());
   EXPECT_EQ(meta.state(), GameMetaState::idle);
   meta.markRunning();
