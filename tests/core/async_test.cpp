@@ -136,6 +136,16 @@ TEST(EventStreamTest, BroadcastsToEveryListenerAndStopsAfterCancel) {
   EXPECT_EQ(got, (std::vector<std::string>{"a1", "b1", "a2"}));
 }
 
+TEST(EventStreamTest, AClosedStreamDeliversNothing) {
+  EventStream<int> stream;
+  int got = 0;
+  auto sub = stream.listen([&](int) { ++got; });
+  stream.close();
+  stream.add(1);
+  EXPECT_EQ(got, 0);
+  EXPECT_FALSE(stream.hasListeners());
+}
+
 TEST(EventStreamTest, AListenerCancelledDuringDeliveryGetsNothingMore) {
   EventStream<int> stream;
   std::vector<int> got;

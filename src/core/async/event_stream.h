@@ -61,8 +61,16 @@ class EventStream {
     });
   }
 
+  // After close the stream drops its listeners and delivers nothing more.
+  void close() {
+    state_->closed = true;
+    for (auto& l : state_->listeners) l->live = false;
+    state_->listeners.clear();
+  }
+  bool closed() const { return state_->closed; }
+
   void add(const T& value) {
-    if (state_->listeners.empty()) return;
+    if (state_->closed || state_->listeners.empty()) return;
     if (state_->listeners.size() == 1) {  // the common case needs no snapshot list
       auto only = state_->listeners.front();
       if (only->live) only->fn(value);

@@ -56,6 +56,7 @@ AudioService& GameProvider::audio() const { return AudioService::instance(); }
 
 void GameProvider::dispose() {
   disposed_ = true;
+  pipeline_.gameEvents().close();
   BaseProvider::dispose();
 }
 
