@@ -73,18 +73,18 @@ int slotIndex(const Json& j, const std::string& path, int limit) {
   return static_cast<int>(v);
 }
 
-struct PieceSpec {
+struct ListedPiece {
   PieceDataPtr kind;
   Coord coord;
   std::optional<int> hp;
   int shield = 0, xp = 0;
   bool hasActed = false;
-  struct EffectSpec {
+  struct ListedEffect {
     EffectDataPtr kind;
     int strength;
     std::optional<Coord> source;
   };
-  std::vector<EffectSpec> effects;
+  std::vector<ListedEffect> effects;
 };
 
 struct BarSpec {
@@ -95,7 +95,7 @@ struct BarSpec {
 struct Setup {
   std::optional<std::int64_t> seed;
   std::optional<int> pawns, turnIndex, boardSize;
-  std::optional<std::vector<PieceSpec>> pieces;
+  std::optional<std::vector<ListedPiece>> pieces;
   std::optional<BarSpec> shop, inventory;
 };
 
@@ -146,48 +146,48 @@ Setup readSetup(const Json& doc) {
   if (st.contains("pieces")) {
     const Json& list = st["pieces"];
     if (!list.is_array()) throw ScenarioError("state.pieces: expected a list");
-    std::vector<PieceSpec> specs;
+    std::vector<ListedPiece> listed;
     for (std::size_t i = 0; i < list.size(); ++i) {
       std::string p = "state.pieces[" + std::to_string(i) + "]";
       const Json& pj = asObject(list[i], p);
-      PieceSpec spec;
-      spec.kind = pieceKind(member(pj, "kind", p), p + ".kind");
-      spec.coord = asCoord(member(pj, "coord", p), p + ".coord");
-      for (const auto& other : specs) {
-        if (other.coord == spec.coord)
+      ListedPiece entry;
+      entry.kind = pieceKind(member(pj, "kind", p), p + ".kind");
+      entry.coord = asCoord(member(pj, "coord", p), p + ".coord");
+      for (const auto& other : listed) {
+        if (other.coord == entry.coord)
           throw ScenarioError(p + ".coord: another listed piece stands there");
       }
-      if (pj.contains("hp")) spec.hp = asSmallInt(pj["hp"], p + ".hp");
-      if (pj.contains("shield")) spec.shield = asSmallInt(pj["shield"], p + ".shield");
-      if (pj.contains("xp")) spec.xp = asSmallInt(pj["xp"], p + ".xp");
-      if (pj.contains("hasActed")) spec.hasActed = asBool(pj["hasActed"], p + ".hasActed");
+      if (pj.contains("hp")) entry.hp = asSmallInt(pj["hp"], p + ".hp");
+      if (pj.contains("shield")) entry.shield = asSmallInt(pj["shield"], p + ".shield");
+      if (pj.contains("xp")) entry.xp = asSmallInt(pj["xp"], p + ".xp");
+      if (pj.contains("hasActed")) entry.hasActed = asBool(pj["hasActed"], p + ".hasActed");
       if (pj.contains("effects")) {
         const Json& effects = pj["effects"];
         if (!effects.is_array()) throw ScenarioError(p + ".effects: expected a list");
         for (std::size_t k = 0; k < effects.size(); ++k) {
           std::string ep = p + ".effects[" + std::to_string(k) + "]";
           const Json& ej = asObject(effects[k], ep);
-          PieceSpec::EffectSpec e{effectKind(member(ej, "kind", ep), ep + ".kind"),
-                                  asSmallInt(member(ej, "strength", ep), ep + ".strength"),
-                                  std::nullopt};
+          ListedPiece::ListedEffect e{effectKind(member(ej, "kind", ep), ep + ".kind"),
+                                      asSmallInt(member(ej, "strength", ep), ep + ".strength"),
+                                      std::nullopt};
           if (ej.contains("source")) e.source = asCoord(ej["source"], ep + ".source");
-          spec.effects.push_back(e);
+          entry.effects.push_back(e);
         }
       }
-      specs.push_back(std::move(spec));
+      listed.push_back(std::move(entry));
     }
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-      for (std::size_t k = 0; k < specs[i].effects.size(); ++k) {
-        const auto& src = specs[i].effects[k].source;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+      for (std::size_t k = 0; k < listed[i].effects.size(); ++k) {
+        const auto& src = listed[i].effects[k].source;
         bool found = !src;
-        for (const auto& other : specs) found = found || other.coord == *src;
+        for (const auto& other : listed) found = found || other.coord == *src;
         if (!found) {
           throw ScenarioError("state.pieces[" + std::to_string(i) + "].effects[" +
                               std::to_string(k) + "].source: no listed piece stands there");
         }
       }
     }
-    setup.pieces = std::move(specs);
+    setup.pieces = std::move(listed);
   }
   if (st.contains("shop")) setup.shop = readBar(st["shop"], "state.shop", Shop::kSlots, 3);
   if (st.contains("inventory"))
@@ -215,7 +215,7 @@ struct Simple {
   std::string name;
 };
 struct Dispatch {
-  Json spec;  // checked as read, built when it runs
+  Json entry;  // checked as read, built when it runs
   std::string path;
 };
 using Command = std::variant<PlacePiece, AddToInventory, MoveKing, Simple, Dispatch>;
@@ -302,12 +302,12 @@ void applySetup(RoundRunner& round, const Setup& setup) {
   if (setup.pieces) {
     s.board.pieces.clear();
     std::vector<BoardPiecePtr> made;
-    for (const auto& spec : *setup.pieces) {
-      auto p = std::make_shared<BoardPiece>(spec.kind, spec.coord);
-      if (spec.hp) p->hp = *spec.hp;
-      p->shield = spec.shield;
-      p->xp = spec.xp;
-      p->hasActed = spec.hasActed;
+    for (const auto& entry : *setup.pieces) {
+      auto p = std::make_shared<BoardPiece>(entry.kind, entry.coord);
+      if (entry.hp) p->hp = *entry.hp;
+      p->shield = entry.shield;
+      p->xp = entry.xp;
+      p->hasActed = entry.hasActed;
       s.board.pieces.push_back(p);
       made.push_back(p);
     }
@@ -437,7 +437,7 @@ void runCommand(RoundRunner& round, const Command& command) {
       round.run(game.beginTurn());
     }
   } else if (auto* c = std::get_if<Dispatch>(&command)) {
-    auto event = buildEvent(s, c->spec);
+    auto event = buildEvent(s, c->entry);
     round.run([](GameProvider& g, EventPtr e) -> Task<void> { co_await g.dispatch(std::move(e)); }(
                                                   game, event));
   }
