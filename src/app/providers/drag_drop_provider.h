@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointF>
+#include <QVariant>
+
+namespace morvane::app {
+
+// The object being dragged and where the pointer is. Pointer moves go only to
+// `globalOffset`, so a drag repaints the overlay that follows it, not the screen.
+class DragDropProvider : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Held by App")
+  Q_PROPERTY(QVariant draggedObject READ draggedObject NOTIFY changed)
+  Q_PROPERTY(bool isDragging READ isDragging NOTIFY changed)
+  Q_PROPERTY(QPointF globalPosition READ globalPosition NOTIFY changed)
+
+ public:
+  using QObject::QObject;
+
+  QVariant draggedObject() const { return draggedObject_; }
+  bool isDragging() const { return isDragging_; }
+  QPointF globalPosition() const { return globalPosition_; }
+
+  Q_INVOKABLE void setDraggedObject(const QVariant& object, QPointF position);
+  Q_INVOKABLE void updateDraggedObject(QPointF position);
+  Q_INVOKABLE void clearDraggedObject();
+
+ signals:
+  void changed();
+  void globalOffset(QPointF position);
+
+ private:
+  QVariant draggedObject_;
+  bool isDragging_ = false;
+  QPointF globalPosition_;
+};
+
+}  // namespace morvane::app

@@ -1,0 +1,82 @@
+#include "root_route.h"
+
+#include <QGuiApplication>
+#include <stdexcept>
+
+#include "async/spawn.h"
+#include "providers/achievements_provider.h"
+#include "providers/options_provider.h"
+#include "providers/player_save_provider.h"
+#include "providers/startup_provider.h"
+#include "providers/statistics_provider.h"
+
+namespace morvane::app {
+
+namespace {
+RootRoute* g_current = nullptr;
+
+Task<void> mergeThenSave(StatisticsProvider* statistics, PlayerSaveProvider* save) {
+  co_await statistics->mergeIntoBestRoundStatistics();
+  co_await save->save();
+}
+}  // namespace
+
+RootRoute::RootRoute(QObject* parent)
+    : QObject(parent),
+      optionsStore_(std::make_unique<OptionsProvider>()),
+      statisticsStore_(std::make_unique<StatisticsProvider>()),
+      achievementsStore_(std::make_unique<AchievementsProvider>()),
+      playerSaveStore_(std::make_unique<PlayerSaveProvider>()),
+      startupStore_(std::make_unique<StartupProvider>()) {
+  playerSaveStore_->update(*optionsStore_, *achievementsStore_, *statisticsStore_);
+  startupStore_->setInitProviders({playerSaveStore_.get()});
+
+  options_ = new OptionsModel(*optionsStore_, this);
+  statistics_ = new StatisticsModel(*statisticsStore_, this);
+  achievements_ = new AchievementsModel(*achievementsStore_, this);
+  playerSave_ = new PlayerSaveModel(*playerSaveStore_, this);
+  startup_ = new StartupModel(*startupStore_, this);
+  dragDrop_ = new DragDropProvider(this);
+  tooltip_ = new TooltipProvider(this);
+  mediaQuery_ = new GameMediaQueryProvider(this);
+  mediaQuery_->update(mediaQuery_->windowSize(), optionsStore_.get());
+  animation_ = new GlobalAnimationProvider(this);
+  audio_ = new AudioModel(this);
+  env_ = new EnvironmentModel(this);
+  g_current = this;
+}
+
+RootRoute::~RootRoute() {
+  if (g_current == this) g_current = nullptr;
+  // The views go first (children are deleted after this body), so the stores
+  // they follow must outlive them: drop the view-models now.
+  qDeleteAll(children());
+  startupStore_->dispose();
+  playerSaveStore_->dispose();
+  achievementsStore_->dispose();
+  statisticsStore_->dispose();
+  optionsStore_->dispose();
+}
+
+RootRoute* RootRoute::current() { return g_current; }
+
+RootRoute* RootRoute::create(QQmlEngine*, QJSEngine*) {
+  if (!g_current) throw std::logic_error("The application root must exist before QML loads");
+  QJSEngine::setObjectOwnership(g_current, QJSEngine::CppOwnership);
+  return g_current;
+}
+
+void RootRoute::setWindowManager(WindowManager* windowManager) {
+  optionsStore_->setWindowManager(windowManager);
+}
+
+void RootRoute::mergeRoundAndSave() {
+  spawn(mergeThenSave(statisticsStore_.get(), playerSaveStore_.get()), "GameOverScreen");
+}
+
+void RootRoute::exitGame() {
+  // quit() ends the event loop; main() then returns 0 after releasing the sound.
+  QGuiApplication::quit();
+}
+
+}  // namespace morvane::app
