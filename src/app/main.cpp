@@ -1,28 +1,65 @@
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QStandardPaths>
 #include <memory>
 
 #include "app_fonts.h"
 #include "app_setup.h"
 #include "async/spawn.h"
+#include "ports/local_file_system.h"
 #include "ports/qt_audio_player.h"
 #include "ports/qt_log_sink.h"
 #include "ports/qt_scheduler.h"
+#include "ports/qt_window_manager.h"
 #include "ports/scheduler.h"
+#include "root_route.h"
 #include "services/audio_service.h"
+#include "services/player_save_service.h"
+#include "utils/environment.h"
 #include "utils/logger.h"
 
 namespace {
 
-// The window comes up only once every player has its asset and the music has
-// been started; a failure in the sound set-up still leaves a playable game.
-morvane::Task<void> startGame(QQmlApplicationEngine& engine) {
+// Torn down in reverse: the window manager, then the views, then the stores
+// the views follow.
+struct Shell {
+  std::unique_ptr<morvane::app::RootRoute> root;
+  QQmlApplicationEngine engine;
+  std::unique_ptr<morvane::app::QtWindowManager> windowManager;
+};
+
+// Sound first, as the players need a moment to load their assets; the window
+// comes up once the root and its first page exist. A failure in the sound
+// set-up still leaves a playable, silent game.
+morvane::Task<void> startGame(Shell* shell) {
   try {
     co_await morvane::AudioService::instance().initialize();
   } catch (...) {
-    morvane::Logger::log("Audio failed to start; going on without sound", "main");
+    morvane::Logger::log("Audio failed to start; going on without sound", "Game");
   }
-  engine.load(morvane::app::mainWindowUrl());
+  shell->root = std::make_unique<morvane::app::RootRoute>(nullptr);
+  shell->engine.load(morvane::app::mainWindowUrl());
+  const auto roots = shell->engine.rootObjects();
+  auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+  if (!window) co_return;
+
+  QObject::connect(
+      window, &QQuickWindow::frameSwapped, window,
+      [] {
+        morvane::Logger::log(
+            "First frame at " + std::to_string(QDateTime::currentMSecsSinceEpoch()), "Game");
+      },
+      Qt::SingleShotConnection);
+  if (morvane::Environment::isDesktop()) {
+    shell->windowManager = std::make_unique<morvane::app::QtWindowManager>(window);
+    shell->root->setWindowManager(shell->windowManager.get());
+    morvane::spawn(shell->windowManager->setAspectRatio(2.0), "Game");
+    window->setOpacity(1.0);
+  }
+  // Phones would go immersive and portrait here; desktops have neither.
+  window->show();
 }
 
 }  // namespace
@@ -38,18 +75,21 @@ int main(int argc, char* argv[]) {
   morvane::app::QtScheduler scheduler;
   morvane::setCurrentScheduler(&scheduler);
   morvane::AudioService::setPlayerFactory(std::make_shared<morvane::app::QtAudioPlayerFactory>());
+  morvane::PlayerSaveService::setFileSystem(std::make_shared<morvane::LocalFileSystem>(
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()));
 
-  QQmlApplicationEngine engine;
-  morvane::app::setUpEngine(engine);
+  auto shell = std::make_unique<Shell>();
+  morvane::app::setUpEngine(shell->engine);
   QObject::connect(
-      &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+      &shell->engine, &QQmlApplicationEngine::objectCreationFailed, &app,
       [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-  morvane::spawn(startGame(engine), "main");
+  morvane::spawn(startGame(shell.get()), "Game");
   const int code = app.exec();
 
-  // The media pipelines go before the application that runs them; the service
-  // itself is never destroyed.
-  morvane::spawn(morvane::AudioService::instance().dispose(), "main");
+  // Views first, then the stores they follow, then the sound; the audio
+  // service itself is never destroyed.
+  shell.reset();
+  morvane::spawn(morvane::AudioService::instance().dispose(), "Game");
   morvane::setCurrentScheduler(nullptr);
   morvane::destroySpawnedTasks();
   morvane::Logger::setSink(nullptr);

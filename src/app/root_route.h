@@ -44,7 +44,9 @@ class RootRoute : public QObject {
   Q_PROPERTY(EnvironmentModel* env READ env CONSTANT)
 
  public:
-  explicit RootRoute(QObject* parent = nullptr);
+  // Takes a parent on purpose: a default-constructible singleton would be
+  // made anew by the QML engine instead of being looked up with create().
+  explicit RootRoute(QObject* parent);
   ~RootRoute() override;
 
   // The one made by the program (or the test); QML's `App`.

@@ -1,38 +1,49 @@
 import QtQuick
 import QtQuick.Window
+import Morvane
 
+// The game's one window: black letterbox around a canvas of fixed logical size,
+// scaled uniformly to fit and centred. Everything is drawn on the canvas.
 Window {
     id: window
 
-    // Opens at the 2:1 shape the game's canvas is designed for.
+    // Opens at the 2:1 shape the window is locked to until the options apply.
     width: 1280
     height: 640
-    visible: true
+    visible: false
     title: "Morvane"
-    color: "#F4F4F4"
+    color: "black"
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 8
+    onWidthChanged: App.mediaQuery.setWindowSize(Qt.size(width, height))
+    onHeightChanged: App.mediaQuery.setWindowSize(Qt.size(width, height))
+    Component.onCompleted: App.mediaQuery.setWindowSize(Qt.size(width, height))
 
-        Text {
-            objectName: "gameTitle"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "MORVANE"
-            font.family: "Lexend"
-            font.weight: Font.DemiBold
-            font.pixelSize: 120
-            color: "#2A2A2A"
+    Item {
+        id: canvas
+        objectName: "canvas"
+
+        x: App.mediaQuery.viewportOffset.x
+        y: App.mediaQuery.viewportOffset.y
+        width: App.mediaQuery.renderSize.width
+        height: App.mediaQuery.renderSize.height
+        scale: App.mediaQuery.viewportScaling
+        transformOrigin: Item.TopLeft
+        clip: true
+
+        MenuRoute {
+            id: menuRoute
+            objectName: "menuRoute"
+            anchors.fill: parent
         }
 
-        Text {
-            objectName: "gameName"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Morvane"
-            font.family: "Lexend"
-            font.weight: Font.DemiBold
-            font.pixelSize: 36
-            color: "#2A2A2A"
+        RootOverlay {
+            anchors.fill: parent
         }
+    }
+
+    // Esc is the desktop's back action.
+    Shortcut {
+        sequences: ["Esc", StandardKey.Back]
+        onActivated: menuRoute.back()
     }
 }

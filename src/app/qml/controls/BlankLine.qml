@@ -1,0 +1,9 @@
+import QtQuick
+
+// Marks an empty slot.
+Rectangle {
+    implicitWidth: 32
+    implicitHeight: 8
+    radius: 2
+    color: "#AAAAAA"
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Shapes
+
+// A small panel saying what the game is busy with, beside a turning arc.
+Surface {
+    id: indicator
+
+    property string text: ""
+
+    inset: 16
+
+    Row {
+        spacing: 16
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: indicator.text
+            font.pixelSize: 24
+            font.weight: Font.DemiBold
+            color: "#2A2A2A"
+        }
+
+        Shape {
+            id: spinner
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            layer.enabled: true
+            layer.samples: 4
+            layer.smooth: true
+
+            ShapePath {
+                strokeColor: "#2A2A2A"
+                strokeWidth: 4
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                PathAngleArc {
+                    centerX: 12
+                    centerY: 12
+                    radiusX: 10
+                    radiusY: 10
+                    startAngle: 0
+                    sweepAngle: 270
+                }
+            }
+
+            RotationAnimator on rotation {
+                from: 0
+                to: 360
+                duration: 1000
+                loops: Animation.Infinite
+                running: spinner.visible
+            }
+        }
+    }
+}

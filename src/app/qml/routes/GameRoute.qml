@@ -1,0 +1,75 @@
+import QtQuick
+import Morvane
+
+// One round: its stores are made with this page and go with it.
+Item {
+    id: route
+
+    readonly property alias state: routeState
+    readonly property alias stack: stack
+
+    signal leave
+
+    function back() {
+        routeState.back();
+    }
+
+    GameRouteState {
+        id: routeState
+        onLeaveRequested: route.leave()
+    }
+
+    PageStack {
+        id: stack
+
+        anchors.fill: parent
+        keys: routeState.pages
+        dialogKeys: ["Paused", "GameOver"]
+        components: ({
+                "Game": gameScreen,
+                "Loading": loading,
+                "Paused": pause,
+                "GameOver": gameOver
+            })
+    }
+
+    Component {
+        id: gameScreen
+        GameScreen {
+            round: routeState
+        }
+    }
+
+    Component {
+        id: loading
+        LoadingScreen {}
+    }
+
+    Component {
+        id: pause
+        PauseScreen {
+            round: routeState
+        }
+    }
+
+    Component {
+        id: gameOver
+        GameOverScreen {
+            round: routeState
+            onContinuePressed: {
+                route.leave();
+                App.mergeRoundAndSave();
+            }
+        }
+    }
+
+    // The round starts a second after the route's first frame.
+    Connections {
+        id: firstFrame
+        target: route.Window.window
+        function onFrameSwapped() {
+            firstFrame.enabled = false;
+            routeState.start();
+        }
+    }
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import Morvane
+
+// The main menu and its screens, with the intro and loading pages over them
+// while there is no profile or start-up is still running.
+Item {
+    id: route
+
+    readonly property alias state: routeState
+    readonly property alias stack: stack
+    readonly property Item gameRoute: stack.screen("game")
+
+    // The platform's back request goes to the innermost route.
+    function back() {
+        if (gameRoute)
+            gameRoute.back();
+        else
+            routeState.back();
+    }
+
+    MenuRouteState {
+        id: routeState
+    }
+
+    PageStack {
+        id: stack
+
+        anchors.fill: parent
+        keys: routeState.pages
+        components: ({
+                "menu": mainMenu,
+                "game": game,
+                "options": placeholder,
+                "catalog": placeholder,
+                "achievements": placeholder,
+                "statistics": placeholder,
+                "help": placeholder,
+                "credits": placeholder,
+                "intro": intro,
+                "saving": loading,
+                "loading": loading
+            })
+    }
+
+    Component {
+        id: mainMenu
+        MainMenuScreen {
+            menu: routeState
+        }
+    }
+
+    Component {
+        id: intro
+        IntroScreen {}
+    }
+
+    Component {
+        id: loading
+        LoadingScreen {}
+    }
+
+    Component {
+        id: game
+        GameRoute {
+            onLeave: routeState.setScreen("menu")
+        }
+    }
+
+    Component {
+        id: placeholder
+        MenuPlaceholderScreen {
+            menu: routeState
+        }
+    }
+
+    // Start-up reads the profile once the first frame is on screen.
+    Connections {
+        target: route.Window.window
+        enabled: !App.startup.initialized
+        function onFrameSwapped() {
+            App.startup.start();
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#include "routes/menu_route_state.h"
+
+#include "async/spawn.h"
+#include "providers/menu_provider.h"
+#include "providers/player_save_provider.h"
+#include "providers/startup_provider.h"
+#include "root_route.h"
+#include "utils/logger.h"
+
+namespace morvane::app {
+
+MenuRouteState::MenuRouteState(QObject* parent)
+    : QObject(parent), menu_(std::make_unique<MenuProvider>()) {
+  auto notify = [this] { emit changed(); };
+  menuSubscription_ = menu_->listen(notify);
+  if (RootRoute* root = RootRoute::current()) {
+    startupSubscription_ = root->startupStore().listen(notify);
+    saveSubscription_ = root->playerSaveStore().listen(notify);
+  }
+}
+
+MenuRouteState::~MenuRouteState() { menu_->dispose(); }
+
+QString MenuRouteState::screen() const {
+  return QString::fromUtf8(valueName(menu_->screen()).data());
+}
+
+QStringList MenuRouteState::pages() const {
+  QStringList pages{QStringLiteral("menu")};
+  if (menu_->screen() != MenuOption::menu) pages.append(screen());
+  RootRoute* root = RootRoute::current();
+  if (!root) return pages;
+  const PlayerSaveProvider& save = root->playerSaveStore();
+  if (!save.playerSave()) {
+    pages.append(QStringLiteral("intro"));
+    if (save.isSaving()) pages.append(QStringLiteral("saving"));
+  }
+  if (!root->startupStore().initialized()) pages.append(QStringLiteral("loading"));
+  return pages;
+}
+
+void MenuRouteState::setScreen(const QString& screen) {
+  const auto option = menuOptionFromName(screen.toStdString());
+  if (!option) {
+    Logger::log("Unknown screen " + screen.toStdString(), *this);
+    return;
+  }
+  spawn(menu_->setScreen(*option), "MenuProvider");
+}
+
+void MenuRouteState::back() {
+  if (menu_->screen() != MenuOption::menu)
+    spawn(menu_->setScreen(MenuOption::menu), "MenuProvider");
+}
+
+}  // namespace morvane::app
