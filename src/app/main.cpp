@@ -22,12 +22,19 @@
 
 namespace {
 
-// Torn down in reverse: the window manager, then the views, then the stores
-// the views follow.
+// Torn down in this order: the window and its views, the window manager, the
+// stores the views followed, and the QML engine last, because objects the
+// engine has seen must not outlive it.
 struct Shell {
-  std::unique_ptr<morvane::app::RootRoute> root;
   QQmlApplicationEngine engine;
+  std::unique_ptr<morvane::app::RootRoute> root;
   std::unique_ptr<morvane::app::QtWindowManager> windowManager;
+
+  ~Shell() {
+    qDeleteAll(engine.rootObjects());
+    windowManager.reset();
+    root.reset();
+  }
 };
 
 // Sound first, as the players need a moment to load their assets; the window

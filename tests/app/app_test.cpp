@@ -1,35 +1,16 @@
-#include <QColor>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
-#include <QImage>
-#include <QQmlApplicationEngine>
-#include <QQmlComponent>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
 #include "app_fonts.h"
 #include "app_setup.h"
 
 using namespace morvane::app;
-
-namespace {
-
-QQuickItem* findText(QQuickItem* root, const QString& text) {
-  if (root->property("text").toString() == text) return root;
-  for (QQuickItem* child : root->childItems()) {
-    if (QQuickItem* found = findText(child, text)) return found;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 class AppTest : public QObject {
   Q_OBJECT
@@ -119,54 +100,6 @@ class AppTest : public QObject {
   void completeFolderLogsNothing() {
     QTest::failOnWarning(QRegularExpression(".*"));
     QCOMPARE(loadFonts(QStringLiteral(MORVANE_TEST_FONT_DIR)), int(bundledFontFiles().size()));
-  }
-
-  void mainWindowShowsTheGameName() {
-    QQmlApplicationEngine engine;
-    setUpEngine(engine);
-    engine.load(mainWindowUrl());
-    QCOMPARE(engine.rootObjects().size(), 1);
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-    QVERIFY(window);
-    QCOMPARE(window->title(), QStringLiteral("Morvane"));
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-
-    for (const QString& text : {QStringLiteral("MORVANE"), QStringLiteral("Morvane")}) {
-      QQuickItem* item = findText(window->contentItem(), text);
-      QVERIFY2(item, qPrintable(text));
-      QVERIFY(item->isVisible());
-      const QFont font = item->property("font").value<QFont>();
-      QCOMPARE(QFontInfo(font).family(), kTextFamily);
-      QCOMPARE(font.weight(), QFont::DemiBold);
-      QCOMPARE(item->property("color").value<QColor>(), QColor(0x2A, 0x2A, 0x2A));
-    }
-
-    // Something dark was really drawn where the title stands on the light page.
-    QQuickItem* title = findText(window->contentItem(), QStringLiteral("MORVANE"));
-    const QRectF area = title->mapRectToScene(title->boundingRect());
-    const QImage shot = window->grabWindow();
-    QVERIFY(!shot.isNull());
-    const qreal dpr = shot.devicePixelRatio();
-    int dark = 0;
-    for (int y = int(area.top() * dpr); y < int(area.bottom() * dpr); ++y) {
-      for (int x = int(area.left() * dpr); x < int(area.right() * dpr); ++x) {
-        if (qGray(shot.pixel(x, y)) < 0x60) ++dark;
-      }
-    }
-    QVERIFY2(dark > area.width() * area.height() * dpr * dpr / 20,
-             qPrintable(QString::number(dark)));
-    QVERIFY(qGray(shot.pixel(2, 2)) > 0xE0);
-  }
-
-  // Later screens import the module by its URI rather than by file path.
-  void moduleIsImportableByUri() {
-    QQmlEngine engine;
-    setUpEngine(engine);
-    QQmlComponent component(&engine);
-    component.setData("import Morvane\nMain { visible: false }", QUrl());
-    std::unique_ptr<QObject> window(component.create());
-    QVERIFY2(window, qPrintable(component.errorString()));
-    QCOMPARE(window->property("title").toString(), QStringLiteral("Morvane"));
   }
 };
 

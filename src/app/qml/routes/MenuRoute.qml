@@ -8,11 +8,12 @@ Item {
 
     readonly property alias state: routeState
     readonly property alias stack: stack
-    readonly property Item gameRoute: stack.screen("game")
+    // The round on show, if any; set by the round's page itself.
+    property Item gameRoute: null
 
     // The platform's back request goes to the innermost route.
     function back() {
-        if (gameRoute)
+        if (routeState.screen === "game" && gameRoute)
             gameRoute.back();
         else
             routeState.back();
@@ -62,7 +63,13 @@ Item {
     Component {
         id: game
         GameRoute {
+            id: round
             onLeave: routeState.setScreen("menu")
+            Component.onCompleted: route.gameRoute = round
+            Component.onDestruction: {
+                if (route.gameRoute === round)
+                    route.gameRoute = null;
+            }
         }
     }
 
