@@ -1,0 +1,79 @@
+# Sourced by scripts/screenshots and scripts/measure-startup: a private X
+# server and throw-away profiles, so a run never touches the player's own
+# display or save file. Every process started here is remembered by its id and
+# only those are ended.
+
+HEADLESS_XVFB_PID=""
+
+headless_cleanup() {
+  if [[ -n "$HEADLESS_XVFB_PID" ]]; then
+    kill "$HEADLESS_XVFB_PID" 2>/dev/null || true
+    wait "$HEADLESS_XVFB_PID" 2>/dev/null || true
+    HEADLESS_XVFB_PID=""
+  fi
+  if [[ -n "$HEADLESS_TMP" ]]; then
+    rm -rf "$HEADLESS_TMP"
+    HEADLESS_TMP=""
+  fi
+}
+
+# Running and not a zombie: an ended child stays visible to kill -0 until it
+# is waited for.
+headless_alive() {
+  local state
+  state="$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" || return 1
+  [[ -n "$state" && "$state" != Z ]]
+}
+
+# Scratch space for the run, removed by headless_cleanup. Made here, when the
+# file is sourced: a folder made inside $(...) would be lost to the caller and
+# never removed.
+HEADLESS_TMP="$(mktemp -d "${TMPDIR:-/tmp}/morvane-headless.XXXXXX")"
+headless_tmp() {
+  printf '%s\n' "$HEADLESS_TMP"
+}
+
+# Starts Xvfb on a display it picks itself (-displayfd), so two runs started
+# at once cannot race for the same number, and exports DISPLAY.
+headless_start_xvfb() {
+  local screen="${1:-1920x1080x24}" tmp number=""
+  tmp="$(headless_tmp)"
+  : >"$tmp/display"
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  HEADLESS_XVFB_PID=$!
+  for _ in $(seq 100); do
+    number="$(tr -dc '0-9' <"$tmp/display")"
+    [[ -n "$number" ]] && break
+    if ! kill -0 "$HEADLESS_XVFB_PID" 2>/dev/null; then break; fi
+    sleep 0.05
+  done
+  if [[ -z "$number" ]]; then
+    echo "Xvfb did not start:" >&2
+    cat "$tmp/xvfb.log" >&2
+    return 1
+  fi
+  export DISPLAY=":$number"
+}
+
+# A new empty profile folder, which the game takes as a first start.
+headless_new_home() {
+  local home
+  home="$(mktemp -d "$(headless_tmp)/home.XXXXXX")"
+  mkdir -p "$home/.local/share" "$home/.config" "$home/.cache" "$home/runtime"
+  chmod 700 "$home/runtime"
+  printf '%s\n' "$home"
+}
+
+# Points HOME and the XDG folders at a folder from headless_new_home; meant
+# for the subshell that then execs the program.
+headless_use_home() {
+  local home="$1"
+  export HOME="$home"
+  export XDG_DATA_HOME="$home/.local/share"
+  export XDG_CONFIG_HOME="$home/.config"
+  export XDG_CACHE_HOME="$home/.cache"
+  export XDG_RUNTIME_DIR="$home/runtime"
+  # The private X server, never a Wayland session the caller may have.
+  unset WAYLAND_DISPLAY
+  export QT_QPA_PLATFORM=xcb
+}
