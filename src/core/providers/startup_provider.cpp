@@ -43,7 +43,10 @@ Task<void> StartupProvider::initialize() {
   auto pending = std::make_shared<Pending>();
   pending->left = initProviders_.size();
   for (InitProvider* provider : initProviders_) spawn(runOne(provider, pending), "StartupProvider");
-  co_await AllDone{pending};
+  // A named awaiter: GCC 12 destroys a temporary awaiter holding a shared_ptr
+  // twice when the co_await does not suspend, freeing `pending` under runOne.
+  AllDone allDone{pending};
+  co_await allDone;
   Logger::log("initialize", *this);
   notifyListeners();
 }
