@@ -1,0 +1,50 @@
+import QtQuick
+import Morvane
+
+// An achievement inside a text (the game-over page's unlocked list): its
+// icon, blue once complete; the tooltip tells what it is.
+GameChip {
+    id: chip
+
+    // One entry of App.achievements.achievements.
+    property var achievement: null
+
+    readonly property color achievementColor: achievement && achievement.isComplete ? "#FF067FD0"
+                                                                                     : "#FF2A2A2A"
+
+    color: achievementColor
+    content: Component {
+        TextIcon {
+            icon: chip.achievement ? chip.achievement.icon : null
+            size: 18
+            color: ink
+        }
+    }
+    tooltip: Component {
+        GameTooltip {
+            titleComponent: Component {
+                Row {
+                    spacing: 8
+                    TextIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: chip.achievement ? chip.achievement.icon : null
+                        size: 18
+                        color: chip.achievementColor
+                    }
+                    GameText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: chip.achievement ? chip.achievement.title : ""
+                    }
+                }
+            }
+            bodyComponent: Component {
+                GameText {
+                    text: chip.achievement ? chip.achievement.descriptionText : ""
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 16
+                    font.weight: 500
+                }
+            }
+        }
+    }
+}
