@@ -1,31 +1,56 @@
 import QtQuick
 import Morvane
 
-Rectangle {
-    color: "#B0B0B0"
+// The first page a new player sees: it asks for a name and makes the profile.
+GameScaffold {
+    id: screen
+
+    readonly property alias nameField: field
+    readonly property bool canContinue: App.playerSave.isValidName(field.text)
+
+    function submit() {
+        // The store refuses while a profile is being written, so a second
+        // press during the wait makes no second profile.
+        if (!App.playerSave.isSaving)
+            App.playerSave.createSave(field.text);
+    }
+
     Column {
         anchors.centerIn: parent
-        spacing: 16
+        width: Math.min(600, parent.width - 64)
+        spacing: 32
+
         GameText {
+            anchors.horizontalCenter: parent.horizontalCenter
             text: "What is your name?"
             font.pixelSize: 36
             font.weight: 800
         }
-        TextInput {
+
+        PlayerNameTextField {
             id: field
-            width: 600
-            focus: true
-            maximumLength: 24
-            font.family: "Lexend"
-            font.pixelSize: 36
+            objectName: "nameField"
+            width: parent.width
         }
-        GameText {
+
+        GameSurfaceButton {
+            objectName: "continueButton"
+            anchors.horizontalCenter: parent.horizontalCenter
             text: "Continue"
-            opacity: App.playerSave.isValidName(field.text) ? 1 : 0.5
-            MouseArea {
-                anchors.fill: parent
-                onClicked: App.playerSave.createSave(field.text)
-            }
+            pressedAction: screen.canContinue ? screen.submit : null
+        }
+
+        GameText {
+            objectName: "unreadableSaveNote"
+            visible: App.playerSave.hasUnreadableSave
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: "Your earlier save file could not be read, so it was kept as "
+                  + App.playerSave.unreadableKeptAs + " and a new profile will be started."
+            color: "#555555"
+            font.pixelSize: 16
+            font.weight: 500
         }
     }
 }

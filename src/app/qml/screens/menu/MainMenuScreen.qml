@@ -1,32 +1,83 @@
 import QtQuick
+import QtQuick.Layouts
 import Morvane
 
-Rectangle {
+// The bottom page of the menu route: the title, the way to every screen, and
+// the player's name.
+GameMenuScaffold {
     id: screen
-    property MenuRouteState menu
-    color: "#B0B0B0"
-    Column {
-        anchors.left: parent.left
-        anchors.leftMargin: 96
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: 8
-        Repeater {
-            model: [["New Round", "game"], ["Catalog", "catalog"], ["Achievements", "achievements"], ["Statistics", "statistics"], ["Options", "options"], ["Credits", "credits"], ["Help", "help"]]
-            delegate: GameText {
-                required property var modelData
-                text: modelData[0]
-                font.pixelSize: 28
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: screen.menu.setScreen(modelData[1])
+
+    readonly property var entries: [
+        { text: "New Round", screen: "game" },
+        { text: "Catalog", screen: "catalog" },
+        { text: "Achievements", screen: "achievements" },
+        { text: "Statistics", screen: "statistics" },
+        { text: "Options", screen: "options" },
+        { text: "Credits", screen: "credits" },
+        { text: "Help", screen: "help" }
+    ]
+
+    ColumnLayout {
+        spacing: 0
+
+        AnimatedEntry {
+            alignment: Qt.AlignTop | Qt.AlignLeft
+            Layout.alignment: Qt.AlignLeft
+
+            GameTitle {}
+        }
+
+        AnimatedEntry {
+            alignment: Qt.AlignLeft | Qt.AlignVCenter
+            Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+            Layout.topMargin: 32
+
+            Column {
+                Repeater {
+                    model: screen.entries
+
+                    GameTextButton {
+                        required property var modelData
+                        objectName: "menuButton" + modelData.text.replace(" ", "")
+                        text: modelData.text
+                        pressedAction: function () { screen.menu.setScreen(modelData.screen); }
+                    }
+                }
+
+                // Leaving sits apart, so it is not hit on the way to Help.
+                Item {
+                    width: 1
+                    height: 24
+                    visible: App.env.isDesktop
+                }
+                GameTextButton {
+                    objectName: "menuButtonExit"
+                    visible: App.env.isDesktop
+                    text: "Exit"
+                    pressedAction: function () { App.exitGame(); }
                 }
             }
         }
-    }
-    GameText {
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 48
-        text: "Welcome, " + App.playerSave.playerName
+
+        Item {
+            Layout.fillHeight: true
+        }
+
+        AnimatedEntry {
+            alignment: Qt.AlignBottom | Qt.AlignRight
+            Layout.alignment: Qt.AlignRight
+
+            Row {
+                objectName: "greeting"
+                GameText {
+                    text: "Welcome, "
+                }
+                GameText {
+                    objectName: "playerName"
+                    text: App.playerSave.playerName
+                    font.weight: 900
+                }
+            }
+        }
     }
 }

@@ -1,0 +1,55 @@
+import QtQuick
+import Morvane
+
+// Where a new player types their name: large centred letters on a white
+// field, outlined while it has the keyboard. The hint is drawn over an empty
+// field; it never becomes the field's text.
+Rectangle {
+    id: root
+
+    property alias text: input.text
+    readonly property alias input: input
+    readonly property int maximumLength: 24
+
+    implicitWidth: 600
+    implicitHeight: input.implicitHeight + 24
+    radius: 8
+    color: "#FFFFFF"
+    border.width: input.activeFocus ? 4 : 0
+    border.color: "#2A2A2A"
+    antialiasing: true
+
+    TextInput {
+        id: input
+        objectName: "nameInput"
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        horizontalAlignment: TextInput.AlignHCenter
+        verticalAlignment: TextInput.AlignVCenter
+        maximumLength: root.maximumLength
+        clip: true
+        focus: true
+        selectByMouse: true
+        color: "#2A2A2A"
+        selectionColor: "#067FD0"
+        font.family: "Lexend"
+        font.pixelSize: 36
+        font.weight: 800
+        // Enter does nothing by itself: only "Continue" makes the profile.
+        Keys.onReturnPressed: event => event.accepted = true
+        Keys.onEnterPressed: event => event.accepted = true
+    }
+
+    GameText {
+        objectName: "nameHint"
+        anchors.centerIn: parent
+        visible: input.text === "" && !input.preeditText
+        text: "Player"
+        color: "#AAAAAA"
+        font.pixelSize: 36
+        font.weight: 800
+    }
+
+    Component.onCompleted: input.forceActiveFocus()
+}
