@@ -1,6 +1,8 @@
 // Runs the QML test files in tests/app/qml against the game's own QML module,
 // with the waits of the views on a virtual clock and the sounds recorded.
 
+#include <QDir>
+#include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -66,6 +68,23 @@ class TestPlatform : public QObject {
   PhonePlatform phone_;
 };
 
+// What the game wrote into its data folder, for tests that check the save
+// file itself rather than the stores that fill it.
+class TestFiles : public QObject {
+  Q_OBJECT
+ public:
+  explicit TestFiles(QString dataDir) : dataDir_(std::move(dataDir)) {}
+  // The file's text, or an empty text when there is no such file.
+  Q_INVOKABLE QString read(const QString& relativePath) const {
+    QFile file(QDir(dataDir_).filePath(relativePath));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+  }
+
+ private:
+  QString dataDir_;
+};
+
 class Setup : public QObject {
   Q_OBJECT
  public:
@@ -83,6 +102,7 @@ class Setup : public QObject {
     root_ = std::make_unique<morvane::app::RootRoute>(nullptr);
     clock_ = std::make_unique<TestClock>(scheduler_);
     audio_ = std::make_unique<TestAudio>(*players_);
+    files_ = std::make_unique<TestFiles>(dataDir_->path());
   }
 
   // Once per test file: each gets an engine of its own.
@@ -91,6 +111,7 @@ class Setup : public QObject {
     engine->rootContext()->setContextProperty(QStringLiteral("TestClock"), clock_.get());
     engine->rootContext()->setContextProperty(QStringLiteral("TestAudio"), audio_.get());
     engine->rootContext()->setContextProperty(QStringLiteral("TestPlatform"), &platform_);
+    engine->rootContext()->setContextProperty(QStringLiteral("TestFiles"), files_.get());
   }
 
   void cleanupTestCase() {
@@ -108,6 +129,7 @@ class Setup : public QObject {
   std::unique_ptr<morvane::app::RootRoute> root_;
   std::unique_ptr<TestClock> clock_;
   std::unique_ptr<TestAudio> audio_;
+  std::unique_ptr<TestFiles> files_;
   TestPlatform platform_;
 };
 

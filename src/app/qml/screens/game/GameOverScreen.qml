@@ -1,22 +1,240 @@
 import QtQuick
+import QtQuick.Layouts
 import Morvane
 
+// The end of a round: won or lost, the round's figures against the best
+// round so far, the favourite pieces and effects, what was unlocked, and the
+// way back to the menu.
 Item {
-    property GameRouteState round
+    id: screen
+
+    required property GameRouteState round
+
     signal continuePressed
-    Column {
+
+    // The round and the best round before this one is merged into it. Frozen
+    // when the player continues, so the page fades out as it was rather than
+    // losing its badges to the merge.
+    property var roundStatistics: App.statistics.round
+    property var bestStatistics: App.statistics.bestRound
+    property var unlocked: App.achievements.newAchievements
+
+    readonly property bool won: round.metaState === "won"
+    readonly property var lines: [
+        { label: "Turns survived:", field: "turnsSurvived" },
+        { label: "Pieces killed:", field: "piecesKilled" },
+        { label: "Pieces bought:", field: "piecesBought" },
+        { label: "Pieces lost:", field: "piecesLost" },
+        { label: "Damage dealt:", field: "damageDealt" },
+        { label: "Damage taken:", field: "damageTaken" },
+        { label: "Pawns gained:", field: "pawnsGained" },
+        { label: "Pawns spent:", field: "pawnsSpent" }
+    ]
+
+    // Every figure counts as higher-is-better here, losses included: the
+    // page celebrates records, not good play.
+    function isNewHigh(field) {
+        return Number(roundStatistics[field]) > Number(bestStatistics[field]);
+    }
+
+    function hasUsage(usage) {
+        return usage !== undefined && Object.keys(usage).length > 0;
+    }
+
+    function finish() {
+        roundStatistics = roundStatistics;
+        bestStatistics = bestStatistics;
+        unlocked = unlocked;
+        continuePressed();
+    }
+
+    AnimatedEntry {
         anchors.centerIn: parent
+        width: Math.min(800, screen.width - 64)
+        height: Math.min(implicitHeight, screen.height - 64)
+        alignment: Qt.AlignBottom | Qt.AlignHCenter
+
+        LabeledSurface {
+            objectName: "gameOverSurface"
+            width: parent.width
+            label: "Game over"
+            inset: 24
+
+            ColumnLayout {
+                width: parent.width
+                spacing: 0
+
+                GameText {
+                    objectName: "resultTitle"
+                    Layout.fillWidth: true
+                    text: screen.won ? "You won!" : "You lost!"
+                    font.pixelSize: 36
+                    font.weight: 800
+                }
+                GameText {
+                    objectName: "resultText"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 8
+                    wrapMode: Text.Wrap
+                    text: screen.won ? "The false king was slain... The kingdom is finally free"
+                                     : "Your king was defeated..."
+                }
+
+                GameHorizontalDivider {
+                    Layout.fillWidth: true
+                    margin: 16
+                }
+
+                Repeater {
+                    model: screen.lines
+
+                    RowLayout {
+                        id: line
+
+                        required property var modelData
+                        required property int index
+                        readonly property bool newHigh: screen.isNewHigh(modelData.field)
+
+                        objectName: "statLine_" + modelData.field
+                        Layout.fillWidth: true
+                        Layout.topMargin: index > 0 ? 8 : 0
+                        spacing: 0
+
+                        Item { Layout.fillWidth: true; Layout.preferredWidth: 1 }
+                        Item { Layout.preferredWidth: 16 }
+                        GameText {
+                            text: line.modelData.label
+                        }
+                        Item { Layout.preferredWidth: 8 }
+                        GameText {
+                            objectName: "value"
+                            text: String(screen.roundStatistics[line.modelData.field])
+                            font.weight: 900
+                            color: line.newHigh ? "#067FD0" : "#2A2A2A"
+                        }
+                        Item { Layout.preferredWidth: 16 }
+                        Item {
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            Layout.fillHeight: true
+
+                            Rectangle {
+                                objectName: "newHighBadge"
+                                visible: line.newHigh
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: badgeText.implicitWidth + 8
+                                height: badgeText.implicitHeight
+                                radius: 4
+                                color: "#40067FD0"
+
+                                GameText {
+                                    id: badgeText
+                                    anchors.centerIn: parent
+                                    text: "New High!"
+                                    color: "#067FD0"
+                                }
+                            }
+                        }
+                    }
+                }
+
+                GameHorizontalDivider {
+                    Layout.fillWidth: true
+                    margin: 16
+                }
+
+                UsageRow {
+                    objectName: "favoritePieces"
+                    label: "Favorite pieces:"
+                    used: screen.hasUsage(screen.roundStatistics.pieceUsage)
+                    graph: Component {
+                        PieceUsageGraph {
+                            usage: screen.roundStatistics.pieceUsage
+                        }
+                    }
+                }
+                UsageRow {
+                    objectName: "favoriteEffects"
+                    Layout.topMargin: 16
+                    label: "Favorite effects:"
+                    used: screen.hasUsage(screen.roundStatistics.effectUsage)
+                    graph: Component {
+                        EffectUsageGraph {
+                            usage: screen.roundStatistics.effectUsage
+                        }
+                    }
+                }
+
+                GameHorizontalDivider {
+                    visible: screen.unlocked.length > 0
+                    Layout.fillWidth: true
+                    margin: 16
+                }
+                Flow {
+                    objectName: "unlockedAchievements"
+                    visible: screen.unlocked.length > 0
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    GameText {
+                        height: 28
+                        verticalAlignment: Text.AlignVCenter
+                        text: "Unlocked achievements:"
+                    }
+                    Repeater {
+                        model: screen.unlocked
+                        AchievementChip {
+                            required property var modelData
+                            achievement: modelData
+                        }
+                    }
+                }
+
+                GameHorizontalDivider {
+                    Layout.fillWidth: true
+                    margin: 16
+                }
+                GameSurfaceButton {
+                    objectName: "continueButton"
+                    Layout.fillWidth: true
+                    text: "Continue"
+                    backgroundColor: "#FFFFFF"
+                    foregroundColor: "#2A2A2A"
+                    shadow: true
+                    pressedAction: screen.finish
+                }
+            }
+        }
+    }
+
+    // A labelled row holding a usage graph, or "None" when nothing was used.
+    component UsageRow: RowLayout {
+        id: usageRow
+
+        property string label
+        property bool used: false
+        property Component graph
+
+        Layout.fillWidth: true
+        spacing: 0
+
         GameText {
-            text: round.metaState === "won" ? "You won!" : "You lost!"
-            color: "white"
+            Layout.preferredWidth: 160
+            text: usageRow.label
+        }
+        Loader {
+            objectName: "graph"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 24
+            visible: usageRow.used
+            active: usageRow.used
+            sourceComponent: usageRow.graph
         }
         GameText {
-            text: "Continue"
-            color: "white"
-            MouseArea {
-                anchors.fill: parent
-                onClicked: continuePressed()
-            }
+            objectName: "none"
+            Layout.fillWidth: true
+            visible: !usageRow.used
+            text: "None"
         }
     }
 }

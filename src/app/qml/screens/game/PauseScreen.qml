@@ -1,28 +1,65 @@
 import QtQuick
 import Morvane
 
+// Offered over the board while the round is paused: abandon it, or go back.
 Item {
-    property GameRouteState round
-    Column {
+    id: screen
+
+    required property GameRouteState round
+
+    AnimatedEntry {
         anchors.centerIn: parent
-        GameText {
-            text: "Game Paused"
-            color: "white"
-        }
-        GameText {
-            text: "Yes"
-            color: "white"
-            MouseArea {
-                anchors.fill: parent
-                onClicked: round.abandon()
-            }
-        }
-        GameText {
-            text: "Cancel"
-            color: "white"
-            MouseArea {
-                anchors.fill: parent
-                onClicked: round.unpause()
+        width: Math.min(600, screen.width - 64)
+        height: implicitHeight
+        alignment: Qt.AlignBottom | Qt.AlignHCenter
+
+        LabeledSurface {
+            objectName: "pauseSurface"
+            width: parent.width
+            label: "Game Paused"
+            inset: 24
+
+            Column {
+                width: parent.width
+                spacing: 0
+
+                GameText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: "Do you wish to abandon the game?"
+                    font.pixelSize: 24
+                }
+                Item { width: 1; height: 16 }
+                GameText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: "All your round progress will be lost!"
+                }
+                Item { width: 1; height: 32 }
+                Row {
+                    spacing: 32
+
+                    GameSurfaceButton {
+                        objectName: "yesButton"
+                        width: (parent.parent.width - parent.spacing) / 2
+                        text: "Yes"
+                        backgroundColor: "#FFFFFF"
+                        foregroundColor: "#2A2A2A"
+                        shadow: true
+                        pressedAction: function () { screen.round.abandon(); }
+                    }
+                    GameSurfaceButton {
+                        objectName: "cancelButton"
+                        width: (parent.parent.width - parent.spacing) / 2
+                        text: "Cancel"
+                        backgroundColor: "#FFFFFF"
+                        foregroundColor: "#2A2A2A"
+                        shadow: true
+                        pressedAction: function () { screen.round.unpause(); }
+                    }
+                }
             }
         }
     }
