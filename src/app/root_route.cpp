@@ -36,6 +36,9 @@ RootRoute::RootRoute(QObject* parent)
   achievements_ = new AchievementsModel(*achievementsStore_, this);
   playerSave_ = new PlayerSaveModel(*playerSaveStore_, this);
   startup_ = new StartupModel(*startupStore_, this);
+  // Loading the profile does not notify by itself; the start-up that ran it
+  // does, and the screens that show the profile re-read it then.
+  connect(startup_, &StartupModel::changed, playerSave_, &PlayerSaveModel::changed);
   dragDrop_ = new DragDropProvider(this);
   tooltip_ = new TooltipProvider(this);
   mediaQuery_ = new GameMediaQueryProvider(this);

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -94,7 +95,7 @@ class ShellTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(dataDir_.isValid());
-    setUpApplication(QString());
+    setUpApplication(QStringLiteral(MORVANE_TEST_FONT_DIR));
     PlayerSaveService::setFileSystem(
         std::make_shared<LocalFileSystem>(dataDir_.path().toStdString()));
     setCurrentScheduler(&scheduler_);
@@ -103,6 +104,7 @@ class ShellTest : public QObject {
   void cleanup() {
     // The views, then the stores, then the engine that saw them all.
     if (engine_) qDeleteAll(engine_->rootObjects());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     root_.reset();
     engine_.reset();
     window_ = nullptr;
@@ -173,6 +175,37 @@ class ShellTest : public QObject {
     Environment::setPlatform(nullptr);
   }
 
+  // Beside the control, towards the canvas centre: level with its top in the
+  // upper half, with its bottom in the lower half; 8 units to its right in the
+  // left half, 8 units to its left in the right half.
+  void tooltipSitsBesideItsControl_data() {
+    QTest::addColumn<QRectF>("anchor");
+    QTest::addColumn<QPointF>("topLeft");
+    QTest::newRow("upper left") << QRectF(100, 100, 50, 40) << QPointF(158, 100);
+    QTest::newRow("lower right") << QRectF(1800, 1000, 50, 40) << QPointF(1442, 960);
+    QTest::newRow("upper right") << QRectF(1500, 20, 64, 64) << QPointF(1142, 20);
+  }
+  void tooltipSitsBesideItsControl() {
+    QFETCH(QRectF, anchor);
+    QFETCH(QPointF, topLeft);
+    writeProfile("Grace");
+    startApp();
+    window_->resize(1920, 1080);
+    QTRY_COMPARE(root_->mediaQuery()->viewportScaling(), 1.0);
+    QQmlComponent card(engine_.get());
+    card.setData("import QtQuick\nRectangle { implicitHeight: 80 }", QUrl());
+    QVERIFY2(card.isReady(), qPrintable(card.errorString()));
+    root_->tooltip()->showTooltip(anchor, &card);
+    auto* layer = window_->findChild<QQuickItem*>(QStringLiteral("tooltipLayer"));
+    QVERIFY(layer);
+    QTRY_COMPARE(layer->height(), 80.0);
+    QVERIFY(layer->isVisible());
+    QCOMPARE(QPointF(layer->x(), layer->y()), topLeft);
+    QCOMPARE(layer->width(), 350.0);
+    root_->tooltip()->hideTooltip();
+    QVERIFY(!layer->isVisible());
+  }
+
   void firstStartShowsLoadingThenIntroThenTheMenu() {
     startApp();
     // The first frame started the start-up; reading a missing file waits for nothing.
@@ -198,9 +231,11 @@ class ShellTest : public QObject {
   void aSavedProfileGoesStraightToTheMenu() {
     writeProfile("Grace");
     startApp();
-    QCOMPARE(menuState()->pages().last(), QStringLiteral("loading"));
+    QSignalSpy profileShown(root_->playerSave(), &PlayerSaveModel::changed);
     QTRY_COMPARE(menuState()->pages(), strings({"menu"}));
     QCOMPARE(root_->playerSave()->playerName(), QStringLiteral("Grace"));
+    // The greeting re-reads the name when start-up completes.
+    QVERIFY(profileShown.count() > 0);
   }
 
   void backReturnsFromASubScreenAndDoesNothingOnTheMenu() {

@@ -2,40 +2,60 @@ import QtQuick
 import Morvane
 
 // The topmost layer of the canvas, above every route: the saving indicator,
-// then the tooltip, then the dragged piece.
+// then the tooltip. It never takes the pointer.
 Item {
     id: overlay
 
-    // Saving indicator.
-    GameText {
+    readonly property bool saving: App.playerSave.initialized && App.playerSave.hasProfile
+                                   && App.playerSave.isSaving
+
+    // Saving indicator, 16 from the bottom right corner.
+    Loader {
         objectName: "savingIndicator"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
-        visible: App.playerSave.initialized && App.playerSave.hasProfile && App.playerSave.isSaving
-        text: "Saving..."
+        active: overlay.saving
+        sourceComponent: AnimatedEntry {
+            alignment: Qt.AlignBottom | Qt.AlignRight
+            LoadingIndicator {
+                text: "Saving..."
+            }
+        }
     }
 
-    // Tooltip, placed beside the control it belongs to, towards the canvas centre.
+    // Tooltip, beside the control it belongs to and towards the canvas centre:
+    // level with its top when it sits in the upper half, with its bottom
+    // otherwise; right of it in the left half, left of it in the right half.
     Item {
         id: tooltipLayer
         objectName: "tooltipLayer"
 
         readonly property rect anchorRect: App.mediaQuery.anchorToCanvas(App.tooltip.anchor)
-        readonly property bool above: anchorRect.y + anchorRect.height / 2 < overlay.height / 2
-        readonly property bool leftSide: anchorRect.x + anchorRect.width / 2 < overlay.width / 2
+        readonly property bool fromTop: anchorRect.y + anchorRect.height / 2 < overlay.height / 2
+        readonly property bool toRight: anchorRect.x + anchorRect.width / 2 < overlay.width / 2
 
         visible: App.tooltip.showing
         width: App.env.isDesktop ? 350 : 250
-        height: tooltipLoader.height
-        x: leftSide ? anchorRect.x + anchorRect.width + 8 : anchorRect.x - 8 - width
-        y: above ? anchorRect.y : anchorRect.y + anchorRect.height - height
+        height: tooltipLoader.item ? tooltipLoader.item.height : 0
+        x: toRight ? anchorRect.x + anchorRect.width + 8 : anchorRect.x - 8 - width
+        y: fromTop ? anchorRect.y : anchorRect.y + anchorRect.height - height
 
         Loader {
             id: tooltipLoader
             width: parent.width
             active: App.tooltip.showing
-            sourceComponent: App.tooltip.content
+            sourceComponent: AnimatedEntry {
+                width: tooltipLayer.width
+                height: card.item ? card.item.implicitHeight : 0
+                alignment: Qt.AlignTop
+                distance: 16
+                Loader {
+                    id: card
+                    width: tooltipLayer.width
+                    sourceComponent: App.tooltip.content
+                }
+            }
         }
     }
 }
