@@ -17,6 +17,7 @@
 #include "ports/scheduler.h"
 #include "providers/game_media_query_provider.h"
 #include "providers/options_provider.h"
+#include "providers/startup_provider.h"
 #include "root_route.h"
 #include "routes/game_route_state.h"
 #include "routes/menu_route_state.h"
