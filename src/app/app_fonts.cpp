@@ -19,6 +19,7 @@ const QStringList& bundledFontFiles() {
       QStringLiteral("lexend-latin-600-normal.ttf"),
       QStringLiteral("lexend-latin-700-normal.ttf"),
       QStringLiteral("lexend-latin-800-normal.ttf"),
+      QStringLiteral("lexend-latin-900-normal.ttf"),
       QStringLiteral("fa-solid-900.ttf"),
       QStringLiteral("fa-regular-400.ttf"),
       QStringLiteral("fa-brands-400.ttf"),
