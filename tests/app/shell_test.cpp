@@ -240,6 +240,29 @@ class ShellTest : public QObject {
     QCOMPARE(profileShown.count(), 1);
   }
 
+  // A file that is no profile is kept aside, start-up completes without a
+  // profile, and the intro says where the old file went.
+  void anUnreadableSaveIsKeptAsideAndNamedOnTheIntro() {
+    QDir().mkpath(dataDir_.filePath(QStringLiteral("saves")));
+    {
+      QFile file(saveFile());
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("{\"playerName\": 42");
+    }
+    startApp();
+    QTRY_COMPARE(menuState()->pages(), strings({"menu", "intro"}));
+    const QString keptAs = root_->playerSave()->unreadableKeptAs();
+    QVERIFY2(keptAs.contains(QStringLiteral("save.unreadable-")), qPrintable(keptAs));
+    QFile kept(keptAs);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("{\"playerName\": 42"));
+    auto* note = window_->findChild<QQuickItem*>(QStringLiteral("unreadableSaveNote"));
+    QVERIFY(note);
+    QTRY_VERIFY(note->isVisible());
+    QVERIFY(note->property("text").toString().contains(keptAs));
+    QFile::remove(keptAs);
+  }
+
   void backReturnsFromASubScreenAndDoesNothingOnTheMenu() {
     writeProfile("Grace");
     startApp();

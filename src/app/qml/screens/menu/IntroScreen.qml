@@ -46,8 +46,13 @@ GameScaffold {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: "Your earlier save file could not be read, so it was kept as "
-                  + App.playerSave.unreadableKeptAs + " and a new profile will be started."
+            // Without a place it could not be moved yet; the first save
+            // moves it aside before writing.
+            text: App.playerSave.unreadableKeptAs.length > 0
+                  ? "Your earlier save file could not be read, so it was kept as "
+                    + App.playerSave.unreadableKeptAs + " and a new profile will be started."
+                  : "Your earlier save file could not be read; it will be kept aside"
+                    + " when your new profile is saved."
             color: "#555555"
             font.pixelSize: 16
             font.weight: 500
