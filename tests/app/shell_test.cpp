@@ -300,6 +300,7 @@ class ShellTest : public QObject {
 
     round->pause();
     round->abandon();
+    round->abandon();  // the second click of a double click
     scheduler_.run();
     QCOMPARE(round->pages(), strings({"Game", "GameOver"}));
     QCOMPARE(root_->statistics()->cumulative().value(QStringLiteral("roundsPlayed")).toInt(), 1);

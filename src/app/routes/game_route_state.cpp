@@ -109,7 +109,11 @@ void GameRouteState::beginTurn() {
 
 void GameRouteState::pause() { spawn(meta_->pause(), "GameMetaProvider"); }
 void GameRouteState::unpause() { spawn(meta_->unpause(), "GameMetaProvider"); }
-void GameRouteState::abandon() { spawn(abandonRound(meta_), "PauseScreen"); }
+void GameRouteState::abandon() {
+  // Only a paused round can be abandoned, and only once.
+  if (meta_->state() != GameMetaState::paused) return;
+  spawn(abandonRound(meta_), "PauseScreen");
+}
 
 void GameRouteState::back() {
   Logger::log(toString(meta_->state()), "GameRoute");

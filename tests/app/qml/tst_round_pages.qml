@@ -113,6 +113,7 @@ Item {
             verify(!findChild(game, "runningIndicator").visible)
             compare(route.state.metaState, "idle")
             compare(route.state.turnNumber, 2)
+            route.state.pause()
             route.state.abandon()
             TestClock.run()
             compare(route.state.metaState, "lost")

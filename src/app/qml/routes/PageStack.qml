@@ -99,6 +99,9 @@ Item {
             readonly property Item screen: loader.item
 
             function leave() {
+                // A page on its way out takes no more input: a second click of
+                // a double click must not run its action again.
+                enabled = false;
                 leaving = true;
                 shown = false;
                 stack._updateCovered();

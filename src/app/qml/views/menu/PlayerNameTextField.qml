@@ -52,4 +52,10 @@ Rectangle {
     }
 
     Component.onCompleted: input.forceActiveFocus()
+    // A page hidden under the start-up loading page loses the focus; it comes
+    // back when the page shows again.
+    onVisibleChanged: {
+        if (visible)
+            input.forceActiveFocus();
+    }
 }
