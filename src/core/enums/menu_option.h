@@ -9,30 +9,9 @@ namespace morvane {
 // The screens of the menu route.
 enum class MenuOption { menu, game, options, catalog, achievements, statistics, help, credits };
 
-inline std::string toString(MenuOption o) {
-  switch (o) {
-    case MenuOption::menu:
-      return "MenuOption.menu";
-    case MenuOption::game:
-      return "MenuOption.game";
-    case MenuOption::options:
-      return "MenuOption.options";
-    case MenuOption::catalog:
-      return "MenuOption.catalog";
-    case MenuOption::achievements:
-      return "MenuOption.achievements";
-    case MenuOption::statistics:
-      return "MenuOption.statistics";
-    case MenuOption::help:
-      return "MenuOption.help";
-    case MenuOption::credits:
-      return "MenuOption.credits";
-  }
-  return "MenuOption.?";
-}
-
-// The bare value name ("options"), as views name screens.
-inline std::string_view valueName(MenuOption o) {
+namespace detail {
+// Empty for a value outside the enum.
+inline std::string_view menuOptionName(MenuOption o) {
   switch (o) {
     case MenuOption::menu:
       return "menu";
@@ -51,7 +30,19 @@ inline std::string_view valueName(MenuOption o) {
     case MenuOption::credits:
       return "credits";
   }
-  return "menu";
+  return {};
+}
+}  // namespace detail
+
+inline std::string toString(MenuOption o) {
+  const auto name = detail::menuOptionName(o);
+  return "MenuOption." + std::string(name.empty() ? "?" : name);
+}
+
+// The bare value name ("options"), as views name screens.
+inline std::string_view valueName(MenuOption o) {
+  const auto name = detail::menuOptionName(o);
+  return name.empty() ? "menu" : name;
 }
 
 inline std::optional<MenuOption> menuOptionFromName(std::string_view name) {
