@@ -122,8 +122,9 @@ int profile(const std::vector<std::string>& args) {
   std::string text;
   if (!readAll(args[0], text)) return usage("cannot read " + args[0]);
   if (text.empty()) {
-    std::fprintf(stderr, "morvane-sim: profile: the document is empty (the game reads an empty "
-                         "save file as no profile)\n");
+    std::fprintf(stderr,
+                 "morvane-sim: profile: the document is empty (the game reads an empty "
+                 "save file as no profile)\n");
     return 2;
   }
   try {

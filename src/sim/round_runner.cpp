@@ -3,8 +3,6 @@
 #include <exception>
 
 #include "async/spawn.h"
-#include "data/effects/movement_effect_data.h"
-#include "models/piece_search.h"
 
 namespace morvane::sim {
 
@@ -38,19 +36,6 @@ void RoundRunner::run(Task<void> task) {
   scheduler_.run();
   if (error) std::rethrow_exception(error);
   if (!done) throw std::logic_error("A command never finished");
-}
-
-std::vector<Coord> RoundRunner::kingMoveCoords() {
-  std::vector<Coord> coords;
-  auto king = firstKing(state().board.pieces);
-  if (!king) return coords;
-  for (const Move& m : game_->getMovesOf(king)) {
-    if (m.targetType == MoveTargetType::blank &&
-        dynamic_cast<const MovementEffectData*>(m.effect.data.get())) {
-      coords.push_back(m.coord);
-    }
-  }
-  return coords;
 }
 
 }  // namespace morvane::sim

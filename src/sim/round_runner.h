@@ -32,9 +32,6 @@ class RoundRunner {
   void run(Task<void> task);
   void settle() { scheduler_.run(); }
 
-  // Where the king may step now: free tiles of its blank "Movement" moves.
-  std::vector<Coord> kingMoveCoords();
-
  private:
   VirtualScheduler scheduler_;
   ScopedScheduler scope_;

@@ -413,10 +413,10 @@ void runCommand(RoundRunner& round, const Command& command) {
     }
     round.run(game.addPieceToInventory(c->toSlot, piece));
   } else if (auto* c = std::get_if<MoveKing>(&command)) {
-    if (!s.canPlace || !s.canMoveKing) throw Refused("The king cannot move now");
-    auto reach = round.kingMoveCoords();
-    if (std::find(reach.begin(), reach.end(), c->coord) == reach.end()) {
-      throw Refused("The king cannot move to " + c->coord.toString());
+    if (!game.canMoveKing(c->coord)) {
+      // The check decides; the flags only choose the words.
+      throw Refused(s.canPlace && s.canMoveKing ? "The king cannot move to " + c->coord.toString()
+                                                : std::string("The king cannot move now"));
     }
     round.run(game.moveKing(c->coord));
   } else if (auto* c = std::get_if<Simple>(&command)) {
@@ -430,8 +430,8 @@ void runCommand(RoundRunner& round, const Command& command) {
       if (!game.canRerollShop()) throw Refused("The shop cannot be rerolled");
       round.run(game.rerollShop());
     } else {
-      if (round.meta().state() != GameMetaState::idle) {
-        throw Refused("A turn can only begin while the round is idle (" +
+      if (!game.canBeginTurn()) {
+        throw Refused("A turn can only begin in the planning phase of an idle round (" +
                       toString(round.meta().state()) + ")");
       }
       round.run(game.beginTurn());

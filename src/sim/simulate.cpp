@@ -138,10 +138,8 @@ void playRandom(RoundRunner& round, Rng& rng) {
     if (game.canUpgradeShop()) options.push_back([&game] { return game.upgradeShop(); });
     if (game.canUpgradeInventory()) options.push_back([&game] { return game.upgradeInventory(); });
     if (game.canRerollShop()) options.push_back([&game] { return game.rerollShop(); });
-    if (s.canPlace && s.canMoveKing) {
-      for (const Coord& c : round.kingMoveCoords())
-        options.push_back([&game, c] { return game.moveKing(c); });
-    }
+    for (const Coord& c : game.kingMoveCoords())
+      options.push_back([&game, c] { return game.moveKing(c); });
     if (options.empty()) return;
     round.run(options[static_cast<std::size_t>(
         rng.nextInt(static_cast<std::int64_t>(options.size())))]());

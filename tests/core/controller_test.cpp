@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "data/effects/effects.h"
 #include "data/pieces/enemy_pieces/enemy_pieces.h"
@@ -165,6 +166,69 @@ TEST_F(Controller, MovingTheKingClosesItsMoveAtOnceAndMovesTheCentre) {
   scheduler.run();
   EXPECT_EQ(king()->coord, Coord(1, 0));
   EXPECT_EQ(s.board.center, Coord(1, 0));
+}
+
+// The king's step and the start of a turn have their checks beside them: a
+// refused command throws, dispatches nothing and changes nothing.
+TEST(ControllerRefusals, KingMovesAndTurnStartsOutsideTheirChecks) {
+  struct Case {
+    const char* name;
+    std::function<void(RoundFixture&)> arrange;
+    std::function<Task<void>(GameProvider&)> command;
+  };
+  const std::vector<Case> cases{
+      {"teleport", [](RoundFixture&) {},
+       [](GameProvider& g) {
+         return g.moveKing({3, 3});
+       }},
+      {"second king move",
+       [](RoundFixture& r) {
+         r.run(r.game.moveKing({1, 0}));
+       },
+       [](GameProvider& g) {
+         return g.moveKing({1, 1});
+       }},
+      {"king onto a piece",
+       [](RoundFixture& r) {
+         r.put<PlayerScout1PieceData>({0, 1});
+       },
+       [](GameProvider& g) {
+         return g.moveKing({0, 1});
+       }},
+      {"begin while paused", [](RoundFixture& r) { r.run(r.meta.pause()); },
+       [](GameProvider& g) { return g.beginTurn(); }},
+      {"begin while running", [](RoundFixture& r) { r.meta.markRunning(); },
+       [](GameProvider& g) { return g.beginTurn(); }},
+      {"begin outside the planning phase", [](RoundFixture& r) { r.s.canPlace = false; },
+       [](GameProvider& g) { return g.beginTurn(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoundFixture r;
+    c.arrange(r);
+    const auto handledBefore = r.handled.size();
+    const Coord center = r.s.board.center;
+    const int turn = r.s.turnIndex;
+    const bool canMoveKing = r.s.canMoveKing;
+    EXPECT_THROW(r.run(c.command(r.game)), std::logic_error);
+    EXPECT_EQ(r.handled.size(), handledBefore) << "nothing dispatched";
+    EXPECT_EQ(r.s.board.center, center);
+    EXPECT_EQ(r.king()->coord, center);
+    EXPECT_EQ(r.s.turnIndex, turn);
+    EXPECT_EQ(r.s.canMoveKing, canMoveKing);
+  }
+}
+
+TEST_F(Controller, TheKingMayStepOnceToAnEmptyTileOfItsMovementMoves) {
+  EXPECT_TRUE(game.canMoveKing({1, 0}));
+  EXPECT_TRUE(game.canMoveKing({-1, -1}));
+  EXPECT_FALSE(game.canMoveKing({0, 0})) << "its own tile";
+  EXPECT_FALSE(game.canMoveKing({2, 0})) << "two tiles away";
+  EXPECT_EQ(game.kingMoveCoords().size(), 8u);
+  EXPECT_TRUE(game.canBeginTurn());
+  run(game.moveKing({1, 0}));
+  EXPECT_TRUE(game.kingMoveCoords().empty());
+  EXPECT_FALSE(game.canMoveKing({2, 0}));
 }
 
 TEST_F(Controller, AKingOnlyTurnTakesItsExactTime) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "async/spawn.h"
+#include "data/effects/movement_effect_data.h"
 #include "data/effects/spawn_effect_data.h"
 #include "models/piece_search.h"
 #include "ports/scheduler.h"
@@ -182,6 +183,28 @@ bool GameProvider::canUpgradeInventory() const {
   return !state_.inventory.maxLevel() && state_.pawns >= state_.inventory.upgradePrice();
 }
 
+std::vector<Coord> GameProvider::kingMoveCoords() const {
+  std::vector<Coord> coords;
+  if (!state_.canPlace || !state_.canMoveKing) return coords;
+  auto king = firstKing(state_.board.pieces);
+  if (!king) return coords;
+  for (const Move& m : getMovesOf(king)) {
+    if (m.targetType != MoveTargetType::blank) continue;
+    if (!isKind<MovementEffectData>(*m.effect.data)) continue;
+    if (std::find(coords.begin(), coords.end(), m.coord) == coords.end()) coords.push_back(m.coord);
+  }
+  return coords;
+}
+
+bool GameProvider::canMoveKing(Coord coord) const {
+  const auto coords = kingMoveCoords();
+  return std::find(coords.begin(), coords.end(), coord) != coords.end();
+}
+
+bool GameProvider::canBeginTurn() const {
+  return state_.canPlace && meta_ && meta_->state() == GameMetaState::idle;
+}
+
 // --- commands -------------------------------------------------------------
 
 Task<void> GameProvider::placePiece(Coord coord, PiecePtr piece) {
@@ -202,6 +225,7 @@ Task<void> GameProvider::addPieceToInventory(int slot, PiecePtr piece) {
 Task<void> GameProvider::moveKing(Coord coord) {
   auto king = firstKing(state_.board.pieces);
   if (!king) throw std::logic_error("Cannot move the king: there is no king on the board");
+  if (!canMoveKing(coord)) throw std::logic_error("Cannot move the king to " + coord.toString());
   spawn(dispatch(makeEvent<BoardMovePieceEvent>(king, coord)), kLogSource);
   state_.canMoveKing = false;
   co_return;
@@ -225,7 +249,10 @@ Task<void> GameProvider::rerollShop() {
   co_return;
 }
 
-Task<void> GameProvider::beginTurn() { co_await dispatch(makeEvent<BeginTurnEvent>()); }
+Task<void> GameProvider::beginTurn() {
+  if (!canBeginTurn()) throw std::logic_error("Cannot begin a turn now");
+  co_await dispatch(makeEvent<BeginTurnEvent>());
+}
 
 // --- pipeline host --------------------------------------------------------
 

@@ -61,6 +61,15 @@ class GameProvider : public BaseProvider,
   bool canUpgradeShop() const;
   bool canUpgradeInventory() const;
   bool canRerollShop() const { return state_.pawns >= Shop::kRerollPrice; }
+  // The planning phase is open, the king has not moved in it yet, and `coord`
+  // is an empty tile one of the king's "Movement" moves reaches.
+  bool canMoveKing(Coord coord) const;
+  // The round is idle (no dispatch running, not paused, not over) and the
+  // planning phase is open.
+  bool canBeginTurn() const;
+  // The empty tiles the king may step to now (empty outside the planning phase
+  // or once the king has moved).
+  std::vector<Coord> kingMoveCoords() const;
 
   // Queries over the last move computation.
   const std::vector<Move>& getMovesOf(const BoardPiecePtr& piece) const;
