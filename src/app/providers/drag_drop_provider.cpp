@@ -22,4 +22,8 @@ void DragDropProvider::clearDraggedObject() {
   emit changed();
 }
 
+PieceModel* DragDropProvider::draggedPiece() const {
+  return isDragging_ ? qobject_cast<PieceModel*>(draggedObject_.value<QObject*>()) : nullptr;
+}
+
 }  // namespace morvane::app

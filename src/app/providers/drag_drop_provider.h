@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QVariant>
 
+#include "view_models/piece_model.h"
+
 namespace morvane::app {
 
 // The object being dragged and where the pointer is. Pointer moves go only to
@@ -27,6 +29,8 @@ class DragDropProvider : public QObject {
   Q_INVOKABLE void setDraggedObject(const QVariant& object, QPointF position);
   Q_INVOKABLE void updateDraggedObject(QPointF position);
   Q_INVOKABLE void clearDraggedObject();
+  // The dragged object when a drag is on and it is a piece, else null.
+  Q_INVOKABLE morvane::app::PieceModel* draggedPiece() const;
 
  signals:
   void changed();

@@ -2,9 +2,18 @@
 
 #include "async/spawn.h"
 #include "game_headers.h"
+#include "models/effect.h"
+#include "models/effect_data.h"
+#include "models/events.h"
 #include "ports/scheduler.h"
+#include "providers/game_focus_provider.h"
 #include "root_route.h"
 #include "utils/logger.h"
+#include "view_models/board_model.h"
+#include "view_models/content_models.h"
+#include "view_models/game_screen_state.h"
+#include "view_models/piece_model.h"
+#include "view_models/round_bars_model.h"
 
 namespace morvane::app {
 
@@ -44,14 +53,91 @@ GameRouteState::GameRouteState(QObject* parent)
   } else {
     game_->update(meta_.get(), nullptr, nullptr);
   }
-  auto notify = [this] { emit changed(); };
+  pieces_ = std::make_unique<PieceRegistry>(this);
+  focus_ = new GameFocusProvider(*pieces_, this);
+  focus_->update(meta_.get(), game_.get());
+  screen_ = new GameScreenState(*this, *pieces_, this);
+  board_ = new BoardModel(*this, *screen_, *pieces_, this);
+  shop_ = new SlotBarModel(SlotBarModel::Kind::Shop, *this, *screen_, *pieces_, this);
+  inventory_ = new SlotBarModel(SlotBarModel::Kind::Inventory, *this, *screen_, *pieces_, this);
+  turnBar_ = new TurnBarModel(*this, this);
+  queue_ = new KeyedListModel({"key", "piece", "selected", "focused", "isStatic"}, this);
+
+  auto notify = [this] { sync(); };
   metaSubscription_ = meta_->listen(notify);
   gameSubscription_ = game_->listen(notify);
+  eventSubscription_ = game_->gameEventStream().listen([this](const EventPtr& e) { react(e); });
+  connect(focus_, &GameFocusProvider::changed, this, &GameRouteState::sync);
+  if (root) connect(root->dragDrop(), &DragDropProvider::changed, this, &GameRouteState::sync);
+  sync();
+}
+
+void GameRouteState::sync() {
+  board_->sync();
+  shop_->sync();
+  inventory_->sync();
+  turnBar_->sync();
+  const auto selected = focus_->selectedPiece();
+  const auto focused = focus_->focusedPiece();
+  QList<KeyedListModel::Row> rows;
+  for (const auto& piece : game_->gameState().turnOrder) {
+    PieceModel* model = pieces_->get(piece);
+    rows.append({model->id(), QVariant::fromValue(model), samePiece(selected, piece),
+                 samePiece(focused, piece), piece->data->isStatic});
+  }
+  queue_->setRows(rows);
+  emit screen_->changed();
+  emit changed();
+}
+
+// Momentary reactions of the views: tile flashes, effect pops, pawn notes.
+void GameRouteState::react(const EventPtr& event) {
+  auto flash = [this](const PiecePtr& piece, QRgb color) {
+    if (PieceModel* model = piece ? pieces_->find(piece->id) : nullptr)
+      emit model->flashed(QColor::fromRgba(color));
+  };
+  auto pop = [this](const PiecePtr& piece, const EffectData& data) {
+    if (PieceModel* model = piece ? pieces_->find(piece->id) : nullptr) {
+      emit model->effectPopped({{QStringLiteral("name"), QString::fromStdString(data.name)},
+                                {QStringLiteral("color"), colorText(data.color)},
+                                {QStringLiteral("icon"), glyphToMap(data.icon)}});
+    }
+  };
+  switch (event->kind()) {
+    case EventKind::DamagePieceEvent:
+      flash(std::static_pointer_cast<DamagePieceEvent>(event)->target, 0xFFC63333);
+      break;
+    case EventKind::HealPieceEvent:
+      flash(std::static_pointer_cast<HealPieceEvent>(event)->piece, 0xFF29A23A);
+      break;
+    case EventKind::ShieldPieceEvent:
+      flash(std::static_pointer_cast<ShieldPieceEvent>(event)->piece, 0xFF27A1DE);
+      break;
+    case EventKind::AddEffectEvent: {
+      auto e = std::static_pointer_cast<AddEffectEvent>(event);
+      pop(e->target, *e->data);
+      break;
+    }
+    case EventKind::IncrementEffectStrengthEvent: {
+      auto e = std::static_pointer_cast<IncrementEffectStrengthEvent>(event);
+      if (e->effect) pop(e->effect->target(), *e->effect->data);
+      break;
+    }
+    case EventKind::GainPawnsEvent:
+      emit pawnsChange(std::static_pointer_cast<GainPawnsEvent>(event)->amount);
+      break;
+    case EventKind::SpendPawnsEvent:
+      emit pawnsChange(-std::static_pointer_cast<SpendPawnsEvent>(event)->amount);
+      break;
+    default:
+      break;
+  }
 }
 
 GameRouteState::~GameRouteState() {
   metaSubscription_.cancel();
   gameSubscription_.cancel();
+  eventSubscription_.cancel();
   game_->dispose();
   meta_->dispose();
   if (game_->runningCount() > 0) spawn(releaseWhenQuiet(game_, meta_), "GameRoute");
@@ -90,9 +176,7 @@ int GameRouteState::pieceCount() const {
   return static_cast<int>(game_->gameState().board.pieces.size());
 }
 
-bool GameRouteState::canBeginTurn() const {
-  return game_->gameState().canPlace && meta_->state() == GameMetaState::idle;
-}
+bool GameRouteState::canBeginTurn() const { return game_->canBeginTurn(); }
 
 bool GameRouteState::canPause() const { return meta_->state() == GameMetaState::idle; }
 

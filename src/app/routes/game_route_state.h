@@ -7,19 +7,32 @@
 #include <memory>
 
 #include "async/event_stream.h"
+#include "view_models/keyed_list_model.h"
 
 namespace morvane {
+class Event;
 class GameMetaProvider;
 class GameProvider;
 }  // namespace morvane
 
 namespace morvane::app {
 
+class BoardModel;
+class GameFocusProvider;
+class GameScreenState;
+class PieceRegistry;
+class SlotBarModel;
+class TurnBarModel;
+
 // One entry into the game: the round's meta state and controller, made fresh
 // for each entry, and the route's page stack as keys: "Game", then "Loading"
 // while initialising, "Paused" while paused, "GameOver" once won or lost.
 class GameRouteState : public QObject {
   Q_OBJECT
+  Q_MOC_INCLUDE("providers/game_focus_provider.h")
+  Q_MOC_INCLUDE("view_models/board_model.h")
+  Q_MOC_INCLUDE("view_models/game_screen_state.h")
+  Q_MOC_INCLUDE("view_models/round_bars_model.h")
   QML_ELEMENT
   Q_PROPERTY(QString metaState READ metaState NOTIFY changed)
   Q_PROPERTY(QStringList pages READ pages NOTIFY changed)
@@ -31,6 +44,16 @@ class GameRouteState : public QObject {
   Q_PROPERTY(int pieceCount READ pieceCount NOTIFY changed)
   Q_PROPERTY(bool canBeginTurn READ canBeginTurn NOTIFY changed)
   Q_PROPERTY(bool canPause READ canPause NOTIFY changed)
+  // The game screen's stores and models, one set per round.
+  Q_PROPERTY(morvane::app::GameFocusProvider* focus READ focus CONSTANT)
+  Q_PROPERTY(morvane::app::GameScreenState* screen READ screen CONSTANT)
+  Q_PROPERTY(morvane::app::BoardModel* board READ board CONSTANT)
+  Q_PROPERTY(morvane::app::SlotBarModel* shop READ shop CONSTANT)
+  Q_PROPERTY(morvane::app::SlotBarModel* inventory READ inventory CONSTANT)
+  Q_PROPERTY(morvane::app::TurnBarModel* turnBar READ turnBar CONSTANT)
+  // The board pieces in the order they act. Roles: key, piece, selected,
+  // focused, isStatic.
+  Q_PROPERTY(morvane::app::KeyedListModel* queue READ queue CONSTANT)
 
  public:
   static constexpr int kInitializeDelayMs = 1000;
@@ -63,10 +86,22 @@ class GameRouteState : public QObject {
 
   GameProvider& game() { return *game_; }
   GameMetaProvider& meta() { return *meta_; }
+  const GameProvider& game() const { return *game_; }
+  const GameMetaProvider& meta() const { return *meta_; }
+
+  GameFocusProvider* focus() const { return focus_; }
+  GameScreenState* screen() const { return screen_; }
+  BoardModel* board() const { return board_; }
+  SlotBarModel* shop() const { return shop_; }
+  SlotBarModel* inventory() const { return inventory_; }
+  TurnBarModel* turnBar() const { return turnBar_; }
+  KeyedListModel* queue() const { return queue_; }
 
  signals:
   void changed();
   void leaveRequested();
+  // A gain (positive) or spend (negative) of pawns was handled.
+  void pawnsChange(int amount);
 
  private:
   // Shared with the coroutines that still run for this round, so that leaving
@@ -75,7 +110,21 @@ class GameRouteState : public QObject {
   std::shared_ptr<GameProvider> game_;
   Subscription metaSubscription_;
   Subscription gameSubscription_;
+  Subscription eventSubscription_;
   bool started_ = false;
+
+  // Reads the round again into every model, then tells QML.
+  void sync();
+  void react(const std::shared_ptr<Event>& event);
+
+  std::unique_ptr<PieceRegistry> pieces_;
+  GameFocusProvider* focus_ = nullptr;
+  GameScreenState* screen_ = nullptr;
+  BoardModel* board_ = nullptr;
+  SlotBarModel* shop_ = nullptr;
+  SlotBarModel* inventory_ = nullptr;
+  TurnBarModel* turnBar_ = nullptr;
+  KeyedListModel* queue_ = nullptr;
 };
 
 }  // namespace morvane::app

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+#include "models/coord.h"
+#include "models/move.h"
+#include "models/piece.h"
+#include "view_models/piece_model.h"
+
+namespace morvane {
+class GameMetaProvider;
+class GameProvider;
+}  // namespace morvane
+
+namespace morvane::app {
+
+// The selected and the hovered piece and tile of one round. While a turn
+// plays, every getter reports the acting piece instead, so whatever highlights
+// the selection follows the piece that acts.
+class GameFocusProvider : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("One per round, held by GameRouteState")
+  Q_PROPERTY(morvane::app::PieceModel* selectedPiece READ selectedPieceModel NOTIFY changed)
+  Q_PROPERTY(morvane::app::PieceModel* focusedPiece READ focusedPieceModel NOTIFY changed)
+  Q_PROPERTY(morvane::app::PieceModel* activePiece READ activePieceModel NOTIFY changed)
+  // A point, or undefined when there is none.
+  Q_PROPERTY(QVariant selectedPieceCoord READ selectedPieceCoordValue NOTIFY changed)
+  Q_PROPERTY(QVariant focusedPieceCoord READ focusedPieceCoordValue NOTIFY changed)
+
+ public:
+  GameFocusProvider(PieceRegistry& pieces, QObject* parent);
+
+  void update(GameMetaProvider* meta, GameProvider* game);
+
+  PiecePtr selectedPiece() const;
+  PiecePtr focusedPiece() const;
+  std::optional<Coord> selectedPieceCoord() const;
+  std::optional<Coord> focusedPieceCoord() const;
+  PiecePtr activePiece() const;
+  std::optional<Coord> activePieceCoord() const;
+  // What the active piece would do from the active tile: empty while a piece
+  // acts, or without an active piece or tile.
+  std::vector<Move> activePieceMoves() const;
+  std::vector<std::vector<Move>> activePieceMoveChains() const;
+
+  void setSelectedPiece(const PiecePtr& piece);
+  void setFocusedPiece(const PiecePtr& piece);
+  void setFocusedPieceCoord(std::optional<Coord> coord);
+
+  Q_INVOKABLE void setSelectedPiece(morvane::app::PieceModel* piece);
+  Q_INVOKABLE void setFocusedPiece(morvane::app::PieceModel* piece);
+
+  PieceModel* selectedPieceModel() const { return pieces_.get(selectedPiece()); }
+  PieceModel* focusedPieceModel() const { return pieces_.get(focusedPiece()); }
+  PieceModel* activePieceModel() const { return pieces_.get(activePiece()); }
+  QVariant selectedPieceCoordValue() const;
+  QVariant focusedPieceCoordValue() const;
+
+ signals:
+  void changed();
+
+ private:
+  BoardPiecePtr actingPiece() const;
+
+  PieceRegistry& pieces_;
+  GameMetaProvider* meta_ = nullptr;
+  GameProvider* game_ = nullptr;
+  PiecePtr selectedPiece_;
+  std::optional<Coord> selectedCoord_;
+  PiecePtr focusedPiece_;
+  std::optional<Coord> focusedCoord_;
+};
+
+}  // namespace morvane::app

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <optional>
+
+#include "models/coord.h"
+#include "view_models/keyed_list_model.h"
+#include "view_models/piece_model.h"
+
+namespace morvane::app {
+
+class GameRouteState;
+class GameScreenState;
+
+// What the board panel draws, worked out from the round, the focus store and
+// the drag: the visible tiles (the board, pieces standing off it, and the
+// tiles the active piece's moves reach), the pieces, and the chain arrows.
+// Positions are given in tiles from the canvas's top-left corner (`col`,
+// `row`); the canvas is `side` tiles square.
+class BoardModel : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("One per round, held by GameRouteState")
+  Q_PROPERTY(int centerX READ centerX NOTIFY changed)
+  Q_PROPERTY(int centerY READ centerY NOTIFY changed)
+  Q_PROPERTY(int size READ size NOTIFY changed)
+  Q_PROPERTY(int coordExtent READ coordExtent NOTIFY changed)
+  Q_PROPERTY(int side READ side NOTIFY changed)
+  // The visible extent over the board's size: how much larger than the board
+  // the canvas is, so the board keeps its share of the screen.
+  Q_PROPERTY(double factor READ factor NOTIFY changed)
+  // One row per visible tile, in drawing order. Roles: key, coordX, coordY,
+  // col, row, light, outer, neighbours (bit 0 up, 1 right, 2 down, 3 left:
+  // that neighbour is visible), dropTarget, kingMove, moves ([{color,
+  // strength, icon, invalid}] of the active piece's moves onto the tile),
+  // pulse (one of those moves is valid), pulseBorder (the first one is).
+  Q_PROPERTY(KeyedListModel* tiles READ tiles CONSTANT)
+  // One row per board piece, keyed by the piece. Roles: key, piece, coordX,
+  // coordY, col, row, selected, focused.
+  Q_PROPERTY(KeyedListModel* pieces READ pieces CONSTANT)
+  // One row per step between consecutive moves of the active piece's chains.
+  // Roles: key, fromCol, fromRow, toCol, toRow, angle (degrees), color.
+  Q_PROPERTY(KeyedListModel* arrows READ arrows CONSTANT)
+
+ public:
+  static constexpr int kTileSize = 72;
+
+  BoardModel(GameRouteState& round, GameScreenState& screen, PieceRegistry& pieces,
+             QObject* parent);
+
+  int centerX() const { return static_cast<int>(center_.x); }
+  int centerY() const { return static_cast<int>(center_.y); }
+  int size() const { return size_; }
+  int coordExtent() const { return extent_; }
+  int side() const { return 2 * extent_ + 1; }
+  double factor() const { return size_ > 0 ? double(side()) / size_ : 1.0; }
+  KeyedListModel* tiles() const { return tiles_; }
+  KeyedListModel* pieces() const { return piecesModel_; }
+  KeyedListModel* arrows() const { return arrows_; }
+
+  // Reads everything again.
+  void sync();
+
+  // A tap on a piece tile or a king move tile.
+  Q_INVOKABLE void pressCoord(int x, int y);
+  // Hover reports of the piece tiles; repeated reports for one tile are dropped.
+  Q_INVOKABLE void hoverPiece(morvane::app::PieceModel* piece);
+  // A dragged piece enters a drop tile: previews it there and answers whether
+  // it may be placed.
+  Q_INVOKABLE bool willAccept(int x, int y, morvane::app::PieceModel* piece);
+  Q_INVOKABLE void leave();
+  Q_INVOKABLE void accept(int x, int y, morvane::app::PieceModel* piece);
+
+ signals:
+  void changed();
+
+ private:
+  GameRouteState& round_;
+  GameScreenState& screen_;
+  PieceRegistry& registry_;
+  KeyedListModel* tiles_;
+  KeyedListModel* piecesModel_;
+  KeyedListModel* arrows_;
+  Coord center_;
+  int size_ = 0;
+  int extent_ = 0;
+  std::optional<Coord> hoveredCoord_;
+};
+
+}  // namespace morvane::app

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <optional>
+
+#include "models/coord.h"
+#include "view_models/piece_model.h"
+
+namespace morvane::app {
+
+class GameRouteState;
+
+// The game screen's own state and the handlers it gives its panels. Every
+// command goes through the controller's check for it: a handler whose
+// condition fails is offered as absent (the `can...` properties), and the
+// drop targets ask the check before accepting.
+class GameScreenState : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("One per round, held by GameRouteState")
+  Q_PROPERTY(morvane::app::PieceModel* selectedPiece READ selectedPiece NOTIFY changed)
+  Q_PROPERTY(morvane::app::PieceModel* hoveredPiece READ hoveredPiece NOTIFY changed)
+  Q_PROPERTY(bool showCarouselSlideTutorial READ showCarouselSlideTutorial NOTIFY changed)
+  Q_PROPERTY(bool running READ running NOTIFY changed)
+  Q_PROPERTY(bool canPlace READ canPlace NOTIFY changed)
+  Q_PROPERTY(bool canRerollShop READ canRerollShop NOTIFY changed)
+  Q_PROPERTY(bool canUpgradeShop READ canUpgradeShop NOTIFY changed)
+  Q_PROPERTY(bool canUpgradeInventory READ canUpgradeInventory NOTIFY changed)
+  Q_PROPERTY(bool canBeginTurn READ canBeginTurn NOTIFY changed)
+  Q_PROPERTY(bool canExit READ canExit NOTIFY changed)
+  // The piece of the detail panel (the focus store's selected piece), or null
+  // while a turn plays.
+  Q_PROPERTY(morvane::app::PieceModel* detailPiece READ detailPiece NOTIFY changed)
+  // The selected piece when it sits in the shop (or the inventory) and no drag
+  // is on, else null.
+  Q_PROPERTY(morvane::app::PieceModel* selectedShopPiece READ selectedShopPiece NOTIFY changed)
+  Q_PROPERTY(
+      morvane::app::PieceModel* selectedInventoryPiece READ selectedInventoryPiece NOTIFY changed)
+
+ public:
+  GameScreenState(GameRouteState& round, PieceRegistry& pieces, QObject* parent);
+
+  PieceModel* selectedPiece() const { return pieces_.get(selectedPiece_); }
+  PieceModel* hoveredPiece() const { return pieces_.get(hoveredPiece_); }
+  bool showCarouselSlideTutorial() const { return showCarouselSlideTutorial_; }
+  bool running() const;
+  bool canPlace() const;
+  bool canRerollShop() const;
+  bool canUpgradeShop() const;
+  bool canUpgradeInventory() const;
+  bool canBeginTurn() const;
+  bool canExit() const;
+  PieceModel* detailPiece() const;
+  PieceModel* selectedShopPiece() const;
+  PieceModel* selectedInventoryPiece() const;
+
+  // A tap on a board tile: steps the king there when it may, then selects the
+  // piece on the tile, or deselects it when it was the selected one.
+  void selectCoord(std::optional<Coord> coord);
+  Q_INVOKABLE void selectCoord(int x, int y) { selectCoord(Coord{x, y}); }
+  // Hover reports; only a change reaches the focus store.
+  void hoverPiece(const PiecePtr& piece);
+  Q_INVOKABLE void hoverPiece(morvane::app::PieceModel* piece);
+  // Selects the piece, or deselects it when it was the selected one.
+  Q_INVOKABLE void selectPiece(morvane::app::PieceModel* piece);
+
+  Q_INVOKABLE bool canBuyPiece(morvane::app::PieceModel* piece) const;
+  Q_INVOKABLE bool canPlacePiece(int x, int y, morvane::app::PieceModel* piece) const;
+  Q_INVOKABLE void placePiece(int x, int y, morvane::app::PieceModel* piece);
+  Q_INVOKABLE bool canAddPieceToInventory(int slot, morvane::app::PieceModel* piece) const;
+  Q_INVOKABLE void addPieceToInventory(int slot, morvane::app::PieceModel* piece);
+  Q_INVOKABLE void rerollShop();
+  Q_INVOKABLE void upgradeShop();
+  Q_INVOKABLE void upgradeInventory();
+  Q_INVOKABLE void beginTurn();
+  Q_INVOKABLE void exitPressed();
+  // The touch carousel's first page change ends the swipe hint for good.
+  Q_INVOKABLE void carouselPageChanged();
+
+ signals:
+  void changed();
+
+ private:
+  GameRouteState& round_;
+  PieceRegistry& pieces_;
+  PiecePtr selectedPiece_;
+  PiecePtr hoveredPiece_;
+  bool showCarouselSlideTutorial_;
+};
+
+}  // namespace morvane::app

@@ -1,0 +1,87 @@
+#include "view_models/piece_model.h"
+
+#include "models/effect.h"
+#include "models/effect_data.h"
+#include "view_models/content_models.h"
+
+namespace morvane::app {
+
+PieceModel::PieceModel(PiecePtr piece, QObject* parent)
+    : QObject(parent),
+      piece_(std::move(piece)),
+      id_(QString::fromStdString(piece_->idText())),
+      effects_(new KeyedListModel({"key", "name", "color", "icon", "strength"}, this)) {
+  refresh();
+}
+
+PieceModel::Place PieceModel::place() const {
+  switch (piece_->place()) {
+    case Piece::Place::board:
+      return Place::Board;
+    case Piece::Place::inventory:
+      return Place::Inventory;
+    case Piece::Place::shop:
+      return Place::Shop;
+  }
+  return Place::Board;
+}
+
+void PieceModel::refresh() {
+  const Piece& p = *piece_;
+  int slot = -1;
+  int x = 0, y = 0;
+  switch (p.place()) {
+    case Piece::Place::board: {
+      const auto& board = static_cast<const BoardPiece&>(p);
+      x = static_cast<int>(board.coord.x);
+      y = static_cast<int>(board.coord.y);
+      break;
+    }
+    case Piece::Place::inventory:
+      slot = static_cast<const InventoryPiece&>(p).slot;
+      break;
+    case Piece::Place::shop:
+      slot = static_cast<const ShopPiece&>(p).slot;
+      break;
+  }
+  PieceKindModel* kind = PieceKindModel::of(p.data);
+  const bool differs = kind != kind_ || slot != slot_ || x != coordX_ || y != coordY_ ||
+                       p.hp != hp_ || p.maxHp != maxHp_ || p.shield != shield_ || p.xp != xp_;
+  kind_ = kind;
+  slot_ = slot;
+  coordX_ = x;
+  coordY_ = y;
+  hp_ = p.hp;
+  maxHp_ = p.maxHp;
+  shield_ = p.shield;
+  xp_ = p.xp;
+
+  QList<KeyedListModel::Row> rows;
+  for (const auto& effect : p.effects) {
+    if (!effect->data->persistent) continue;
+    // One effect of a kind stands on a piece at a time, so the kind is the key.
+    const QString name = QString::fromStdString(effect->data->name);
+    rows.append({name, name, colorText(effect->data->color), glyphToMap(effect->data->icon),
+                 effect->strength});
+  }
+  effects_->setRows(rows);
+  if (differs) emit changed();
+}
+
+PieceModel* PieceRegistry::get(const PiecePtr& piece) {
+  if (!piece) return nullptr;
+  auto [it, inserted] = pieces_.try_emplace(piece->id, nullptr);
+  if (inserted) {
+    it->second = new PieceModel(piece, owner_);
+  } else {
+    it->second->refresh();
+  }
+  return it->second;
+}
+
+PieceModel* PieceRegistry::find(const Uuid& id) const {
+  auto it = pieces_.find(id);
+  return it == pieces_.end() ? nullptr : it->second;
+}
+
+}  // namespace morvane::app

@@ -1,0 +1,164 @@
+#include "view_models/round_bars_model.h"
+
+#include "async/spawn.h"
+#include "game_headers.h"
+#include "ports/scheduler.h"
+#include "providers/game_focus_provider.h"
+#include "root_route.h"
+#include "routes/game_route_state.h"
+#include "view_models/content_models.h"
+#include "view_models/game_screen_state.h"
+
+// The shop's `slots` member meets Qt's macro of that name; this file declares
+// no Qt slots.
+#undef slots
+
+namespace morvane::app {
+
+// ---- shop and inventory
+
+SlotBarModel::SlotBarModel(Kind kind, GameRouteState& round, GameScreenState& screen,
+                           PieceRegistry& pieces, QObject* parent)
+    : QObject(parent),
+      kind_(kind),
+      round_(round),
+      screen_(screen),
+      registry_(pieces),
+      slots_(new KeyedListModel(
+          {"key", "slot", "piece", "locked", "canBuy", "selected", "droppable"}, this)) {}
+
+QString SlotBarModel::label() const {
+  // A new shop reads level 1, a new inventory level 0.
+  return kind_ == Kind::Shop ? QStringLiteral("Shop (Lv. %1)").arg(level_ + 1)
+                             : QStringLiteral("Inventory (Lv. %1)").arg(level_);
+}
+
+int SlotBarModel::rerollPrice() const { return Shop::kRerollPrice; }
+
+void SlotBarModel::sync() {
+  const GameProvider& game = round_.game();
+  const GameState& state = game.gameState();
+  const bool shop = kind_ == Kind::Shop;
+  const int level = shop ? state.shop.level : state.inventory.level;
+  const int count = shop ? state.shop.count : state.inventory.count;
+  const bool showUpgrade = shop ? !state.shop.maxLevel() : !state.inventory.maxLevel();
+  const int price = shop ? state.shop.upgradePrice() : state.inventory.upgradePrice();
+  PieceModel* selected = shop ? screen_.selectedShopPiece() : screen_.selectedInventoryPiece();
+  PieceModel* dragged = nullptr;
+  if (!shop && RootRoute::current()) dragged = RootRoute::current()->dragDrop()->draggedPiece();
+
+  QList<KeyedListModel::Row> rows;
+  const int places = shop ? int(Shop::kSlots) : int(Inventory::kSlots);
+  for (int i = 0; i < places; ++i) {
+    PiecePtr piece = shop ? PiecePtr(state.shop.slots[std::size_t(i)])
+                          : PiecePtr(state.inventory.slots[std::size_t(i)]);
+    const bool locked = i >= count;
+    if (locked) piece = nullptr;
+    PieceModel* model = registry_.get(piece);
+    const bool canBuy = shop && model && game.canBuyPiece(i);
+    const bool droppable =
+        !shop && !locked && dragged && game.canAddPieceToInventory(i, dragged->piece());
+    rows.append({QString::number(i), i, QVariant::fromValue(model), locked, canBuy,
+                 model && model == selected, droppable});
+  }
+  slots_->setRows(rows);
+
+  if (level != level_ || showUpgrade != showUpgrade_ || price != upgradePrice_) {
+    level_ = level;
+    showUpgrade_ = showUpgrade;
+    upgradePrice_ = price;
+    emit changed();
+  }
+}
+
+// ---- turn bar
+
+TurnBarModel::TurnBarModel(GameRouteState& round, QObject* parent)
+    : QObject(parent),
+      round_(round),
+      chips_(new KeyedListModel({"key", "index", "isCurrent", "kind", "name", "color",
+                                 "description", "expandsBoard", "wavePoints"},
+                                this)) {}
+
+namespace {
+TurnBarModel::TurnKind kindOf(const TurnData& turn) {
+  if (dynamic_cast<const WaveTurnData*>(&turn)) return TurnBarModel::TurnKind::Wave;
+  if (dynamic_cast<const BossTurnData*>(&turn)) return TurnBarModel::TurnKind::Boss;
+  if (dynamic_cast<const FinalTurnData*>(&turn)) return TurnBarModel::TurnKind::Final;
+  return TurnBarModel::TurnKind::Simple;
+}
+}  // namespace
+
+void TurnBarModel::sync() {
+  const GameState& state = round_.game().gameState();
+  const int index = state.turnIndex;
+  const int last = static_cast<int>(state.turns.size()) - 1;
+  if (index == turnIndex_) return;
+  turnIndex_ = index;
+  hasCurrent_ = index <= last;
+
+  QList<KeyedListModel::Row> rows;
+  auto add = [&](int i, bool current) {
+    const TurnData& turn = *state.turns[std::size_t(i)];
+    const auto points = wavePointsOf(turn);
+    rows.append({QString::number(i), i, current, static_cast<int>(kindOf(turn)),
+                 QString::fromStdString(turn.name), colorText(turn.color),
+                 spansToList(turn.description), turn.expandsBoard, points ? *points : -1});
+  };
+  if (hasCurrent_) add(index, true);
+  for (int i = index + 1; i <= std::min(index + 3, last); ++i) add(i, false);
+  chips_->setRows(rows);
+  emit changed();
+}
+
+// ---- pawn change notes
+
+PawnsChangesModel::PawnsChangesModel(QObject* parent)
+    : KeyedListModel({"key", "amount", "color"}, parent) {}
+
+PawnsChangesModel::~PawnsChangesModel() { *alive_ = false; }
+
+void PawnsChangesModel::setRound(GameRouteState* round) {
+  if (round == round_) return;
+  QObject::disconnect(connection_);
+  round_ = round;
+  if (round) {
+    connection_ =
+        connect(round, &GameRouteState::pawnsChange, this, &PawnsChangesModel::addPawnsChange);
+  }
+  emit roundChanged();
+}
+
+QColor PawnsChangesModel::pawnsColor(int value) {
+  return QColor::fromRgba(value >= 1 ? 0xFFF18100 : value == 0 ? 0xFF5F5F6A : 0xFFCF3B3B);
+}
+
+void PawnsChangesModel::publish() {
+  QList<Row> rows;
+  // Oldest at the top, newest at the bottom.
+  for (auto it = pending_.crbegin(); it != pending_.crend(); ++it)
+    rows.append({QString::number(it->first), it->second, pawnsColor(it->second)});
+  setRows(rows);
+}
+
+namespace {
+Task<void> popLater(std::weak_ptr<bool> alive, PawnsChangesModel* model) {
+  co_await sleep(PawnsChangesModel::kNoteLifetimeMs);
+  // A note whose view went away in the meantime is not shown.
+  if (auto still = alive.lock(); still && *still) model->popPawnsChange();
+}
+}  // namespace
+
+void PawnsChangesModel::addPawnsChange(int amount) {
+  pending_.prepend({++serial_, amount});
+  publish();
+  spawn(popLater(alive_, this), "CurrencyBar");
+}
+
+void PawnsChangesModel::popPawnsChange() {
+  if (pending_.isEmpty()) return;
+  pending_.removeLast();
+  publish();
+}
+
+}  // namespace morvane::app

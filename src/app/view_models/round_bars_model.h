@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+#include "view_models/keyed_list_model.h"
+#include "view_models/piece_model.h"
+
+namespace morvane::app {
+
+class GameRouteState;
+class GameScreenState;
+
+// The shop bar or the inventory bar: its label, upgrade and slots.
+class SlotBarModel : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Held by GameRouteState")
+  Q_PROPERTY(int level READ level NOTIFY changed)
+  // "Shop (Lv. 1)" for a new shop, "Inventory (Lv. 0)" for a new inventory.
+  Q_PROPERTY(QString label READ label NOTIFY changed)
+  Q_PROPERTY(bool showUpgrade READ showUpgrade NOTIFY changed)
+  Q_PROPERTY(int upgradePrice READ upgradePrice NOTIFY changed)
+  Q_PROPERTY(int rerollPrice READ rerollPrice CONSTANT)
+  // One row per place of the bar (5 in the shop, 6 in the inventory), keyed by
+  // the place. Roles: key, slot, piece (null when empty), locked (beyond the
+  // usable count), canBuy (shop: the piece may be paid for), selected,
+  // droppable (inventory: the dragged piece may be dropped here).
+  Q_PROPERTY(KeyedListModel* places READ places CONSTANT)
+
+ public:
+  enum class Kind { Shop, Inventory };
+
+  SlotBarModel(Kind kind, GameRouteState& round, GameScreenState& screen, PieceRegistry& pieces,
+               QObject* parent);
+
+  int level() const { return level_; }
+  QString label() const;
+  bool showUpgrade() const { return showUpgrade_; }
+  int upgradePrice() const { return upgradePrice_; }
+  int rerollPrice() const;
+  KeyedListModel* places() const { return slots_; }
+
+  void sync();
+
+ signals:
+  void changed();
+
+ private:
+  Kind kind_;
+  GameRouteState& round_;
+  GameScreenState& screen_;
+  PieceRegistry& registry_;
+  KeyedListModel* slots_;
+  int level_ = -1;
+  bool showUpgrade_ = false;
+  int upgradePrice_ = 0;
+};
+
+// The turn bar: the turn number and the current and next turns of the schedule.
+class TurnBarModel : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Held by GameRouteState")
+  Q_PROPERTY(int turnIndex READ turnIndex NOTIFY changed)
+  // "Turn 0" before the first turn.
+  Q_PROPERTY(QString turnText READ turnText NOTIFY changed)
+  // The current turn (when the schedule has one at the index), then at most
+  // three upcoming ones. Roles: key, index, isCurrent, kind (TurnKind), name,
+  // color, description (spans), expandsBoard, wavePoints (-1 for turns
+  // without a wave).
+  Q_PROPERTY(KeyedListModel* chips READ chips CONSTANT)
+  Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
+
+ public:
+  enum class TurnKind { Simple, Wave, Boss, Final };
+  Q_ENUM(TurnKind)
+
+  TurnBarModel(GameRouteState& round, QObject* parent);
+
+  int turnIndex() const { return turnIndex_; }
+  QString turnText() const { return QStringLiteral("Turn %1").arg(turnIndex_); }
+  KeyedListModel* chips() const { return chips_; }
+  bool hasCurrent() const { return hasCurrent_; }
+
+  void sync();
+
+ signals:
+  void changed();
+
+ private:
+  GameRouteState& round_;
+  KeyedListModel* chips_;
+  int turnIndex_ = -1;
+  bool hasCurrent_ = false;
+};
+
+// The pawn counter's change notes: each gain or spend of the round shows for
+// one second. The view makes one and drops its notes with it.
+class PawnsChangesModel : public KeyedListModel {
+  Q_OBJECT
+  QML_ELEMENT
+  // The round whose gains and spends are shown.
+  Q_PROPERTY(morvane::app::GameRouteState* round READ round WRITE setRound NOTIFY roundChanged)
+
+ public:
+  static constexpr int kNoteLifetimeMs = 1000;
+
+  explicit PawnsChangesModel(QObject* parent = nullptr);
+  ~PawnsChangesModel() override;
+
+  GameRouteState* round() const { return round_; }
+  void setRound(GameRouteState* round);
+
+  // The colour of a pawn count or change: orange above 0, grey at 0, red below.
+  Q_INVOKABLE static QColor pawnsColor(int value);
+
+  // Adds a note (newest at the bottom) and removes the oldest one a second later.
+  Q_INVOKABLE void addPawnsChange(int amount);
+  Q_INVOKABLE void popPawnsChange();
+
+ signals:
+  void roundChanged();
+
+ private:
+  void publish();
+
+  QPointer<GameRouteState> round_;
+  QMetaObject::Connection connection_;
+  // Pending amounts, newest first.
+  QList<std::pair<int, int>> pending_;  // (serial, amount)
+  int serial_ = 0;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace morvane::app
