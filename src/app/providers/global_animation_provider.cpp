@@ -15,4 +15,9 @@ GlobalAnimationProvider::GlobalAnimationProvider(QObject* parent) : QObject(pare
   animation_.start();
 }
 
+double GlobalAnimationProvider::easedValue() const {
+  static const QEasingCurve curve(QEasingCurve::InOutQuad);
+  return curve.valueForProgress(value_);
+}
+
 }  // namespace morvane::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QEasingCurve>
 #include <QObject>
 #include <QVariantAnimation>
 
@@ -13,11 +14,15 @@ class GlobalAnimationProvider : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("Held by App")
   Q_PROPERTY(double value READ value NOTIFY valueChanged)
+  // The same value through an ease-in-out curve, worked out once for every
+  // pulsing view.
+  Q_PROPERTY(double easedValue READ easedValue NOTIFY valueChanged)
 
  public:
   explicit GlobalAnimationProvider(QObject* parent = nullptr);
 
   double value() const { return value_; }
+  double easedValue() const;
 
  signals:
   void valueChanged();

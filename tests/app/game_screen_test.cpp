@@ -1,0 +1,387 @@
+// The game screen's stores and models without QML: the focus store, the
+// screen's handlers, the board model and the keyed list model, over a real
+// round on the virtual clock.
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+#include "app_setup.h"
+#include "async/spawn.h"
+#include "async/virtual_scheduler.h"
+#include "data/effects/effects.h"
+#include "data/pieces/enemy_pieces/enemy_pieces.h"
+#include "data/pieces/player_pieces/player_pieces.h"
+#include "game_headers.h"
+#include "models/piece_search.h"
+#include "ports/scheduler.h"
+#include "providers/game_focus_provider.h"
+#include "root_route.h"
+#include "routes/game_route_state.h"
+#include "services/game_event_handler_service.h"
+#include "utils/logger.h"
+#include "view_models/board_model.h"
+#include "view_models/game_screen_state.h"
+#include "view_models/keyed_list_model.h"
+#include "view_models/piece_model.h"
+#include "view_models/round_bars_model.h"
+
+#pragma push_macro("slots")
+#undef slots
+
+using namespace morvane;
+using namespace morvane::app;
+
+namespace {
+
+class QuietSink final : public LogSink {
+ public:
+  void write(const LogRecord&) override {}
+};
+
+// Rows of a list model as {role: value} maps.
+QList<QVariantMap> rowsOf(const KeyedListModel& model) {
+  QList<QVariantMap> rows;
+  for (int i = 0; i < model.count(); ++i) rows.append(model.get(i));
+  return rows;
+}
+
+}  // namespace
+
+class GameScreenTest : public QObject {
+  Q_OBJECT
+
+ private:
+  VirtualScheduler scheduler_;
+  QuietSink quiet_;
+  std::unique_ptr<RootRoute> root_;
+  std::unique_ptr<GameRouteState> round_;
+
+  GameProvider& game() { return round_->game(); }
+  GameState& state() { return round_->game().gameState(); }
+  GameScreenState& screen() { return *round_->screen(); }
+  GameFocusProvider& focus() { return *round_->focus(); }
+  BoardModel& board() { return *round_->board(); }
+  BoardPiecePtr king() { return firstKing(state().board.pieces); }
+
+  // A piece standing on `c` as if it had always been there.
+  template <class Kind>
+  BoardPiecePtr put(Coord c) {
+    auto p = std::make_shared<BoardPiece>(std::make_shared<Kind>(), c);
+    state().board.addPiece(p);
+    GameEventHandlerService::addToTurnOrder(state(), p);
+    // Recomputes the moves and notifies, as any handled event would.
+    spawn(game().updatePieceMoves());
+    scheduler_.run();
+    return p;
+  }
+  // The board model's object for a piece, as QML gets it.
+  PieceModel* modelOf(const PiecePtr& piece) {
+    for (const QVariantMap& row : rowsOf(*board().pieces())) {
+      auto* model = row.value(QStringLiteral("piece")).value<PieceModel*>();
+      if (model && model->piece() == piece) return model;
+    }
+    for (const QVariantMap& row : rowsOf(*round_->shop()->places())) {
+      auto* model = row.value(QStringLiteral("piece")).value<PieceModel*>();
+      if (model && model->piece() == piece) return model;
+    }
+    return nullptr;
+  }
+  QVariantMap tileAt(Coord c) {
+    const auto& tiles = *board().tiles();
+    return tiles.get(tiles.indexOfKey(QStringLiteral("%1,%2").arg(c.x).arg(c.y)));
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    Logger::setSink(&quiet_);
+    setCurrentScheduler(&scheduler_);
+    root_ = std::make_unique<RootRoute>(nullptr);
+  }
+
+  void init() {
+    round_ = std::make_unique<GameRouteState>();
+    round_->start();
+    scheduler_.run();
+    QCOMPARE(round_->metaState(), QStringLiteral("idle"));
+  }
+
+  void cleanup() {
+    round_.reset();
+    root_->dragDrop()->clearDraggedObject();
+    scheduler_.run();
+  }
+
+  void cleanupTestCase() {
+    root_.reset();
+    setCurrentScheduler(nullptr);
+    destroySpawnedTasks();
+    Logger::setSink(nullptr);
+  }
+
+  // While a turn plays, every focus getter reports the acting piece and no
+  // move is previewed; the detail panel is hidden.
+  void focusFollowsTheActingPiece() {
+    auto rook = put<PlayerRook1PieceData>({1, 0});
+    focus().setSelectedPiece(rook);
+    QVERIFY(!focus().activePieceMoves().empty());
+    screen().beginTurn();
+    QVERIFY(scheduler_.runUntil([&] { return state().actingPiece != nullptr; }));
+    QCOMPARE(round_->metaState(), QStringLiteral("running"));
+    const BoardPiecePtr acting = state().actingPiece;
+    QCOMPARE(focus().selectedPiece(), PiecePtr(acting));
+    QCOMPARE(focus().focusedPiece(), PiecePtr(acting));
+    QCOMPARE(focus().selectedPieceCoord(), std::optional<Coord>(acting->coord));
+    QCOMPARE(focus().focusedPieceCoord(), std::optional<Coord>(acting->coord));
+    QCOMPARE(focus().activePiece(), PiecePtr(acting));
+    QVERIFY(focus().activePieceMoves().empty());
+    QVERIFY(focus().activePieceMoveChains().empty());
+    QVERIFY(!screen().detailPiece());
+    QVERIFY(!screen().canBeginTurn());
+    scheduler_.run();
+    QCOMPARE(focus().selectedPiece(), PiecePtr(rook));
+  }
+
+  // A tap on a king move tile steps the king and leaves nothing selected; a
+  // tap on a piece selects it and a second tap deselects it; a tap on a tile
+  // the king cannot reach moves nothing.
+  void tileTaps() {
+    auto rook = put<PlayerRook1PieceData>({-1, 0});
+    screen().selectCoord(Coord{-1, 0});
+    QCOMPARE(focus().selectedPiece(), PiecePtr(rook));
+    QCOMPARE(focus().selectedPieceCoord(), std::optional<Coord>(Coord{-1, 0}));
+    screen().selectCoord(Coord{-1, 0});
+    QCOMPARE(focus().selectedPiece(), PiecePtr());
+    QCOMPARE(focus().selectedPieceCoord(), std::optional<Coord>());
+
+    screen().selectCoord(Coord{3, 3});
+    scheduler_.run();
+    QCOMPARE(king()->coord, Coord(0, 0));
+
+    screen().selectCoord(Coord{-1, 0});
+    screen().selectCoord(Coord{1, 1});
+    scheduler_.run();
+    QCOMPARE(king()->coord, Coord(1, 1));
+    QCOMPARE(focus().selectedPiece(), PiecePtr());
+    // The king has had its step: the same tap now only selects.
+    screen().selectCoord(Coord{2, 2});
+    scheduler_.run();
+    QCOMPARE(king()->coord, Coord(1, 1));
+  }
+
+  // Selecting a shop piece after a board piece keeps the board piece's tile,
+  // so a dragged piece is previewed where it is; selecting none clears both.
+  void selectionKeepsTheLastBoardTile() {
+    auto rook = put<PlayerRook1PieceData>({-1, 0});
+    screen().selectCoord(Coord{-1, 0});
+    PieceModel* offered = modelOf(state().shop.slots[1]);
+    QVERIFY(offered);
+    screen().selectPiece(offered);
+    QCOMPARE(focus().selectedPiece(), offered->piece());
+    QCOMPARE(focus().selectedPieceCoord(), std::optional<Coord>(Coord{-1, 0}));
+    QCOMPARE(screen().selectedShopPiece(), offered);
+    QVERIFY(!focus().activePieceMoves().empty());
+    screen().selectPiece(offered);
+    QCOMPARE(focus().selectedPiece(), PiecePtr());
+    QCOMPARE(focus().selectedPieceCoord(), std::optional<Coord>());
+    (void)rook;
+  }
+
+  // Repeated hover reports of one piece reach the focus store once.
+  void hoverIsFiltered() {
+    auto rook = put<PlayerRook1PieceData>({-1, 0});
+    PieceModel* model = modelOf(rook);
+    QSignalSpy focusChanges(&focus(), &GameFocusProvider::changed);
+    board().hoverPiece(model);
+    board().hoverPiece(model);
+    screen().hoverPiece(model);
+    QCOMPARE(focusChanges.count(), 1);
+    QCOMPARE(focus().focusedPiece(), PiecePtr(rook));
+    board().hoverPiece(nullptr);
+    board().hoverPiece(nullptr);
+    QCOMPARE(focusChanges.count(), 2);
+    QCOMPARE(focus().focusedPiece(), PiecePtr());
+  }
+
+  // A new round shows 7 × 7 tiles with the outer ring shaded and only the
+  // four outer corners open; a piece standing off the board widens the
+  // canvas symmetrically around the centre.
+  void visibleTiles() {
+    QCOMPARE(board().tiles()->count(), 49);
+    QCOMPARE(board().coordExtent(), 3);
+    QCOMPARE(board().side(), 7);
+    int outer = 0;
+    for (const QVariantMap& tile : rowsOf(*board().tiles()))
+      outer += tile.value(QStringLiteral("outer")).toBool();
+    QCOMPARE(outer, 24);
+    QCOMPARE(tileAt({-3, -3}).value(QStringLiteral("neighbours")).toInt(), 2 | 4);
+    QCOMPARE(tileAt({0, -3}).value(QStringLiteral("neighbours")).toInt(), 2 | 4 | 8);
+    QCOMPARE(tileAt({0, 0}).value(QStringLiteral("neighbours")).toInt(), 15);
+    QCOMPARE(tileAt({0, 0}).value(QStringLiteral("col")).toInt(), 3);
+
+    put<EnemyFrogPieceData>({5, 0});
+    QCOMPARE(board().coordExtent(), 5);
+    QCOMPARE(board().side(), 11);
+    QCOMPARE(board().factor(), 11.0 / 7);
+    QCOMPARE(board().tiles()->count(), 50);
+    QCOMPARE(tileAt({0, 0}).value(QStringLiteral("col")).toInt(), 5);
+    QCOMPARE(tileAt({5, 0}).value(QStringLiteral("col")).toInt(), 10);
+  }
+
+  // King moves are offered on empty tiles only, and not while a piece is
+  // dragged; the drop tiles appear only during a drag.
+  void kingMovesAndDropTiles() {
+    put<PlayerRook1PieceData>({1, 0});
+    QVERIFY(!tileAt({1, 0}).value(QStringLiteral("kingMove")).toBool());
+    QVERIFY(tileAt({-1, 0}).value(QStringLiteral("kingMove")).toBool());
+    QVERIFY(!tileAt({-1, 0}).value(QStringLiteral("dropTarget")).toBool());
+
+    PieceModel* offered = modelOf(state().shop.slots[1]);
+    root_->dragDrop()->setDraggedObject(QVariant::fromValue(offered), {});
+    QVERIFY(tileAt({-1, 0}).value(QStringLiteral("dropTarget")).toBool());
+    QVERIFY(!tileAt({-1, 0}).value(QStringLiteral("kingMove")).toBool());
+    QVERIFY(!tileAt({3, 3}).value(QStringLiteral("dropTarget")).toBool());
+    QVERIFY(board().willAccept(-1, 0, offered) == game().canPlacePiece({-1, 0}, offered->piece()));
+    QCOMPARE(focus().focusedPieceCoord(), std::optional<Coord>(Coord{-1, 0}));
+    QVERIFY(!board().willAccept(-1, 0, nullptr));
+    board().leave();
+    QCOMPARE(focus().focusedPieceCoord(), std::optional<Coord>());
+    root_->dragDrop()->clearDraggedObject();
+    QVERIFY(!tileAt({-1, 0}).value(QStringLiteral("dropTarget")).toBool());
+  }
+
+  // Placing through the screen buys the piece; a refused placement is never
+  // sent to the controller.
+  void placingThroughTheScreen() {
+    state().pawns = 20;
+    auto offered = state().shop.slots[1];
+    PieceModel* model = modelOf(offered);
+    QVERIFY(!screen().canPlacePiece(3, 3, model));
+    QVERIFY(screen().canPlacePiece(0, 1, model));
+    const int cost = model->kind()->cost();
+    board().accept(0, 1, model);
+    scheduler_.run();
+    QVERIFY(firstAtCoord(state().board.pieces, Coord{0, 1}));
+    QCOMPARE(state().pawns, 20 - cost);
+    QCOMPARE(state().shop.slots[1], nullptr);
+  }
+
+  // Effect icons show persistent effects only.
+  void instantEffectsNeverShow() {
+    auto rook = put<PlayerRook1PieceData>({1, 0});
+    rook->effects.push_back(
+        std::make_shared<AppliedEffect>(PoisonEffectData::instance(), king(), rook, 2));
+    rook->effects.push_back(
+        std::make_shared<AppliedEffect>(InstantDamageEffectData::instance(), king(), rook, 3));
+    focus().setSelectedPiece(rook);
+    PieceModel* model = modelOf(rook);
+    QCOMPARE(model->effects()->count(), 1);
+    QCOMPARE(model->effects()->get(0).value(QStringLiteral("name")).toString(),
+             QString::fromStdString(PoisonEffectData::instance()->name));
+    QCOMPARE(model->effects()->get(0).value(QStringLiteral("strength")).toInt(), 2);
+  }
+
+  // The bars: labels, upgrades, locked places and what may be bought.
+  void barsFollowTheRound() {
+    SlotBarModel& shop = *round_->shop();
+    SlotBarModel& inventory = *round_->inventory();
+    QCOMPARE(shop.label(), QStringLiteral("Shop (Lv. 1)"));
+    QCOMPARE(inventory.label(), QStringLiteral("Inventory (Lv. 0)"));
+    QCOMPARE(shop.places()->count(), 5);
+    QCOMPARE(inventory.places()->count(), 6);
+    auto locked = [](SlotBarModel& bar) {
+      QList<bool> out;
+      for (const QVariantMap& row : rowsOf(*bar.places()))
+        out.append(row.value(QStringLiteral("locked")).toBool());
+      return out;
+    };
+    QCOMPARE(locked(shop), (QList<bool>{false, false, true, true, true}));
+    QCOMPARE(locked(inventory), (QList<bool>{false, false, true, true, true, true}));
+    state().pawns = 0;
+    focus().setSelectedPiece(PiecePtr());
+    QVERIFY(!shop.places()->get(0).value(QStringLiteral("canBuy")).toBool());
+    QVERIFY(!screen().canRerollShop());
+    state().pawns = 3;
+    focus().setSelectedPiece(PiecePtr());
+    QVERIFY(screen().canRerollShop());
+    QCOMPARE(shop.upgradePrice(), 3);
+    QVERIFY(shop.showUpgrade());
+  }
+
+  // The queue follows the turn order.
+  void queueFollowsTheTurnOrder() {
+    auto rook = put<PlayerRook1PieceData>({1, 0});
+    auto frog = put<EnemyFrogPieceData>({3, 0});
+    focus().setSelectedPiece(rook);
+    const auto rows = rowsOf(*round_->queue());
+    QCOMPARE(rows.size(), 3);
+    QStringList order;
+    for (const auto& row : rows) order.append(row.value(QStringLiteral("key")).toString());
+    QStringList expected;
+    for (const auto& piece : state().turnOrder)
+      expected.append(QString::fromStdString(piece->idText()));
+    QCOMPARE(order, expected);
+    QVERIFY(rows[order.indexOf(QString::fromStdString(rook->idText()))]
+                .value(QStringLiteral("selected"))
+                .toBool());
+    (void)frog;
+  }
+};
+
+// The keyed list model turns each new list into removals, moves, insertions
+// and per-row changes naming only the changed roles; it never resets.
+class KeyedListModelTest : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void updatesInPlace() {
+    KeyedListModel model({"key", "a", "b"}, nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removes(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy moves(&model, &QAbstractItemModel::rowsMoved);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    auto keys = [&] {
+      QStringList out;
+      for (const auto& row : model.rows()) out.append(row[0].toString());
+      return out;
+    };
+
+    model.setRows({{"x", 1, 1}, {"y", 2, 2}, {"z", 3, 3}});
+    QCOMPARE(keys(), (QStringList{"x", "y", "z"}));
+    model.setRows({{"x", 1, 1}, {"y", 2, 5}, {"z", 3, 3}});
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.last().at(0).toModelIndex().row(), 1);
+    QCOMPARE(changes.last().at(2).value<QList<int>>(), QList<int>{Qt::UserRole + 2});
+    const int insertsBefore = int(inserts.count());
+    model.setRows({{"z", 3, 3}, {"x", 1, 1}, {"w", 0, 0}});
+    QCOMPARE(keys(), (QStringList{"z", "x", "w"}));
+    QCOMPARE(removes.count(), 1);
+    QCOMPARE(moves.count(), 1);
+    QCOMPARE(inserts.count(), insertsBefore + 1);
+    QCOMPARE(model.get(2).value(QStringLiteral("a")).toInt(), 0);
+    model.setRows({});
+    QCOMPARE(model.count(), 0);
+    QCOMPARE(resets.count(), 0);
+  }
+};
+
+int main(int argc, char** argv) {
+  morvane::app::prepareProcess();
+  QGuiApplication app(argc, argv);
+  int status = 0;
+  {
+    KeyedListModelTest keyed;
+    status |= QTest::qExec(&keyed, argc, argv);
+  }
+  {
+    GameScreenTest screen;
+    status |= QTest::qExec(&screen, argc, argv);
+  }
+  return status;
+}
+
+#pragma pop_macro("slots")
+
+#include "game_screen_test.moc"
