@@ -294,8 +294,8 @@ struct Refused : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-void applySetup(RoundRunner& round, const Setup& setup) {
-  GameState& s = round.state();
+void applySetup(GameProvider& game, const Setup& setup) {
+  GameState& s = game.gameState();
   if (setup.pawns) s.pawns = *setup.pawns;
   if (setup.turnIndex) s.turnIndex = *setup.turnIndex;
   if (setup.boardSize) s.board.size = *setup.boardSize;
@@ -352,8 +352,8 @@ void applySetup(RoundRunner& round, const Setup& setup) {
       }
     }
   }
-  round.game().recomputePieceMoves();
-  round.game().notifyListeners();
+  game.recomputePieceMoves();
+  game.notifyListeners();
 }
 
 PiecePtr slotPiece(GameState& s, const SlotRef& ref) {
@@ -445,6 +445,10 @@ void runCommand(RoundRunner& round, const Command& command) {
 
 }  // namespace
 
+std::optional<std::int64_t> scenarioSeed(const Json& doc) { return readSetup(doc).seed; }
+
+void applyScenarioState(GameProvider& game, const Json& doc) { applySetup(game, readSetup(doc)); }
+
 nlohmann::ordered_json runScenario(const Json& doc) {
   if (!doc.is_object()) throw ScenarioError("scenario: expected a JSON object");
   for (auto it = doc.begin(); it != doc.end(); ++it) {
@@ -466,7 +470,7 @@ nlohmann::ordered_json runScenario(const Json& doc) {
   StatisticsProvider statistics;
   AchievementsProvider achievements;
   RoundRunner round(statistics, achievements, setup.seed);
-  applySetup(round, setup);
+  applySetup(round.game(), setup);
   round.settle();
   round.run(statistics.clearRoundStatistics());
 

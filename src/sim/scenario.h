@@ -1,9 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+namespace morvane {
+class GameProvider;
+}
 
 namespace morvane::sim {
 
@@ -20,6 +26,13 @@ class EngineError : public std::runtime_error {
       : std::runtime_error(what), partial(std::move(partial)) {}
   nlohmann::ordered_json partial;
 };
+
+// The `seed` member of a scenario document (ScenarioError when malformed).
+std::optional<std::int64_t> scenarioSeed(const nlohmann::json& scenario);
+// Applies the `state` member of a scenario document to a round that has been
+// initialised, as `runScenario` does before its commands (ScenarioError when
+// malformed); `commands` are not read.
+void applyScenarioState(GameProvider& game, const nlohmann::json& scenario);
 
 // Runs one scenario document and returns the result document.
 nlohmann::ordered_json runScenario(const nlohmann::json& scenario);

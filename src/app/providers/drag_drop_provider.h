@@ -3,6 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QVariant>
 
 #include "view_models/piece_model.h"
@@ -22,7 +23,8 @@ class DragDropProvider : public QObject {
  public:
   using QObject::QObject;
 
-  QVariant draggedObject() const { return draggedObject_; }
+  // None once the dragged object is gone (its round ended mid-drag).
+  QVariant draggedObject() const;
   bool isDragging() const { return isDragging_; }
   QPointF globalPosition() const { return globalPosition_; }
 
@@ -38,6 +40,10 @@ class DragDropProvider : public QObject {
 
  private:
   QVariant draggedObject_;
+  // Set when the dragged object is a QObject, which may be destroyed while
+  // the drag is on.
+  QPointer<QObject> draggedQObject_;
+  bool isObject_ = false;
   bool isDragging_ = false;
   QPointF globalPosition_;
 };

@@ -2,7 +2,7 @@ import QtQuick
 import Morvane
 
 // The topmost layer of the canvas, above every route: the saving indicator,
-// then the tooltip. It never takes the pointer.
+// then the tooltip, then the dragged piece. It never takes the pointer.
 Item {
     id: overlay
 
@@ -55,6 +55,47 @@ Item {
                     width: tooltipLayer.width
                     sourceComponent: App.tooltip.content
                 }
+            }
+        }
+    }
+
+    // The dragged piece, centred on the pointer. It follows the drag store's
+    // position feed alone, so a pointer move repaints this layer and nothing
+    // else.
+    Item {
+        id: dragLayer
+        objectName: "dragLayer"
+
+        readonly property GamePiece piece: App.dragDrop.isDragging ? App.dragDrop.draggedPiece() : null
+
+        visible: piece !== null
+        width: 72
+        height: 72
+
+        function follow(position) {
+            const point = App.mediaQuery.windowToCanvas(position)
+            x = point.x - width / 2
+            y = point.y - height / 2
+        }
+
+        Connections {
+            target: App.dragDrop
+            function onGlobalOffset(position) {
+                dragLayer.follow(position)
+            }
+            function onChanged() {
+                if (App.dragDrop.isDragging)
+                    dragLayer.follow(App.dragDrop.globalPosition)
+            }
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: dragLayer.piece !== null
+            sourceComponent: PieceWidget {
+                piece: dragLayer.piece
+                showRank: true
+                showEffects: true
             }
         }
     }

@@ -20,11 +20,12 @@ namespace morvane::app {
 namespace {
 
 Task<void> initializeLater(std::shared_ptr<GameProvider> game,
-                           std::shared_ptr<GameMetaProvider> meta) {
+                           std::shared_ptr<GameMetaProvider> meta,
+                           std::optional<std::int64_t> seed) {
   co_await sleep(GameRouteState::kInitializeDelayMs);
   // Left during the wait: the round never starts.
   if (game->disposed()) co_return;
-  co_await game->initialize();
+  co_await game->initialize(seed);
   (void)meta;
 }
 
@@ -180,10 +181,19 @@ bool GameRouteState::canBeginTurn() const { return game_->canBeginTurn(); }
 
 bool GameRouteState::canPause() const { return meta_->state() == GameMetaState::idle; }
 
+void GameRouteState::setSeed(qint64 seed) {
+  // The seed is read once, when the round starts.
+  if (started_ || seed == seed_) return;
+  seed_ = seed;
+  emit changed();
+}
+
 void GameRouteState::start() {
   if (started_) return;
   started_ = true;
-  spawn(initializeLater(game_, meta_), "GameRoute");
+  spawn(
+      initializeLater(game_, meta_, seed_ >= 0 ? std::optional<std::int64_t>(seed_) : std::nullopt),
+      "GameRoute");
 }
 
 void GameRouteState::beginTurn() {

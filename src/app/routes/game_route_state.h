@@ -44,6 +44,9 @@ class GameRouteState : public QObject {
   Q_PROPERTY(int pieceCount READ pieceCount NOTIFY changed)
   Q_PROPERTY(bool canBeginTurn READ canBeginTurn NOTIFY changed)
   Q_PROPERTY(bool canPause READ canPause NOTIFY changed)
+  // The round's seed when set before the round starts (-1: an unpredictable
+  // one, as in play).
+  Q_PROPERTY(qint64 seed READ seed WRITE setSeed NOTIFY changed)
   // The game screen's stores and models, one set per round.
   Q_PROPERTY(morvane::app::GameFocusProvider* focus READ focus CONSTANT)
   Q_PROPERTY(morvane::app::GameScreenState* screen READ screen CONSTANT)
@@ -71,6 +74,8 @@ class GameRouteState : public QObject {
   int pieceCount() const;
   bool canBeginTurn() const;
   bool canPause() const;
+  qint64 seed() const { return seed_; }
+  void setSeed(qint64 seed);
 
   // After the route's first frame: waits one second, then initialises the round.
   Q_INVOKABLE void start();
@@ -112,6 +117,7 @@ class GameRouteState : public QObject {
   Subscription gameSubscription_;
   Subscription eventSubscription_;
   bool started_ = false;
+  qint64 seed_ = -1;
 
   // Reads the round again into every model, then tells QML.
   void sync();

@@ -6,6 +6,7 @@
 #include "providers/game_focus_provider.h"
 #include "root_route.h"
 #include "routes/game_route_state.h"
+#include "services/game_event_resolver_service.h"
 #include "view_models/content_models.h"
 #include "view_models/game_screen_state.h"
 
@@ -127,6 +128,10 @@ void PawnsChangesModel::setRound(GameRouteState* round) {
         connect(round, &GameRouteState::pawnsChange, this, &PawnsChangesModel::addPawnsChange);
   }
   emit roundChanged();
+}
+
+QString PawnsChangesModel::incomeText() {
+  return QStringLiteral("+%1 / turn").arg(GameEventResolverService::kTurnIncome);
 }
 
 QColor PawnsChangesModel::pawnsColor(int value) {

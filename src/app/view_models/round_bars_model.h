@@ -106,6 +106,8 @@ class PawnsChangesModel : public KeyedListModel {
   QML_ELEMENT
   // The round whose gains and spends are shown.
   Q_PROPERTY(morvane::app::GameRouteState* round READ round WRITE setRound NOTIFY roundChanged)
+  // The counter's fixed reminder of the income every turn brings: "+3 / turn".
+  Q_PROPERTY(QString incomeText READ incomeText CONSTANT)
 
  public:
   static constexpr int kNoteLifetimeMs = 1000;
@@ -115,6 +117,7 @@ class PawnsChangesModel : public KeyedListModel {
 
   GameRouteState* round() const { return round_; }
   void setRound(GameRouteState* round);
+  static QString incomeText();
 
   // The colour of a pawn count or change: orange above 0, grey at 0, red below.
   Q_INVOKABLE static QColor pawnsColor(int value);

@@ -1,58 +1,316 @@
 import QtQuick
 import Morvane
 
-// A round in progress. For now it shows where the round stands and lets the
-// player start turns; the board, shop and queue take its place later.
+// A round in progress: the board under everything, the turn bar, the piece
+// queue and the selected piece's details at the top, the pawns counter and the
+// shop and inventory at the bottom. Desktops get one layout, phones and
+// tablets another with a two-page carousel at the bottom.
 GameScaffold {
-    id: screen
+    id: gameScreen
 
     required property GameRouteState round
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 24
+    readonly property GameScreenState screenState: round.screen
+    readonly property bool desktop: App.env.isDesktop
 
-        GameText {
-            objectName: "turnText"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Turn " + screen.round.turnNumber + " / " + screen.round.turnCount
-            font.pixelSize: 36
-            font.weight: 800
-        }
+    BoardPanel {
+        objectName: "boardPanel"
+        anchors.fill: parent
+        round: gameScreen.round
+    }
 
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 8
-
-            TextIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                icon: ({ family: "FontAwesomeSolid", codePoint: 0xF443, text: "\uF443" })
-                size: 24
+    // The selected piece's details, replayed for every new piece.
+    Component {
+        id: detailPanel
+        AnimatedEntry {
+            alignment: gameScreen.desktop ? (Qt.AlignTop | Qt.AlignRight) : (Qt.AlignTop | Qt.AlignHCenter)
+            distance: 100
+            width: parent ? parent.width : 0
+            height: detailSurface.implicitHeight
+            Surface {
+                id: detailSurface
+                objectName: "detailPanel"
+                width: parent.width
+                inset: 16
+                PieceDetail {
+                    width: detailSurface.width - 2 * detailSurface.inset
+                    kind: gameScreen.screenState.detailPiece ? gameScreen.screenState.detailPiece.kind : null
+                    piece: gameScreen.screenState.detailPiece
+                    showDescription: false
+                }
             }
-            GameText {
-                objectName: "pawnsText"
-                anchors.verticalCenter: parent.verticalCenter
-                text: screen.round.pawns + " Pawns"
-                font.pixelSize: 24
-            }
-        }
-
-        GameSurfaceButton {
-            objectName: "beginTurnButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Begin Turn"
-            shadow: true
-            pressedAction: screen.round.canBeginTurn ? function () { screen.round.beginTurn(); }
-                                                     : null
         }
     }
 
-    LoadingIndicator {
-        objectName: "runningIndicator"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 32
-        visible: screen.round.metaState === "running"
-        text: "Loading..."
+    // The shop over the inventory; the shop rises between turns and sinks
+    // behind the inventory while a turn plays.
+    Component {
+        id: bottomBar
+        Item {
+            id: bar
+            objectName: "bottomBar"
+            readonly property bool shopOut: gameScreen.screenState.canPlace
+            implicitWidth: Math.max(shop.implicitWidth, inventory.implicitWidth)
+            implicitHeight: Math.max(inventory.implicitHeight, shop.implicitHeight + 128)
+
+            ShopBar {
+                id: shop
+                objectName: "shopBar"
+                round: gameScreen.round
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: bar.height - height - (bar.shopOut ? 128 : 0)
+                opacity: bar.shopOut ? 1 : 0
+                Behavior on y {
+                    NumberAnimation {
+                        duration: 200
+                        easing.type: bar.shopOut ? Easing.OutBack : Easing.InBack
+                    }
+                }
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: 200
+                        easing.type: bar.shopOut ? Easing.OutBack : Easing.InBack
+                    }
+                }
+            }
+            InventoryBar {
+                id: inventory
+                objectName: "inventoryBar"
+                round: gameScreen.round
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+            }
+        }
+    }
+
+    // ---- desktop
+
+    Loader {
+        anchors.fill: parent
+        active: gameScreen.desktop
+        sourceComponent: Item {
+            // Top band.
+            Item {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 16
+
+                TurnBar {
+                    id: turnBar
+                    objectName: "turnBar"
+                    round: gameScreen.round
+                    width: 500
+                }
+                TurnQueueBar {
+                    objectName: "turnQueueBar"
+                    round: gameScreen.round
+                    x: turnBar.width + 32
+                    width: parent.width - 2 * (500 + 32)
+                }
+                Item {
+                    x: parent.width - 500
+                    width: 500
+                    Loader {
+                        width: parent.width
+                        active: gameScreen.screenState.detailPiece !== null
+                        // Keyed by the piece: another piece replays the entry.
+                        property var key: gameScreen.screenState.detailPiece
+                        onKeyChanged: if (active) {
+                            active = false
+                            active = Qt.binding(() => gameScreen.screenState.detailPiece !== null)
+                        }
+                        sourceComponent: detailPanel
+                    }
+                }
+            }
+
+            // Bottom band.
+            Item {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 16
+                height: bottomLoader.height
+
+                AnimatedEntry {
+                    alignment: Qt.AlignBottom | Qt.AlignHCenter
+                    distance: 100
+                    anchors.right: bottomLoader.left
+                    anchors.rightMargin: 32
+                    anchors.bottom: parent.bottom
+                    width: currency.implicitWidth
+                    height: currency.implicitHeight
+                    CurrencyBar {
+                        id: currency
+                        objectName: "currencyBar"
+                        round: gameScreen.round
+                    }
+                }
+                AnimatedEntry {
+                    id: bottomLoader
+                    alignment: Qt.AlignBottom | Qt.AlignHCenter
+                    distance: 100
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    width: bottomContent.item ? bottomContent.item.implicitWidth : 0
+                    height: bottomContent.item ? bottomContent.item.implicitHeight : 0
+                    Loader {
+                        id: bottomContent
+                        anchors.fill: parent
+                        sourceComponent: bottomBar
+                    }
+                }
+            }
+
+            Loader {
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 16
+                active: gameScreen.screenState.running
+                sourceComponent: AnimatedEntry {
+                    alignment: Qt.AlignBottom | Qt.AlignRight
+                    distance: 100
+                    LoadingIndicator {
+                        objectName: "runningIndicator"
+                        text: "Loading..."
+                    }
+                }
+            }
+        }
+    }
+
+    // ---- touch
+
+    Loader {
+        anchors.fill: parent
+        active: !gameScreen.desktop
+        sourceComponent: Item {
+            Column {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 16
+                spacing: 16
+
+                TurnQueueBar {
+                    objectName: "turnQueueBar"
+                    round: gameScreen.round
+                    width: parent.width
+                }
+                Item {
+                    width: parent.width
+                    height: childrenRect.height
+                    Loader {
+                        width: parent.width
+                        active: gameScreen.screenState.detailPiece !== null
+                        property var key: gameScreen.screenState.detailPiece
+                        onKeyChanged: if (active) {
+                            active = false
+                            active = Qt.binding(() => gameScreen.screenState.detailPiece !== null)
+                        }
+                        sourceComponent: detailPanel
+                    }
+                }
+            }
+
+            Loader {
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 16
+                active: gameScreen.screenState.running
+                sourceComponent: AnimatedEntry {
+                    alignment: Qt.AlignTop | Qt.AlignRight
+                    distance: 100
+                    LoadingIndicator {
+                        objectName: "runningIndicator"
+                        text: "Loading..."
+                    }
+                }
+            }
+
+            AnimatedEntry {
+                alignment: Qt.AlignBottom | Qt.AlignHCenter
+                distance: 100
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 400
+
+                Carousel {
+                    id: carousel
+                    objectName: "carousel"
+                    anchors.fill: parent
+                    // The view reports its first page as it starts; only a swipe
+                    // away from it counts.
+                    pageChangedAction: index => {
+                        if (index > 0)
+                            gameScreen.screenState.carouselPageChanged()
+                    }
+
+                    Item {
+                        clip: true
+                        Column {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            anchors.bottom: parent.bottom
+                            spacing: 16
+
+                            Row {
+                                objectName: "swipeHint"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                visible: gameScreen.screenState.showCarouselSlideTutorial
+                                spacing: 8
+                                opacity: 0.25 + 0.75 * App.animation.value
+                                Repeater {
+                                    model: 3
+                                    TextIcon {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        icon: ({ family: "FontAwesomeSolid", codePoint: 0xF053, text: "\uF053" })
+                                        size: 24
+                                    }
+                                }
+                                GameText {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: "Swipe for more"
+                                    font.pixelSize: 24
+                                    font.weight: 600
+                                }
+                                Repeater {
+                                    model: 3
+                                    TextIcon {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        icon: ({ family: "FontAwesomeSolid", codePoint: 0xF054, text: "\uF054" })
+                                        size: 24
+                                    }
+                                }
+                            }
+                            TurnBar {
+                                objectName: "turnBar"
+                                round: gameScreen.round
+                                width: 500
+                                anchors.horizontalCenter: parent.horizontalCenter
+                            }
+                        }
+                    }
+                    Item {
+                        clip: true
+                        Column {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            anchors.bottom: parent.bottom
+                            spacing: 16
+                            CurrencyBar {
+                                objectName: "currencyBar"
+                                round: gameScreen.round
+                                anchors.horizontalCenter: parent.horizontalCenter
+                            }
+                            Loader {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                sourceComponent: bottomBar
+                            }
+                        }
+                    }
+                }
+            }
+        }
     }
 }

@@ -38,11 +38,10 @@ GameChip {
                 }
             }
             bodyComponent: Component {
-                GameText {
-                    text: chip.achievement ? chip.achievement.descriptionText : ""
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 16
-                    font.weight: 500
+                RichDescription {
+                    spans: chip.achievement ? chip.achievement.description : []
+                    fontSize: 16
+                    fontWeight: 500
                 }
             }
         }

@@ -1,0 +1,148 @@
+import QtQuick
+import Morvane
+
+// The board of the round in a pan-and-zoom area: backgrounds, contents
+// (pieces, king moves, drop tiles), move previews and chain arrows, each a
+// layer of its own. Pieces are keyed by piece, so a piece that moves glides
+// from its old tile to the new one.
+Item {
+    id: panel
+
+    required property GameRouteState round
+
+    readonly property BoardModel board: round.board
+    readonly property real tileSize: 72
+    readonly property bool running: round.screen.running
+
+    PanArea {
+        id: pan
+        objectName: "panArea"
+        anchors.fill: parent
+        factor: panel.board.factor
+        contentWidth: canvas.width
+        contentHeight: canvas.height
+
+        Item {
+            id: canvas
+            objectName: "boardCanvas"
+            width: panel.board.side * panel.tileSize
+            height: width
+
+            // A tap anywhere on the board clicks.
+            TapHandler {
+                gesturePolicy: TapHandler.DragThreshold
+                onPressedChanged: if (pressed) App.audio.playClick()
+            }
+
+            Repeater {
+                model: panel.board.tiles
+                TileBackground {
+                    x: model.col * panel.tileSize
+                    y: model.row * panel.tileSize
+                    width: panel.tileSize
+                    height: panel.tileSize
+                    light: model.light
+                    outer: model.outer
+                    neighbours: model.neighbours
+                }
+            }
+
+            // Empty contents: drop tiles while a piece is dragged, king moves.
+            Repeater {
+                model: panel.board.tiles
+                Item {
+                    id: empty
+                    readonly property int coordX: model.coordX
+                    readonly property int coordY: model.coordY
+                    readonly property bool dropTarget: model.dropTarget
+                    readonly property bool kingMove: model.kingMove
+                    x: model.col * panel.tileSize
+                    y: model.row * panel.tileSize
+                    width: panel.tileSize
+                    height: panel.tileSize
+                    enabled: !panel.running
+                    visible: dropTarget || kingMove
+
+                    Loader {
+                        anchors.fill: parent
+                        sourceComponent: empty.dropTarget ? dropTile : empty.kingMove ? kingTile : null
+                    }
+                    Component {
+                        id: dropTile
+                        TileContentDragTarget {
+                            objectName: "dropTile_" + empty.coordX + "_" + empty.coordY
+                            willAccept: piece => panel.board.willAccept(empty.coordX, empty.coordY,
+                                                                        piece)
+                            leaveAction: () => panel.board.leave()
+                            acceptAction: piece => panel.board.accept(empty.coordX, empty.coordY,
+                                                                      piece)
+                        }
+                    }
+                    Component {
+                        id: kingTile
+                        TileContentMovement {
+                            objectName: "kingMove_" + empty.coordX + "_" + empty.coordY
+                            pressedAction: () => panel.board.pressCoord(empty.coordX, empty.coordY)
+                        }
+                    }
+                }
+            }
+
+            // Pieces, keyed by piece: each glides to its tile.
+            Repeater {
+                model: panel.board.pieces
+                TileContentPiece {
+                    id: content
+
+                    objectName: "pieceTile_" + model.piece.id
+                    piece: model.piece
+                    readonly property real targetX: model.col * panel.tileSize
+                    readonly property real targetY: model.row * panel.tileSize
+                    x: targetX
+                    y: targetY
+                    Behavior on x { NumberAnimation { duration: 300; easing.type: Easing.InOutCirc } }
+                    Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.InOutCirc } }
+
+                    width: panel.tileSize
+                    height: panel.tileSize
+                    enabled: !panel.running
+                    moving: x !== targetX || y !== targetY
+                    selected: model.selected && !moving
+                    focused: model.focused && !moving
+                    pressedAction: () => panel.board.pressCoord(model.coordX, model.coordY)
+                    hoverAction: hovered => panel.board.hoverPiece(hovered ? model.piece : null)
+                }
+            }
+
+            Repeater {
+                model: panel.board.tiles
+                // Only tiles the active piece reaches carry a preview.
+                Loader {
+                    x: model.col * panel.tileSize
+                    y: model.row * panel.tileSize
+                    width: panel.tileSize
+                    height: panel.tileSize
+                    active: model.moves.length > 0
+                    sourceComponent: TileForeground {
+                        moves: model.moves
+                        pulse: model.pulse
+                        pulseBorder: model.pulseBorder
+                    }
+                }
+            }
+
+            Repeater {
+                model: panel.board.arrows
+                ChainArrow {
+                    readonly property real side: panel.tileSize * 0.2 + 8
+                    width: side
+                    height: side
+                    x: ((model.fromCol + model.toCol) / 2 + 0.5) * panel.tileSize - side / 2
+                    y: ((model.fromRow + model.toRow) / 2 + 0.5) * panel.tileSize - side / 2
+                    angle: model.angle
+                    color: model.color
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import Morvane
+
+// One step of a move chain: an arrow on a white disc halfway between two
+// tiles, turned towards the later one.
+Item {
+    id: arrow
+
+    property real angle: 0
+    property color color: "#80000000"
+
+    rotation: angle
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: "white"
+    }
+    TextIcon {
+        anchors.centerIn: parent
+        icon: ({ family: "FontAwesomeSolid", codePoint: 0xF138, text: "\uF138" })
+        size: parent.width
+        color: arrow.color
+    }
+}

@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+// Where the round stands: the way out, the turn number and the button that
+// plays the next turn, over the current turn and the few that follow.
+Surface {
+    id: bar
+
+    required property GameRouteState round
+
+    readonly property TurnBarModel turns: round.turnBar
+    readonly property GameScreenState screen: round.screen
+
+    inset: 16
+
+    Column {
+        width: bar.width - 2 * bar.inset
+
+        RowLayout {
+            width: parent.width
+            spacing: 0
+
+            GameExitButton {
+                objectName: "exitButton"
+                pressedAction: bar.screen.canExit ? () => bar.screen.exitPressed() : null
+            }
+            Item { Layout.fillWidth: true }
+            GameText {
+                objectName: "turnText"
+                text: bar.turns.turnText
+                font.pixelSize: 36
+                font.weight: 800
+            }
+            Item { Layout.fillWidth: true }
+            GameIconButton {
+                objectName: "beginTurnButton"
+                icon: ({ family: "FontAwesomeSolid", codePoint: 0xF144, text: "\uF144" })
+                // Offered for the whole planning phase; the command itself
+                // waits for the round to be idle.
+                pressedAction: bar.screen.canPlace ? () => bar.screen.beginTurn() : null
+            }
+        }
+
+        GameHorizontalDivider {
+            width: parent.width
+            margin: 16
+        }
+
+        Row {
+            objectName: "turnChips"
+            anchors.horizontalCenter: parent.horizontalCenter
+
+            // The caret stands after the current turn, or alone without one.
+            Caret { visible: !bar.turns.hasCurrent }
+
+            Repeater {
+                model: bar.turns.chips
+
+                Row {
+                    id: entry
+                    // The turn's index in the schedule, as text.
+                    required property string key
+                    required property bool isCurrent
+                    required property int kind
+                    required property string name
+                    required property color color
+                    required property var description
+                    required property bool expandsBoard
+                    required property int wavePoints
+
+                    Item { width: entry.isCurrent ? 4 : 12; height: 1 }
+                    TurnChip {
+                        objectName: "turnChip" + entry.key
+                        anchors.verticalCenter: parent.verticalCenter
+                        isCurrent: entry.isCurrent
+                        kind: entry.kind
+                        name: entry.name
+                        turnColor: entry.color
+                        description: entry.description
+                        expandsBoard: entry.expandsBoard
+                        wavePoints: entry.wavePoints
+                    }
+                    Item { width: 12; height: 1; visible: entry.isCurrent }
+                    Caret {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: entry.isCurrent
+                    }
+                }
+            }
+        }
+    }
+
+    component Caret: TextIcon {
+        icon: ({ family: "FontAwesomeSolid", codePoint: 0xF0DA, text: "\uF0DA" })
+        size: 24
+        color: "#FFAAAAAA"
+    }
+}

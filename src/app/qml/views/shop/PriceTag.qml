@@ -1,0 +1,41 @@
+import QtQuick
+import Morvane
+
+// What something in the shop costs: a small white disc with the price, laid
+// over the top right corner of its view. The disc takes no pointer input, so
+// the view under it stays fully clickable.
+Item {
+    id: tag
+
+    property int price: 0
+
+    default property alias content: holder.data
+
+    implicitWidth: holder.children.length > 0 ? holder.children[0].implicitWidth : 0
+    implicitHeight: holder.children.length > 0 ? holder.children[0].implicitHeight : 0
+
+    Item {
+        id: holder
+        anchors.fill: parent
+    }
+
+    Rectangle {
+        objectName: "priceDisc"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        width: 24
+        height: 24
+        radius: 12
+        color: "#BFFFFFFF"
+        antialiasing: true
+
+        GameText {
+            objectName: "priceText"
+            anchors.centerIn: parent
+            text: tag.price
+            color: "#FFF18100"
+            font.pixelSize: 16
+            font.weight: 900
+        }
+    }
+}

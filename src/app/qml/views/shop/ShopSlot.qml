@@ -1,0 +1,88 @@
+import QtQuick
+import Morvane
+
+// One place of the shop: the piece for sale with its price, or a blank line
+// when the place is empty. A piece the player cannot pay for is shown faded
+// and lets the pointer through, so it can be neither chosen nor dragged.
+Item {
+    id: slot
+
+    property GamePiece piece: null
+    property bool selected: false
+    property bool canBuy: false
+    // Called with the piece (or null) to select or deselect it.
+    property var selectAction: null
+    // Called with the piece on entry and null on exit.
+    property var hoverAction: null
+
+    readonly property alias buttonState: controlState
+    readonly property bool dragging: input.dragging
+
+    implicitWidth: 64
+    implicitHeight: 64
+
+    GameButtonState {
+        id: controlState
+        item: slot
+        enabled: true
+    }
+
+    BlankLine {
+        anchors.centerIn: parent
+        visible: slot.piece === null
+    }
+
+    // Keyed by the piece: a restocked place brings its new piece in again.
+    Repeater {
+        model: slot.piece ? [slot.piece] : []
+
+        AnimatedEntry {
+            id: entry
+            required property GamePiece modelData
+
+            anchors.fill: parent
+            alignment: Qt.AlignTop | Qt.AlignHCenter
+
+            Item {
+                anchors.fill: parent
+
+                PriceTag {
+                    objectName: "shopPiece"
+                    anchors.fill: parent
+                    visible: !slot.dragging
+                    price: entry.modelData.kind.cost
+                    opacity: slot.canBuy ? 1 : 0.5
+                    Behavior on opacity { NumberAnimation { duration: 100 } }
+
+                    PieceWidget {
+                        anchors.fill: parent
+                        piece: entry.modelData
+                        selected: slot.selected
+                        pressed: controlState.pressed
+                        focused: controlState.hovered
+                    }
+                }
+
+                // Left behind while the piece itself follows the pointer.
+                PieceGraphic {
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    visible: slot.dragging
+                    opacity: 0.5
+                    graphic: entry.modelData.kind.graphic
+                }
+            }
+        }
+    }
+
+    PieceDragSource {
+        id: input
+        objectName: "slotInput"
+        anchors.fill: parent
+        enabled: slot.canBuy
+        buttonState: controlState
+        piece: slot.piece
+        selectAction: slot.selectAction
+        hoverAction: slot.hoverAction
+    }
+}

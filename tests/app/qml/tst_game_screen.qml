@@ -1,0 +1,199 @@
+import QtQuick
+import QtTest
+import Morvane
+
+// The game screen driven as a player would: pointer drags from the shop and
+// the inventory, taps on tiles, and turns begun with the turn bar's button,
+// checking the round after every step.
+Item {
+    id: scene
+    width: 1920
+    height: 1080
+
+    Component {
+        id: gameRoute
+        GameRoute { anchors.fill: parent }
+    }
+
+    TestCase {
+        name: "GameScreen"
+        when: windowShown
+
+        // A round with a known seed, idle and on screen.
+        function startRound(seed) {
+            const route = createTemporaryObject(gameRoute, scene)
+            verify(route)
+            route.state.seed = seed
+            tryVerify(() => { TestClock.run(); return route.state.metaState === "idle" }, 5000,
+                      "the round initialises after its first frame")
+            tryVerify(() => {
+                const live = Object.keys(route.stack._pages)
+                return live.length === 1 && route.stack._pages["Game"].shown
+            }, 5000, "only the game screen is up")
+            // The bars come in from below; let them settle where the player sees them.
+            wait(400)
+            return route
+        }
+
+        function item(root, name) {
+            const found = findChild(root, name)
+            verify(found, "no " + name)
+            return found
+        }
+
+        // The first item below `root` whose objectName starts with `prefix`.
+        function findByPrefix(root, prefix) {
+            if (!root)
+                return null
+            if (root.objectName && root.objectName.startsWith(prefix))
+                return root
+            const kids = root.children || []
+            for (let i = 0; i < kids.length; ++i) {
+                const found = findByPrefix(kids[i], prefix)
+                if (found)
+                    return found
+            }
+            // A Loader's item is not among its children before it is parented.
+            if (root.item)
+                return findByPrefix(root.item, prefix)
+            return null
+        }
+
+        function centre(target) {
+            return target.mapToItem(scene, target.width / 2, target.height / 2)
+        }
+
+        // With the button held; drags reach the drop areas through posted
+        // events, so the loop runs after each step.
+        function moveInSteps(from, to) {
+            for (let i = 1; i <= 12; ++i) {
+                mouseMove(scene, from.x + (to.x - from.x) * i / 12, from.y + (to.y - from.y) * i / 12,
+                          -1, Qt.LeftButton)
+                wait(0)
+            }
+        }
+
+        // Presses on `source`, starts a drag, then lets `target(route)` pick
+        // where to go once the drop places show; releases there (or, with no
+        // target, far away from every place).
+        function drag(route, source, target) {
+            const start = centre(source)
+            mousePress(scene, start.x, start.y)
+            moveInSteps(start, Qt.point(start.x, start.y - 40))
+            verify(App.dragDrop.isDragging, "the drag started")
+            const goal = target ? target(route) : null
+            const end = goal ? centre(goal) : Qt.point(4, 4)
+            moveInSteps(Qt.point(start.x, start.y - 40), end)
+            mouseRelease(scene, end.x, end.y)
+            TestClock.run()
+            verify(!App.dragDrop.isDragging)
+        }
+
+        // The board piece standing on the tile a drop tile is named after.
+        function pieceOnDropTile(round, name) {
+            const parts = name.split("_")
+            const x = Number(parts[1]), y = Number(parts[2])
+            for (let i = 0; i < round.board.pieces.count; ++i) {
+                const row = round.board.pieces.get(i)
+                if (row.coordX === x && row.coordY === y)
+                    return row.piece
+            }
+            return null
+        }
+
+        function placeIn(route, slot) {
+            return route.state.inventory.places.get(slot).piece
+        }
+
+        function test_aDragThatEndsNowhereClearsTheDragAndTheSelection() {
+            const route = startRound(38)
+            const slot = item(route, "shopSlot1")
+            const pawns = route.state.pawns
+            drag(route, slot, null)
+            compare(route.state.pawns, pawns, "nothing bought")
+            compare(route.state.focus.selectedPiece, null)
+            compare(route.state.screen.selectedPiece, null)
+            compare(placeIn(route, 0), null)
+        }
+
+        // Buys, merges, places and steps the king, then plays turns until the
+        // round is decided.
+        function test_aWholeRoundThroughTheScreen() {
+            const route = startRound(38)
+            const round = route.state
+
+            // Turn 0: a Scout into the first inventory place, and a king step.
+            compare(round.shop.places.get(1).piece.kind.name, "Scout")
+            drag(route, item(route, "shopSlot1"), r => item(r, "inventorySlot0"))
+            compare(placeIn(route, 0).kind.name, "Scout")
+            compare(round.pawns, 0)
+            mouseClick(item(route, "kingMove_-1_0"))
+            TestClock.run()
+            compare(round.board.centerX, -1)
+            compare(round.board.centerY, 0)
+            verify(!findChild(route, "kingMove_-2_0"), "one step per turn")
+            mouseClick(item(route, "beginTurnButton"))
+            TestClock.run()
+            compare(round.turnNumber, 2)
+            compare(round.pawns, 3)
+
+            // Turn 1: another Scout merges into the first.
+            compare(round.shop.places.get(1).piece.kind.name, "Scout")
+            drag(route, item(route, "shopSlot1"), r => item(r, "inventorySlot0"))
+            compare(placeIn(route, 0).kind.name, "Scout")
+            compare(placeIn(route, 0).xp, 1)
+            compare(round.pawns, 0)
+            mouseClick(item(route, "beginTurnButton"))
+            TestClock.run()
+            compare(round.pawns, 3)
+
+            // Turn 2: the merged Scout goes onto the board, and so does a
+            // piece from the shop when one can be paid for.
+            let tile = ""
+            // The first tile the board offers for the dragged piece.
+            const toFirstDropTile = r => {
+                const tiles = r.state.board.tiles
+                for (let i = 0; i < tiles.count; ++i) {
+                    const row = tiles.get(i)
+                    if (!row.dropTarget)
+                        continue
+                    tile = "dropTile_" + row.coordX + "_" + row.coordY
+                    return findByPrefix(item(r, "boardCanvas"), tile)
+                }
+                return null
+            }
+            const pieces = round.pieceCount
+            drag(route, item(route, "inventorySlot0"), toFirstDropTile)
+            compare(round.pieceCount, pieces + 1)
+            compare(placeIn(route, 0), null)
+            compare(pieceOnDropTile(round, tile).kind.name, "Scout")
+            let bought = -1
+            for (let i = 0; i < round.shop.places.count && bought < 0; ++i) {
+                if (round.shop.places.get(i).canBuy)
+                    bought = i
+            }
+            if (bought >= 0) {
+                const kind = round.shop.places.get(bought).piece.kind
+                drag(route, item(route, "shopSlot" + bought), toFirstDropTile)
+                // Some kinds change what they land on (a Moat rings itself
+                // with obstacles), so only that something stands there is sure.
+                verify(pieceOnDropTile(round, tile) !== null)
+                compare(round.pawns, 3 - kind.cost)
+                compare(round.shop.places.get(bought).piece, null)
+            }
+
+            // Then turns until the round is won or lost.
+            for (let turn = 0; turn < 80 && !round.finished; ++turn) {
+                const before = round.turnNumber
+                tryVerify(() => findChild(route, "beginTurnButton").active, 2000,
+                          "the turn can begin")
+                mouseClick(item(route, "beginTurnButton"))
+                TestClock.run()
+                verify(round.finished || round.turnNumber === before + 1
+                       || round.turnNumber === before, "one turn at a time")
+            }
+            verify(round.finished, "the round was decided")
+            verify(round.metaState === "won" || round.metaState === "lost")
+        }
+    }
+}
