@@ -307,7 +307,9 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(window)) return 1;
     waitMs(600);  // the entries settle
 
-    Scene scene{window, round.get(), {}, false};
+    // The pointer starts at the right edge, where nothing reacts to it.
+    Scene scene{window, round.get(), QPoint(window->width() - 2, window->height() / 2), false};
+    QTest::mouseMove(window, scene.pointer);
     try {
       for (const QString& step :
            parser.value("steps").split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
