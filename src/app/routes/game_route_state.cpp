@@ -170,16 +170,10 @@ QStringList GameRouteState::pages() const {
 
 bool GameRouteState::finished() const { return meta_->finished(); }
 int GameRouteState::turnNumber() const { return game_->gameState().turnIndex + 1; }
-int GameRouteState::turnCount() const { return static_cast<int>(game_->gameState().turns.size()); }
 int GameRouteState::pawns() const { return game_->gameState().pawns; }
-int GameRouteState::boardSize() const { return game_->gameState().board.size; }
 int GameRouteState::pieceCount() const {
   return static_cast<int>(game_->gameState().board.pieces.size());
 }
-
-bool GameRouteState::canBeginTurn() const { return game_->canBeginTurn(); }
-
-bool GameRouteState::canPause() const { return meta_->state() == GameMetaState::idle; }
 
 void GameRouteState::setSeed(qint64 seed) {
   // The seed is read once, when the round starts.
@@ -194,11 +188,6 @@ void GameRouteState::start() {
   spawn(
       initializeLater(game_, meta_, seed_ >= 0 ? std::optional<std::int64_t>(seed_) : std::nullopt),
       "GameRoute");
-}
-
-void GameRouteState::beginTurn() {
-  if (!canBeginTurn()) return;
-  spawn(game_->beginTurn(), "GameProvider");
 }
 
 void GameRouteState::pause() { spawn(meta_->pause(), "GameMetaProvider"); }

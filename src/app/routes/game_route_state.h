@@ -38,12 +38,8 @@ class GameRouteState : public QObject {
   Q_PROPERTY(QStringList pages READ pages NOTIFY changed)
   Q_PROPERTY(bool finished READ finished NOTIFY changed)
   Q_PROPERTY(int turnNumber READ turnNumber NOTIFY changed)
-  Q_PROPERTY(int turnCount READ turnCount NOTIFY changed)
   Q_PROPERTY(int pawns READ pawns NOTIFY changed)
-  Q_PROPERTY(int boardSize READ boardSize NOTIFY changed)
   Q_PROPERTY(int pieceCount READ pieceCount NOTIFY changed)
-  Q_PROPERTY(bool canBeginTurn READ canBeginTurn NOTIFY changed)
-  Q_PROPERTY(bool canPause READ canPause NOTIFY changed)
   // The round's seed when set before the round starts (-1: an unpredictable
   // one, as in play).
   Q_PROPERTY(qint64 seed READ seed WRITE setSeed NOTIFY changed)
@@ -68,18 +64,13 @@ class GameRouteState : public QObject {
   QStringList pages() const;
   bool finished() const;
   int turnNumber() const;
-  int turnCount() const;
   int pawns() const;
-  int boardSize() const;
   int pieceCount() const;
-  bool canBeginTurn() const;
-  bool canPause() const;
   qint64 seed() const { return seed_; }
   void setSeed(qint64 seed);
 
   // After the route's first frame: waits one second, then initialises the round.
   Q_INVOKABLE void start();
-  Q_INVOKABLE void beginTurn();
   Q_INVOKABLE void pause();
   // The pause page's "Cancel".
   Q_INVOKABLE void unpause();

@@ -134,7 +134,7 @@ Item {
 
         // Plays the current turn to its end.
         function playTurn(round) {
-            round.beginTurn()
+            round.screen.beginTurn()
             TestClock.run()
             compare(round.metaState, "idle")
         }
@@ -394,7 +394,7 @@ Item {
                     TestClock.advance(10)
                 verify(done(), what)
             }
-            round.beginTurn()
+            round.screen.beginTurn()
             advanceUntil(() => scene.pawnChanges.length === 1, "the turn's income")
             advanceUntil(() => round.metaState === "idle", "the end of the turn")
             round.screen.addPieceToInventory(0, place(round, "shop", 1))
