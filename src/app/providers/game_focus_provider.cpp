@@ -79,24 +79,28 @@ std::vector<std::vector<Move>> GameFocusProvider::activePieceMoveChains() const 
   return GameService::instance().getPieceMoveChains(game_->gameState().board, *piece->data, *coord);
 }
 
-void GameFocusProvider::setSelectedPiece(const PiecePtr& piece) {
-  selectedPiece_ = piece;
+namespace {
+// None clears the piece and its tile; a board piece brings its tile; any
+// other piece keeps the tile there was, so a piece picked in the shop or the
+// inventory is previewed where the last board piece stood.
+void store(const PiecePtr& piece, PiecePtr& storedPiece, std::optional<Coord>& storedCoord) {
+  storedPiece = piece;
   if (!piece) {
-    selectedCoord_.reset();
+    storedCoord.reset();
   } else if (auto board = asBoardPiece(piece)) {
-    selectedCoord_ = board->coord;
+    storedCoord = board->coord;
   }
+}
+}  // namespace
+
+void GameFocusProvider::setSelectedPiece(const PiecePtr& piece) {
+  store(piece, selectedPiece_, selectedCoord_);
   emit changed();
   Logger::log("setSelectedPiece", kLogSource);
 }
 
 void GameFocusProvider::setFocusedPiece(const PiecePtr& piece) {
-  focusedPiece_ = piece;
-  if (!piece) {
-    focusedCoord_.reset();
-  } else if (auto board = asBoardPiece(piece)) {
-    focusedCoord_ = board->coord;
-  }
+  store(piece, focusedPiece_, focusedCoord_);
   emit changed();
   Logger::log("setFocusedPiece", kLogSource);
 }
