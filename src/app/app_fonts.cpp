@@ -28,9 +28,15 @@ const QStringList& bundledFontFiles() {
   return files;
 }
 
-QString bundledFontDir() {
-  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fonts"));
+QString gameDataDir() {
+  const QDir beside(QCoreApplication::applicationDirPath());
+  if (beside.exists(QStringLiteral("fonts"))) return beside.path();
+  const QString installed = beside.filePath(QStringLiteral("../share/morvane"));
+  if (QDir(installed).exists()) return QDir::cleanPath(installed);
+  return beside.path();
 }
+
+QString bundledFontDir() { return QDir(gameDataDir()).filePath(QStringLiteral("fonts")); }
 
 int loadFonts(const QString& dir) {
   const QDir folder(dir);

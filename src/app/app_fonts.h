@@ -16,7 +16,13 @@ inline const QString kRpgAwesomeFamily = QStringLiteral("rpg-awesome");
 // The files scripts/setup fetches; the build copies them next to the binary.
 const QStringList& bundledFontFiles();
 
-// The "fonts" folder beside the running executable.
+// Where the game's data (the "fonts" and "assets" folders) is: beside the
+// running executable in the build tree, or in share/morvane under the prefix
+// it was installed to (bin/../share/morvane). The folder beside the
+// executable wins when it has the fonts.
+QString gameDataDir();
+
+// The "fonts" folder of the game's data.
 QString bundledFontDir();
 
 // Registers every TTF in `dir` with the application. A missing folder or a

@@ -1,9 +1,12 @@
+#include <QCommandLineParser>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app_fonts.h"
 #include "app_setup.h"
@@ -29,6 +32,8 @@ struct Shell {
   QQmlApplicationEngine engine;
   std::unique_ptr<morvane::app::RootRoute> root;
   std::unique_ptr<morvane::app::QtWindowManager> windowManager;
+  // --windowed / --fullscreen, for this run only.
+  std::optional<bool> fullScreen;
 
   ~Shell() {
     qDeleteAll(engine.rootObjects());
@@ -61,6 +66,7 @@ morvane::Task<void> startGame(Shell* shell) {
       Qt::SingleShotConnection);
   if (morvane::Environment::isDesktop()) {
     shell->windowManager = std::make_unique<morvane::app::QtWindowManager>(window);
+    shell->windowManager->overrideFullScreen(shell->fullScreen);
     shell->root->setWindowManager(shell->windowManager.get());
     morvane::spawn(shell->windowManager->setAspectRatio(2.0), "Game");
     window->setOpacity(1.0);
@@ -71,10 +77,64 @@ morvane::Task<void> startGame(Shell* shell) {
 
 }  // namespace
 
+// The command line: --help, --version, and the window mode for this run.
+// Returns the process's exit code when the program should stop here.
+// `beforeGui`: only --help and --version are answered (they need no display);
+// anything the parser does not know waits for the second reading, after the
+// GUI application has taken its own options (-platform and the like) out.
+std::optional<int> readCommandLine(const QStringList& arguments, bool beforeGui,
+                                   std::optional<bool>& fullScreen) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Morvane: a turn-based strategy game on a chess-themed board."));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  const QCommandLineOption windowed(QStringLiteral("windowed"),
+                                    QStringLiteral("Play in a window this time."));
+  const QCommandLineOption full(QStringLiteral("fullscreen"),
+                                QStringLiteral("Play full screen this time."));
+  parser.addOption(windowed);
+  parser.addOption(full);
+  const bool parsed = parser.parse(arguments);
+  if (parser.isSet(help)) {
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    std::printf("morvane %s\n", MORVANE_VERSION);
+    return 0;
+  }
+  if (beforeGui) return std::nullopt;
+  if (!parsed) {
+    std::fprintf(stderr, "morvane: %s\nTry 'morvane --help'.\n", qPrintable(parser.errorText()));
+    return 2;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    std::fprintf(stderr, "morvane: unexpected argument '%s'\nTry 'morvane --help'.\n",
+                 qPrintable(parser.positionalArguments().first()));
+    return 2;
+  }
+  if (parser.isSet(windowed) && parser.isSet(full)) {
+    std::fprintf(stderr, "morvane: --windowed and --fullscreen exclude each other\n");
+    return 2;
+  }
+  if (parser.isSet(windowed)) fullScreen = false;
+  if (parser.isSet(full)) fullScreen = true;
+  return std::nullopt;
+}
+
 int main(int argc, char* argv[]) {
   morvane::app::prepareProcess();
   morvane::app::preferGStreamerAudio();
+  std::optional<bool> fullScreen;
+  if (argc > 1) {
+    // Read before the GUI exists, so --help and --version work without a
+    // display; the reading application is gone before the game's is made.
+    QCoreApplication reader(argc, argv);
+    if (auto code = readCommandLine(QCoreApplication::arguments(), true, fullScreen)) return *code;
+  }
   QGuiApplication app(argc, argv);
+  if (auto code = readCommandLine(QCoreApplication::arguments(), false, fullScreen)) return *code;
   morvane::app::setUpApplication(morvane::app::bundledFontDir());
 
   morvane::app::QtLogSink logSink;
@@ -86,6 +146,7 @@ int main(int argc, char* argv[]) {
       QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()));
 
   auto shell = std::make_unique<Shell>();
+  shell->fullScreen = fullScreen;
   morvane::app::setUpEngine(shell->engine);
   QObject::connect(
       &shell->engine, &QQmlApplicationEngine::objectCreationFailed, &app,

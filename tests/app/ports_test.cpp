@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 #include <stdexcept>
@@ -16,6 +17,7 @@
 #include "ports/qt_audio_player.h"
 #include "ports/qt_log_sink.h"
 #include "ports/qt_scheduler.h"
+#include "ports/qt_window_manager.h"
 #include "services/audio_service.h"
 #include "utils/logger.h"
 
@@ -237,6 +239,28 @@ class PortsTest : public QObject {
     // Said once for the whole service, not once per player.
     const bool deviceless = QMediaDevices::audioOutputs().isEmpty();
     QCOMPARE(log_.from("QtAudioPlayerFactory").size(), std::size_t(deviceless ? 1 : 0));
+  }
+
+  // --windowed and --fullscreen answer every full-screen request of the
+  // options for the run; without them the requests are followed.
+  void commandLineWindowModeWinsOverTheOptions() {
+    struct Case {
+      std::optional<bool> override;
+      bool requested;
+      bool fullScreen;
+    };
+    for (const Case& c :
+         {Case{std::nullopt, true, true}, Case{false, true, false}, Case{true, false, true}}) {
+      QWindow window;
+      window.resize(640, 320);
+      window.show();
+      QtWindowManager manager(&window);
+      manager.overrideFullScreen(c.override);
+      bool done = false;
+      spawn(markDone(manager.setFullScreen(c.requested), done));
+      QTRY_VERIFY(done);
+      QTRY_COMPARE(bool(window.windowStates() & Qt::WindowFullScreen), c.fullScreen);
+    }
   }
 
  private:

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app_fonts.h"
 #include "utils/logger.h"
 
 namespace morvane::app {
@@ -144,8 +145,7 @@ void QtAudioPlayer::report(const QString& problem) {
 }
 
 QtAudioPlayerFactory::QtAudioPlayerFactory(QString assetRoot)
-    : assetRoot_(assetRoot.isEmpty() ? QCoreApplication::applicationDirPath()
-                                     : std::move(assetRoot)) {}
+    : assetRoot_(assetRoot.isEmpty() ? gameDataDir() : std::move(assetRoot)) {}
 
 std::unique_ptr<AudioPlayer> QtAudioPlayerFactory::createPlayer() {
   if (!deviceChecked_) {

@@ -30,6 +30,7 @@ Task<double> QtWindowManager::getTitleBarHeight() {
 
 Task<void> QtWindowManager::setFullScreen(bool fullScreen) {
   QWindow& w = live(window_);
+  if (fullScreenOverride_) fullScreen = *fullScreenOverride_;
   if (fullScreen) {
     w.showFullScreen();
   } else if (w.windowStates() & Qt::WindowFullScreen) {

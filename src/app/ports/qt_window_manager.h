@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QObject>
 #include <QPointer>
 #include <QWindow>
@@ -26,12 +28,18 @@ class QtWindowManager final : public QObject, public WindowManager {
 
   double aspectRatio() const { return ratio_; }
 
+  // For this run only (the command line's --windowed / --fullscreen): every
+  // request to enter or leave full screen gets this answer instead; the saved
+  // options are left as they are.
+  void overrideFullScreen(std::optional<bool> fullScreen) { fullScreenOverride_ = fullScreen; }
+
  private:
   void keepRatio();
 
   QPointer<QWindow> window_;
   double ratio_ = 0;
   bool adjusting_ = false;
+  std::optional<bool> fullScreenOverride_;
 };
 
 }  // namespace morvane::app
