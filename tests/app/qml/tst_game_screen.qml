@@ -14,6 +14,10 @@ Item {
         id: gameRoute
         GameRoute { anchors.fill: parent }
     }
+    Component {
+        id: foreground
+        TileForeground { width: 72; height: 72 }
+    }
 
     TestCase {
         name: "GameScreen"
@@ -103,6 +107,18 @@ Item {
 
         function placeIn(route, slot) {
             return route.state.inventory.places.get(slot).piece
+        }
+
+        // A tile's preview follows its moves: new moves, new stripes.
+        function test_previewStripesFollowTheMoves() {
+            const move = (color) => ({ color: color, strength: 1, invalid: false,
+                                       icon: { family: "FontAwesomeSolid", codePoint: 0xF111, text: "\uF111" } })
+            const tile = createTemporaryObject(foreground, scene, { moves: [move("#ffff0000")] })
+            compare(String(findChild(tile, "band0").color), "#ff0000")
+            verify(!findChild(tile, "band1"))
+            tile.moves = [move("#ff0000ff"), move("#ff00ff00")]
+            tryCompare(findChild(tile, "band0"), "color", Qt.color("#0000ff"))
+            compare(String(findChild(tile, "band1").color), "#00ff00")
         }
 
         function test_aDragThatEndsNowhereClearsTheDragAndTheSelection() {

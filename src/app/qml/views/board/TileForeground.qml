@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Morvane
 
 // What the active piece's moves would do to this tile: a box striped in the
@@ -32,26 +31,32 @@ Item {
             color: "#44FFFFFF"
         }
 
-        // Equal diagonal bands, one per move.
-        Shape {
+        // Equal diagonal bands, one per move, from the top-left corner to the
+        // bottom-right one: a row of stripes turned by 45° and clipped to
+        // the box.
+        Item {
             anchors.fill: parent
+            clip: true
             opacity: 0.45
-            ShapePath {
-                strokeWidth: -1
-                fillGradient: LinearGradient {
-                    x1: 0; y1: 0
-                    x2: box.width; y2: box.height
-                    stops: bands.stops
+
+            Row {
+                readonly property real diagonal: Math.SQRT2 * Math.max(box.width, box.height)
+                anchors.centerIn: parent
+                width: diagonal
+                height: diagonal
+                rotation: 45
+
+                Repeater {
+                    model: fg.moves
+                    Rectangle {
+                        required property var modelData
+                        required property int index
+                        objectName: "band" + index
+                        width: parent.width / Math.max(1, fg.moves.length)
+                        height: parent.height
+                        color: modelData.color
+                    }
                 }
-                startX: 4; startY: 0
-                PathLine { x: box.width - 4; y: 0 }
-                PathArc { x: box.width; y: 4; radiusX: 4; radiusY: 4 }
-                PathLine { x: box.width; y: box.height - 4 }
-                PathArc { x: box.width - 4; y: box.height; radiusX: 4; radiusY: 4 }
-                PathLine { x: 4; y: box.height }
-                PathArc { x: 0; y: box.height - 4; radiusX: 4; radiusY: 4 }
-                PathLine { x: 0; y: 4 }
-                PathArc { x: 4; y: 0; radiusX: 4; radiusY: 4 }
             }
         }
 
@@ -63,27 +68,6 @@ Item {
             border.color: Qt.rgba(1, 1, 1, 0.5 + 0.5 * fg.v)
             border.width: 1 + 2 * fg.v
         }
-    }
-
-    QtObject {
-        id: bands
-        property list<GradientStop> stops
-    }
-    Component {
-        id: stopComponent
-        GradientStop {}
-    }
-    onMovesChanged: {
-        for (let i = 0; i < bands.stops.length; ++i)
-            bands.stops[i].destroy()
-        const stops = []
-        const n = moves.length
-        for (let i = 0; i < n; ++i) {
-            stops.push(stopComponent.createObject(bands, { position: i / n, color: moves[i].color }))
-            stops.push(stopComponent.createObject(bands,
-                                                  { position: (i + 1) / n - 0.0001, color: moves[i].color }))
-        }
-        bands.stops = stops
     }
 
     // The moves' rows, fitted into the tile.
