@@ -102,6 +102,8 @@ class GameScreenTest : public QObject {
 
   void init() {
     round_ = std::make_unique<GameRouteState>();
+    // A known round: its first shop offers a Scout in slot 1.
+    round_->setSeed(38);
     round_->start();
     scheduler_.run();
     QCOMPARE(round_->metaState(), QStringLiteral("idle"));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -31,12 +32,14 @@ using testing::readText;
 using testing::writeText;
 
 // The machine's file system, with folder lookups that take the next of
-// `lookupDelays` (in virtual ms) and a count of the files written.
+// `lookupDelays` (in virtual ms), a count of the files written, and a disk
+// that can be made full.
 class SlowLookupFileSystem final : public LocalFileSystem {
  public:
   using LocalFileSystem::LocalFileSystem;
   std::deque<std::int64_t> lookupDelays;  // taken one per lookup; then none
   int writes = 0;
+  bool full = false;
 
   Task<fs::path> applicationDataFolder() override {
     std::int64_t delay = 0;
@@ -47,6 +50,10 @@ class SlowLookupFileSystem final : public LocalFileSystem {
     return lookup(delay);
   }
   void writeFileAtomically(const fs::path& file, std::string_view content) override {
+    if (full) {
+      throw fs::filesystem_error("cannot write", file,
+                                 std::make_error_code(std::errc::no_space_on_device));
+    }
     ++writes;
     LocalFileSystem::writeFileAtomically(file, content);
   }
@@ -258,6 +265,33 @@ TEST_F(ProfileTest, TwoSavesWithinASecondEndWithTheLaterState) {
     EXPECT_EQ(fileSystem->writes, c.writes);
     EXPECT_EQ(PlayerSave::decode(readText(saveFile)).options.masterVolume, 0.6);
   }
+}
+
+TEST_F(ProfileTest, AFailedWriteIsReportedUntilAWriteGoesThrough) {
+  start();
+  run(provider.createSave("Ada"));
+  EXPECT_FALSE(provider.writeError());
+  const std::string written = readText(saveFile);
+
+  fileSystem->full = true;
+  int notified = 0;
+  auto subscription = provider.listen([&] { ++notified; });
+  run(statistics.incrementPiecesBought());
+  run(provider.save());
+  ASSERT_TRUE(provider.writeError());
+  EXPECT_NE(provider.writeError()->find("No space left on device"), std::string::npos);
+  EXPECT_EQ(notified, 3);  // saving, saved, and the failure
+  EXPECT_EQ(readText(saveFile), written);
+  EXPECT_EQ(provider.playerSave()->cumulativeStatistics->piecesBought, 1);
+  EXPECT_TRUE(std::any_of(log.records.begin(), log.records.end(), [](const LogRecord& r) {
+    return r.source == "PlayerSaveProvider" &&
+           r.message.find("could not be written") != std::string::npos;
+  }));
+
+  fileSystem->full = false;
+  run(provider.save());
+  EXPECT_FALSE(provider.writeError());
+  EXPECT_EQ(PlayerSave::decode(readText(saveFile)).cumulativeStatistics->piecesBought, 1);
 }
 
 TEST_F(ProfileTest, AProfileAtTheOldPlaceIsReadAndThenWrittenToTheNewOne) {

@@ -9,8 +9,35 @@
 
 namespace morvane::app {
 
+namespace {
+
+struct MenuEntry {
+  MenuOption screen;
+  const char* label;
+};
+
+constexpr MenuEntry kMenuEntries[] = {
+    {MenuOption::game, "New Round"},
+    {MenuOption::catalog, "Catalog"},
+    {MenuOption::achievements, "Achievements"},
+    {MenuOption::statistics, "Statistics"},
+    {MenuOption::options, "Options"},
+    {MenuOption::credits, "Credits"},
+    {MenuOption::help, "Help"},
+};
+
+}  // namespace
+
 MenuRouteState::MenuRouteState(QObject* parent)
-    : QObject(parent), menu_(std::make_unique<MenuProvider>()) {
+    : QObject(parent),
+      menu_(std::make_unique<MenuProvider>()),
+      screens_(new KeyedListModel({"key", "label"}, this)) {
+  QList<KeyedListModel::Row> rows;
+  for (const MenuEntry& entry : kMenuEntries) {
+    rows.append(
+        {QString::fromUtf8(valueName(entry.screen).data()), QString::fromUtf8(entry.label)});
+  }
+  screens_->setRows(rows);
   auto notify = [this] { emit changed(); };
   menuSubscription_ = menu_->listen(notify);
   if (RootRoute* root = RootRoute::current()) {
@@ -37,6 +64,11 @@ QStringList MenuRouteState::pages() const {
   }
   if (!root->startupStore().initialized()) pages.append(QStringLiteral("loading"));
   return pages;
+}
+
+QString MenuRouteState::titleOf(const QString& key) const {
+  const int row = screens_->indexOfKey(key);
+  return row < 0 ? QString() : screens_->rows()[row][1].toString();
 }
 
 void MenuRouteState::setScreen(const QString& screen) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "async/event_stream.h"
+#include "view_models/keyed_list_model.h"
 
 namespace morvane {
 class MenuProvider;
@@ -24,6 +25,10 @@ class MenuRouteState : public QObject {
   QML_ELEMENT
   Q_PROPERTY(QString screen READ screen NOTIFY changed)
   Q_PROPERTY(QStringList pages READ pages NOTIFY changed)
+  // The screens the main menu leads to, in the order of its buttons: key (the
+  // screen's name, as setScreen takes it) and label (the button's text, and
+  // the screen's title).
+  Q_PROPERTY(KeyedListModel* screens READ screens CONSTANT)
 
  public:
   explicit MenuRouteState(QObject* parent = nullptr);
@@ -31,6 +36,10 @@ class MenuRouteState : public QObject {
 
   QString screen() const;
   QStringList pages() const;
+  KeyedListModel* screens() const { return screens_; }
+
+  // The label of the screen called `key`; empty for one the menu does not list.
+  Q_INVOKABLE QString titleOf(const QString& key) const;
 
   Q_INVOKABLE void setScreen(const QString& screen);
   // The platform's back request: back to the main menu unless already there.
@@ -41,6 +50,7 @@ class MenuRouteState : public QObject {
 
  private:
   std::unique_ptr<MenuProvider> menu_;
+  KeyedListModel* screens_;
   Subscription menuSubscription_;
   Subscription startupSubscription_;
   Subscription saveSubscription_;

@@ -162,6 +162,11 @@ QString PlayerSaveModel::unreadableKeptAs() const {
   return unreadable ? QString::fromStdString(unreadable->keptAs.string()) : QString();
 }
 
+QString PlayerSaveModel::writeError() const {
+  const auto& error = store_.writeError();
+  return error ? QString::fromStdString(*error) : QString();
+}
+
 void PlayerSaveModel::createSave(const QString& text) {
   if (store_.isSaving() || !isValidName(text)) return;
   spawn(store_.createSave(profileName(text).toStdString()), "PlayerSaveProvider");

@@ -120,6 +120,8 @@ class PlayerSaveModel : public QObject {
   // Where an unreadable earlier save file was kept, or empty.
   Q_PROPERTY(QString unreadableKeptAs READ unreadableKeptAs NOTIFY changed)
   Q_PROPERTY(bool hasUnreadableSave READ hasUnreadableSave NOTIFY changed)
+  // Why the latest write of the profile failed, or empty once one went through.
+  Q_PROPERTY(QString writeError READ writeError NOTIFY changed)
 
  public:
   PlayerSaveModel(PlayerSaveProvider& store, QObject* parent);
@@ -130,6 +132,7 @@ class PlayerSaveModel : public QObject {
   bool isSaving() const;
   QString unreadableKeptAs() const;
   bool hasUnreadableSave() const;
+  QString writeError() const;
 
   // The name the profile would be made with: `text` without surrounding
   // white space. A profile needs a name that is not blank.

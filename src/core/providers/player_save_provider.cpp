@@ -88,7 +88,7 @@ Task<void> PlayerSaveProvider::save() {
   playerSave_->achievements = achievements_->sharedAchievements();
   playerSave_->bestRoundStatistics = statistics_->bestRoundStatistics();
   playerSave_->cumulativeStatistics = statistics_->cumulativeStatistics();
-  spawn(service().save(*playerSave_), std::string(kLogName));
+  startWrite(*playerSave_);
 
   isSaving_ = false;
   notifyListeners();
@@ -100,10 +100,31 @@ Task<void> PlayerSaveProvider::createSave(std::string playerName) {
   co_await sleep(kSaveDelayMs);
 
   playerSave_ = PlayerSave::create(std::move(playerName), localNow());
-  spawn(service().save(*playerSave_), std::string(kLogName));
+  startWrite(*playerSave_);
 
   isSaving_ = false;
   notifyListeners();
+}
+
+void PlayerSaveProvider::startWrite(const PlayerSave& save) {
+  spawn(write(service(), save, self_), std::string(kLogName));
+}
+
+Task<void> PlayerSaveProvider::write(PlayerSaveService& service, PlayerSave save,
+                                     std::weak_ptr<PlayerSaveProvider*> self) {
+  std::optional<std::string> error;
+  try {
+    co_await service.save(std::move(save));
+  } catch (const std::exception& e) {
+    error = e.what();
+    Logger::log(std::string("The profile could not be written: ") + e.what(), kLogName);
+  }
+  const auto alive = self.lock();
+  if (!alive) co_return;
+  PlayerSaveProvider& provider = **alive;
+  if (provider.writeError_ == error) co_return;
+  provider.writeError_ = std::move(error);
+  provider.notifyListeners();
 }
 
 }  // namespace morvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -52,10 +53,18 @@ class PlayerSaveProvider final : public InitProvider {
   const std::optional<PlayerSave>& playerSave() const { return playerSave_; }
   bool isSaving() const { return isSaving_; }
   const std::optional<UnreadableSave>& unreadableSave() const { return unreadableSave_; }
+  // Why the latest write of the profile failed (a read-only folder, a full
+  // disk), or none once a write has gone through. The profile in memory stays
+  // whole either way, and the next save writes all of it again.
+  const std::optional<std::string>& writeError() const { return writeError_; }
 
  private:
   PlayerSaveService& service();
   void requireLinks() const;
+  // Writes `save` without the caller waiting, then records how it went.
+  void startWrite(const PlayerSave& save);
+  static Task<void> write(PlayerSaveService& service, PlayerSave save,
+                          std::weak_ptr<PlayerSaveProvider*> self);
 
   PlayerSaveService* service_;
   OptionsProvider* options_ = nullptr;
@@ -64,6 +73,9 @@ class PlayerSaveProvider final : public InitProvider {
   std::optional<PlayerSave> playerSave_;
   bool isSaving_ = false;
   std::optional<UnreadableSave> unreadableSave_;
+  std::optional<std::string> writeError_;
+  // Writes still running when the provider goes hold this weakly.
+  std::shared_ptr<PlayerSaveProvider*> self_ = std::make_shared<PlayerSaveProvider*>(this);
 };
 
 }  // namespace morvane

@@ -31,12 +31,12 @@ Item {
         components: ({
                 "menu": mainMenu,
                 "game": game,
-                "options": placeholder,
-                "catalog": placeholder,
-                "achievements": placeholder,
-                "statistics": placeholder,
-                "help": placeholder,
-                "credits": placeholder,
+                "options": options,
+                "catalog": catalog,
+                "achievements": achievements,
+                "statistics": statistics,
+                "help": help,
+                "credits": credits,
                 "intro": intro,
                 "saving": loading,
                 "loading": loading
@@ -74,8 +74,43 @@ Item {
     }
 
     Component {
-        id: placeholder
-        MenuPlaceholderScreen {
+        id: options
+        OptionsScreen {
+            menu: routeState
+        }
+    }
+
+    Component {
+        id: statistics
+        StatisticsScreen {
+            menu: routeState
+        }
+    }
+
+    Component {
+        id: achievements
+        AchievementsScreen {
+            menu: routeState
+        }
+    }
+
+    Component {
+        id: catalog
+        CatalogScreen {
+            menu: routeState
+        }
+    }
+
+    Component {
+        id: help
+        HelpScreen {
+            menu: routeState
+        }
+    }
+
+    Component {
+        id: credits
+        CreditsScreen {
             menu: routeState
         }
     }

@@ -7,16 +7,6 @@ import Morvane
 GameMenuScaffold {
     id: screen
 
-    readonly property var entries: [
-        { text: "New Round", screen: "game" },
-        { text: "Catalog", screen: "catalog" },
-        { text: "Achievements", screen: "achievements" },
-        { text: "Statistics", screen: "statistics" },
-        { text: "Options", screen: "options" },
-        { text: "Credits", screen: "credits" },
-        { text: "Help", screen: "help" }
-    ]
-
     ColumnLayout {
         spacing: 0
 
@@ -34,13 +24,13 @@ GameMenuScaffold {
 
             Column {
                 Repeater {
-                    model: screen.entries
+                    model: screen.menu ? screen.menu.screens : null
 
                     GameTextButton {
-                        required property var modelData
-                        objectName: "menuButton" + modelData.text.replace(" ", "")
-                        text: modelData.text
-                        pressedAction: function () { screen.menu.setScreen(modelData.screen); }
+                        required property var model
+                        objectName: "menuButton" + model.label.replace(/ /g, "")
+                        text: model.label
+                        pressedAction: function () { screen.menu.setScreen(model.key); }
                     }
                 }
 

@@ -1,0 +1,28 @@
+import QtQuick
+import Morvane
+
+// A statistics record as a labelled surface of counter lines.
+LabeledSurface {
+    id: surface
+
+    property int record: StatisticsLines.BestRound
+    readonly property StatisticsLines lines: StatisticsLines {
+        record: surface.record
+    }
+
+    Column {
+        width: parent.width
+        spacing: 8
+
+        Repeater {
+            model: surface.lines
+
+            StatisticsEntry {
+                objectName: "entry_" + model.key
+                width: parent.width
+                label: model.label
+                value: model.value
+            }
+        }
+    }
+}

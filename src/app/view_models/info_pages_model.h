@@ -1,0 +1,30 @@
+#pragma once
+
+// The menu's pages of plain information: the help sections and the credits.
+
+#include <QtQml/qqmlregistration.h>
+
+#include "view_models/keyed_list_model.h"
+
+namespace morvane::app {
+
+// The help sections top to bottom: key, heading, body (span maps).
+class HelpModel : public KeyedListModel {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  explicit HelpModel(QObject* parent = nullptr);
+};
+
+// The credits top to bottom: key, heading, names ([{name, note}], the note
+// saying under which licence an asset is used; empty for our own work).
+class CreditsModel : public KeyedListModel {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  explicit CreditsModel(QObject* parent = nullptr);
+};
+
+}  // namespace morvane::app

@@ -1,0 +1,164 @@
+#include "view_models/profile_records_model.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "async/spawn.h"
+#include "models/achievement.h"
+#include "models/achievements.h"
+#include "models/statistics.h"
+#include "providers/achievements_provider.h"
+#include "providers/statistics_provider.h"
+#include "root_route.h"
+#include "view_models/content_models.h"
+
+namespace morvane::app {
+
+namespace {
+
+const QColor kBlue = QColor::fromRgba(0xFF067FD0);
+const QColor kGrey = QColor::fromRgba(0xFF777777);
+const QColor kInk = QColor::fromRgba(0xFF2A2A2A);
+
+RootRoute& root() {
+  RootRoute* root = RootRoute::current();
+  if (!root) throw std::logic_error("The profile's screens need the application root");
+  return *root;
+}
+
+struct Line {
+  const char* key;
+  const char* bestLabel;  // none for counters the best round does not keep
+  const char* totalLabel;
+  std::int64_t Statistics::*counter;
+};
+
+// The counters in the record's own order.
+constexpr Line kLines[] = {
+    {"turnsSurvived", "Most turns survived:", "Turns survived:", &Statistics::turnsSurvived},
+    {"piecesKilled", "Most pieces killed:", "Pieces killed:", &Statistics::piecesKilled},
+    {"piecesBought", "Most pieces bought:", "Pieces bought:", &Statistics::piecesBought},
+    {"piecesLost", "Most pieces lost:", "Pieces lost:", &Statistics::piecesLost},
+    {"damageDealt", "Damage dealt:", "Damage dealt:", &Statistics::damageDealt},
+    {"damageTaken", "Damage taken:", "Damage taken:", &Statistics::damageTaken},
+    {"pawnsGained", "Pawns gained:", "Pawns gained:", &Statistics::pawnsGained},
+    {"pawnsSpent", "Pawns spent:", "Pawns spent:", &Statistics::pawnsSpent},
+    {"roundsWon", nullptr, "Rounds won:", &Statistics::roundsWon},
+    {"roundsPlayed", nullptr, "Rounds played:", &Statistics::roundsPlayed},
+};
+
+int completeCount(const Achievements& achievements) {
+  return static_cast<int>(std::count_if(achievements.achievements.begin(),
+                                        achievements.achievements.end(),
+                                        [](const Achievement& a) { return a.isComplete(); }));
+}
+
+}  // namespace
+
+// ---- statistics
+
+StatisticsLinesModel::StatisticsLinesModel(QObject* parent)
+    : StatisticsLinesModel(root().statisticsStore(), parent) {}
+
+StatisticsLinesModel::StatisticsLinesModel(StatisticsProvider& store, QObject* parent)
+    : KeyedListModel({"key", "label", "value"}, parent),
+      store_(store),
+      subscription_(store.listen([this] { sync(); })) {
+  sync();
+}
+
+void StatisticsLinesModel::setRecord(Record record) {
+  if (record == record_) return;
+  record_ = record;
+  sync();
+  emit recordChanged();
+}
+
+void StatisticsLinesModel::sync() {
+  const bool best = record_ == Record::BestRound;
+  const auto statistics = best ? store_.bestRoundStatistics() : store_.cumulativeStatistics();
+  QList<Row> rows;
+  for (const Line& line : kLines) {
+    const char* label = best ? line.bestLabel : line.totalLabel;
+    if (!label) continue;
+    rows.append(Row{QString::fromUtf8(line.key), QString::fromUtf8(label),
+                    static_cast<qlonglong>((*statistics).*line.counter)});
+  }
+  setRows(rows);
+}
+
+// ---- achievements
+
+AchievementListModel::AchievementListModel(QObject* parent)
+    : AchievementListModel(root().achievementsStore(), parent) {}
+
+AchievementListModel::AchievementListModel(AchievementsProvider& store, QObject* parent)
+    : KeyedListModel(
+          {"key", "title", "label", "description", "icon", "goal", "progress", "complete", "isNew",
+           "color", "showsProgressBar", "fraction", "statusText", "statusColor", "selected"},
+          parent),
+      store_(store),
+      subscription_(store.listen([this] { sync(); })) {
+  sync();
+}
+
+double AchievementListModel::completion() const { return store_.achievements().progress(); }
+
+QString AchievementListModel::completionText() const {
+  const auto& achievements = store_.achievements();
+  const auto total = static_cast<int>(achievements.achievements.size());
+  // In whole numbers, so 19 of 19 is exactly 100 and never 99.
+  const int percent = total > 0 ? completeCount(achievements) * 100 / total : 0;
+  return QStringLiteral("%1%").arg(percent);
+}
+
+QColor AchievementListModel::completionColor() const {
+  const auto& achievements = store_.achievements();
+  const bool all =
+      !achievements.achievements.empty() &&
+      completeCount(achievements) == static_cast<int>(achievements.achievements.size());
+  return all ? kBlue : kInk;
+}
+
+int AchievementListModel::selectedRow() const {
+  return selectedTitle_.isEmpty() ? -1 : indexOfKey(selectedTitle_);
+}
+
+void AchievementListModel::press(int row) {
+  const auto& list = store_.achievements().achievements;
+  if (row < 0 || row >= static_cast<int>(list.size())) return;
+  const Achievement& achievement = list[static_cast<std::size_t>(row)];
+  const QString title = QString::fromStdString(achievement.data->title);
+  // Completes at once, so the tile below is drawn without its "NEW!".
+  spawn(store_.markAchievementAsSeen(achievement), "AchievementsProvider");
+  selectedTitle_ = selectedTitle_ == title ? QString() : title;
+  sync();
+}
+
+void AchievementListModel::sync() {
+  QList<Row> rows;
+  for (const Achievement& a : store_.achievements().achievements) {
+    const QString title = QString::fromStdString(a.data->title);
+    const bool complete = a.isComplete();
+    const bool showsBar = a.data->goal >= 2;
+    const double fraction =
+        a.data->goal > 0
+            ? std::clamp(static_cast<double>(a.progress) / static_cast<double>(a.data->goal), 0.0,
+                         1.0)
+            : 1.0;
+    const QString status = showsBar   ? QStringLiteral("%1 / %2").arg(a.progress).arg(a.data->goal)
+                           : complete ? QStringLiteral("Achieved")
+                                      : QStringLiteral("Not achieved");
+    const QColor statusColor = complete ? kBlue : showsBar ? kInk : kGrey;
+    rows.append(Row{title, title, QString::fromStdString(a.data->label),
+                    spansToList(a.data->description), glyphToMap(a.data->buildGraphic().icon),
+                    static_cast<qlonglong>(a.data->goal), static_cast<qlonglong>(a.progress),
+                    complete, a.isNew, complete ? kBlue : kGrey, showsBar, fraction, status,
+                    statusColor, title == selectedTitle_});
+  }
+  setRows(rows);
+  emit recordsChanged();
+  emit selectionChanged();
+}
+
+}  // namespace morvane::app

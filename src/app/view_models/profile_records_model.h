@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include "async/event_stream.h"
+#include "view_models/keyed_list_model.h"
+
+namespace morvane {
+class AchievementsProvider;
+class StatisticsProvider;
+}  // namespace morvane
+
+namespace morvane::app {
+
+// The counters of one statistics record as labelled lines, in the record's
+// order. Rows are keyed by the counter's name; roles: key, label, value.
+class StatisticsLinesModel : public KeyedListModel {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(StatisticsLines)
+  Q_PROPERTY(Record record READ record WRITE setRecord NOTIFY recordChanged)
+
+ public:
+  // The best round shows its eight per-round records ("Most turns
+  // survived:"); the total adds the rounds won and played.
+  enum class Record { BestRound, Cumulative };
+  Q_ENUM(Record)
+
+  // Follows the application's statistics.
+  explicit StatisticsLinesModel(QObject* parent = nullptr);
+  StatisticsLinesModel(StatisticsProvider& store, QObject* parent);
+
+  Record record() const { return record_; }
+  void setRecord(Record record);
+
+ signals:
+  void recordChanged();
+
+ private:
+  void sync();
+
+  StatisticsProvider& store_;
+  Record record_ = Record::BestRound;
+  Subscription subscription_;
+};
+
+// Every achievement in catalogue order with what its tile and its details
+// show, the completion over all of them, and the one the player selected.
+// Rows are keyed by title; roles: key, title, label, description (spans),
+// icon, goal, progress, complete, isNew, color (of the graphic: blue once
+// complete, else grey), showsProgressBar (goals above 1 count up to them),
+// fraction (progress / goal), statusText ("Achieved", "Not achieved" or
+// "120 / 300"), statusColor, selected.
+class AchievementListModel : public KeyedListModel {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(AchievementList)
+  Q_PROPERTY(double completion READ completion NOTIFY recordsChanged)
+  // The completion in whole percent, rounded down: "26%" for 5 of 19.
+  Q_PROPERTY(QString completionText READ completionText NOTIFY recordsChanged)
+  Q_PROPERTY(QColor completionColor READ completionColor NOTIFY recordsChanged)
+  // -1 while none is selected.
+  Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectionChanged)
+  // The selected row as {role: value}, or empty.
+  Q_PROPERTY(QVariantMap selected READ selected NOTIFY selectionChanged)
+
+ public:
+  // Follows the application's achievements.
+  explicit AchievementListModel(QObject* parent = nullptr);
+  AchievementListModel(AchievementsProvider& store, QObject* parent);
+
+  double completion() const;
+  QString completionText() const;
+  QColor completionColor() const;
+  int selectedRow() const;
+  QVariantMap selected() const { return get(selectedRow()); }
+
+  // A press on a tile: the achievement counts as seen (its "NEW!" goes), then
+  // it becomes the selection, or the selection is cleared if it was it.
+  Q_INVOKABLE void press(int row);
+
+ signals:
+  void recordsChanged();
+  void selectionChanged();
+
+ private:
+  void sync();
+
+  AchievementsProvider& store_;
+  QString selectedTitle_;
+  Subscription subscription_;
+};
+
+}  // namespace morvane::app
