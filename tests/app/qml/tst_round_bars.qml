@@ -90,9 +90,12 @@ Item {
             shown = []
         }
 
-        function newRound() {
+        // A round with the given seed, or an unpredictable one.
+        function newRound(seed) {
             const round = createTemporaryObject(roundState, scene)
             verify(round)
+            if (seed !== undefined)
+                round.seed = seed
             round.start()
             TestClock.run()
             compare(round.metaState, "idle")
@@ -280,21 +283,15 @@ Item {
         }
 
         function test_aPieceDroppedOnItsOwnKindMergesIntoIt() {
-            // Shops are random: play rounds until the shop after the first
-            // turn offers the kind bought at the start again.
-            let round = null
-            for (let attempt = 0; attempt < 100 && round === null; ++attempt) {
-                const candidate = newRound()
-                candidate.screen.addPieceToInventory(0, place(candidate, "shop", 1))
-                TestClock.run()
-                playTurn(candidate)
-                const offered = candidate.shop.places.get(1)
-                if (offered.canBuy && offered.piece.kind === place(candidate, "inventory", 0).kind)
-                    round = candidate
-                else
-                    candidate.destroy()
-            }
-            verify(round !== null, "some round offers the same kind twice")
+            // Seed 38 offers a Scout in the first shop and again after the
+            // first turn.
+            const round = newRound(38)
+            round.screen.addPieceToInventory(0, place(round, "shop", 1))
+            TestClock.run()
+            playTurn(round)
+            const offered = round.shop.places.get(1)
+            verify(offered.canBuy)
+            compare(offered.piece.kind, place(round, "inventory", 0).kind)
 
             const view = showPanels(round)
             const owned = place(round, "inventory", 0)
