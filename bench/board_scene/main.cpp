@@ -102,7 +102,6 @@ struct Scene {
   QQuickWindow* window = nullptr;
   GameRouteState* round = nullptr;
   QPoint pointer;
-  bool buttonDown = false;
 
   // Searched along the visual tree: items placed through a `data` alias or a
   // Loader are not always QObject children of what they stand in.
@@ -308,7 +307,7 @@ int main(int argc, char* argv[]) {
     waitMs(600);  // the entries settle
 
     // The pointer starts at the right edge, where nothing reacts to it.
-    Scene scene{window, round.get(), QPoint(window->width() - 2, window->height() / 2), false};
+    Scene scene{window, round.get(), QPoint(window->width() - 2, window->height() / 2)};
     QTest::mouseMove(window, scene.pointer);
     try {
       for (const QString& step :

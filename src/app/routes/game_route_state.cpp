@@ -74,6 +74,7 @@ GameRouteState::GameRouteState(QObject* parent)
 }
 
 void GameRouteState::sync() {
+  pieces_->refresh(game_->gameState());
   board_->sync();
   shop_->sync();
   inventory_->sync();

@@ -52,7 +52,12 @@ void BoardModel::sync() {
   const GameState& state = game.gameState();
   const Board& board = state.board;
   const GameFocusProvider& focus = *round_.focus();
-  const auto activeMoves = focus.activePieceMoves();
+  // The chains once: the moves are their steps in order, and the arrows
+  // join consecutive steps.
+  const auto activeChains = focus.activePieceMoveChains();
+  std::vector<Move> activeMoves;
+  for (const auto& chain : activeChains)
+    activeMoves.insert(activeMoves.end(), chain.begin(), chain.end());
 
   // Visible tiles: the board, then pieces standing off it, then the tiles the
   // active piece's moves reach.
@@ -131,7 +136,7 @@ void BoardModel::sync() {
   QList<KeyedListModel::Row> arrowRows;
   if (focus.selectedPieceCoord() || focus.focusedPieceCoord()) {
     QSet<QString> keys;
-    for (const auto& chain : focus.activePieceMoveChains()) {
+    for (const auto& chain : activeChains) {
       for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
         const Coord from = chain[i].coord;
         const Move& to = chain[i + 1];

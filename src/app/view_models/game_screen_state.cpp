@@ -34,17 +34,20 @@ PieceModel* GameScreenState::detailPiece() const {
   return running() ? nullptr : round_.focus()->selectedPieceModel();
 }
 
-PieceModel* GameScreenState::selectedShopPiece() const {
+// The selected piece when it sits in `place` and no drag is on: a dragged
+// piece is not drawn selected in its slot.
+PieceModel* GameScreenState::selectedPieceIn(Piece::Place place) const {
   const bool dragging = RootRoute::current() && RootRoute::current()->dragDrop()->isDragging();
-  if (dragging || !selectedPiece_ || selectedPiece_->place() != Piece::Place::shop) return nullptr;
+  if (dragging || !selectedPiece_ || selectedPiece_->place() != place) return nullptr;
   return pieces_.get(selectedPiece_);
 }
 
+PieceModel* GameScreenState::selectedShopPiece() const {
+  return selectedPieceIn(Piece::Place::shop);
+}
+
 PieceModel* GameScreenState::selectedInventoryPiece() const {
-  const bool dragging = RootRoute::current() && RootRoute::current()->dragDrop()->isDragging();
-  if (dragging || !selectedPiece_ || selectedPiece_->place() != Piece::Place::inventory)
-    return nullptr;
-  return pieces_.get(selectedPiece_);
+  return selectedPieceIn(Piece::Place::inventory);
 }
 
 void GameScreenState::selectCoord(std::optional<Coord> coord) {

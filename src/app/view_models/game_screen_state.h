@@ -82,6 +82,8 @@ class GameScreenState : public QObject {
   void changed();
 
  private:
+  PieceModel* selectedPieceIn(Piece::Place place) const;
+
   GameRouteState& round_;
   PieceRegistry& pieces_;
   PiecePtr selectedPiece_;

@@ -28,6 +28,23 @@ const PlayerPieceData* asPlayer(const PieceData& d) {
   return dynamic_cast<const PlayerPieceData*>(&d);
 }
 
+// The first catalogue kind (player kinds, the special ones among them, then
+// enemies, then the boss) that `matches`, or null.
+template <class Match>
+PieceDataPtr findInCatalogue(const Match& matches) {
+  const auto& service = PieceDataService::instance();
+  for (const auto& k : service.playerPieces()) {
+    if (matches(*k)) return k;
+  }
+  for (const auto& k : service.enemyPieces) {
+    if (matches(*k)) return k;
+  }
+  for (const auto& k : service.bossPieces) {
+    if (matches(*k)) return k;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 PieceKindModel::PieceKindModel(PieceDataPtr data, QObject* parent)
@@ -41,17 +58,7 @@ PieceKindModel* PieceKindModel::of(const PieceData* kind) {
   auto [it, inserted] = kinds.try_emplace(std::type_index(typeid(*kind)), nullptr);
   if (inserted) {
     // The catalogue's own object is kept; `kind` may be a short-lived copy.
-    PieceDataPtr keep;
-    const auto& service = PieceDataService::instance();
-    auto look = [&](const auto& list) {
-      for (const auto& k : list) {
-        if (!keep && k->sameKind(*kind)) keep = k;
-      }
-    };
-    look(service.playerPieces());
-    look(service.specialPieces);
-    look(service.enemyPieces);
-    look(service.bossPieces);
+    PieceDataPtr keep = findInCatalogue([&](const PieceData& k) { return k.sameKind(*kind); });
     if (!keep) {
       // A kind outside the catalogues (tests make some): keep a shared handle
       // by aliasing, owned by nobody but harmless, since kinds are immutable
@@ -136,17 +143,7 @@ QVariantList ContentModel::hpPips(int hp, int maxHp, int shield) {
 
 PieceKindModel* ContentModel::pieceKind(const QString& name) {
   const std::string wanted = name.toStdString();
-  const auto& service = PieceDataService::instance();
-  for (const auto& k : service.playerPieces()) {
-    if (k->name == wanted) return PieceKindModel::of(k);
-  }
-  for (const auto& k : service.enemyPieces) {
-    if (k->name == wanted) return PieceKindModel::of(k);
-  }
-  for (const auto& k : service.bossPieces) {
-    if (k->name == wanted) return PieceKindModel::of(k);
-  }
-  return nullptr;
+  return PieceKindModel::of(findInCatalogue([&](const PieceData& k) { return k.name == wanted; }));
 }
 
 }  // namespace morvane::app

@@ -1,8 +1,13 @@
 #include "view_models/piece_model.h"
 
+#include "game_headers.h"
 #include "models/effect.h"
 #include "models/effect_data.h"
 #include "view_models/content_models.h"
+
+// The shop's `slots` member meets Qt's macro of that name; this file declares
+// no Qt slots.
+#undef slots
 
 namespace morvane::app {
 
@@ -71,12 +76,22 @@ void PieceModel::refresh() {
 PieceModel* PieceRegistry::get(const PiecePtr& piece) {
   if (!piece) return nullptr;
   auto [it, inserted] = pieces_.try_emplace(piece->id, nullptr);
-  if (inserted) {
-    it->second = new PieceModel(piece, owner_);
-  } else {
-    it->second->refresh();
-  }
+  if (inserted) it->second = new PieceModel(piece, owner_);
   return it->second;
+}
+
+void PieceRegistry::refresh(const GameState& state) {
+  auto read = [this](const PiecePtr& piece) {
+    if (!piece) return;
+    auto [it, inserted] = pieces_.try_emplace(piece->id, nullptr);
+    if (inserted)
+      it->second = new PieceModel(piece, owner_);
+    else
+      it->second->refresh();
+  };
+  for (const auto& piece : state.board.pieces) read(piece);
+  for (const auto& piece : state.shop.slots) read(piece);
+  for (const auto& piece : state.inventory.slots) read(piece);
 }
 
 PieceModel* PieceRegistry::find(const Uuid& id) const {

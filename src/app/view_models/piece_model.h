@@ -12,6 +12,10 @@
 #include "view_models/keyed_list_model.h"
 #include "view_models/piece_kind_model.h"
 
+namespace morvane {
+class GameState;
+}
+
 namespace morvane::app {
 
 // One piece of the round as QML sees it. The object stays the same for the
@@ -87,8 +91,11 @@ class PieceRegistry {
  public:
   explicit PieceRegistry(QObject* owner) : owner_(owner) {}
 
-  // The object for `piece`, made on first sight and refreshed; null for null.
+  // The object for `piece`, made (and read) on first sight; null for null.
   PieceModel* get(const PiecePtr& piece);
+  // Reads every piece on the board, in the shop and in the inventory again,
+  // each once; the models then only look their objects up.
+  void refresh(const GameState& state);
   // The object of the piece with this id, if it was ever seen.
   PieceModel* find(const Uuid& id) const;
 
