@@ -17,7 +17,8 @@ namespace {
 class TreeResolver final : public EventResolver<GameState> {
  public:
   int fanout = 4;
-  EventPtr resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& e, GameState&) const override {
+  EventPtr resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& e,
+                                 GameState&) const override {
     for (int i = 0; i < fanout; ++i) e->addPostEvent(makeEvent<TurnEvent>());
     return e;
   }
@@ -30,10 +31,7 @@ class TreeResolver final : public EventResolver<GameState> {
 class CountingHandler final : public EventHandler<GameState> {
  public:
   std::int64_t handled = 0;
-  Task<void> handleVoidEvent(std::shared_ptr<VoidEvent>, GameState&) override {
-    ++handled;
-    return {};
-  }
+  void handleVoidEvent(const VoidEvent&, GameState&) override { ++handled; }
 };
 
 class BenchHost final : public EventPipeline::Host {
@@ -42,7 +40,7 @@ class BenchHost final : public EventPipeline::Host {
   GameState& gameState() override { return state; }
   void setRunning(bool) override {}
   void notifyObservers() override {}
-  Task<void> recordRoundEvent(const EventPtr&) override { return {}; }
+  void recordRoundEvent(const EventPtr&) override {}
   Task<void> handleOwnEvent(const EventPtr&) override { return {}; }
 };
 
@@ -66,12 +64,15 @@ void BM_DispatchEventTree(benchmark::State& st) {
   EventPipeline pipeline(host, resolver, handler, scheduler);
   std::int64_t events = 0;
   for (auto _ : st) {
-    auto run = [](EventPipeline& p) -> Task<void> { co_await p.dispatch(makeEvent<BeginTurnEvent>()); };
+    auto run = [](EventPipeline& p) -> Task<void> {
+      co_await p.dispatch(makeEvent<BeginTurnEvent>());
+    };
     spawn(run(pipeline));
     scheduler.run();
     events += 1 + resolver.fanout + resolver.fanout * resolver.fanout;
   }
-  st.counters["handledEvents/s"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate);
+  st.counters["handledEvents/s"] =
+      benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate);
   st.counters["boardPieces"] = static_cast<double>(host.state.board.pieces.size());
   Logger::setSink(nullptr);
 }

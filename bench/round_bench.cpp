@@ -16,8 +16,10 @@ void BM_GreedyRounds(benchmark::State& st) {
     rounds += summary["rounds"].get<std::int64_t>();
     events += summary["events"].get<std::int64_t>();
   }
-  st.counters["rounds/s"] = benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kIsRate);
-  st.counters["handledEvents/s"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate);
+  st.counters["rounds/s"] =
+      benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kIsRate);
+  st.counters["handledEvents/s"] =
+      benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GreedyRounds)->Unit(benchmark::kMillisecond);
 

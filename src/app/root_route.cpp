@@ -15,10 +15,6 @@ namespace morvane::app {
 namespace {
 RootRoute* g_current = nullptr;
 
-Task<void> mergeThenSave(StatisticsProvider* statistics, PlayerSaveProvider* save) {
-  co_await statistics->mergeIntoBestRoundStatistics();
-  co_await save->save();
-}
 }  // namespace
 
 RootRoute::RootRoute(QObject* parent)
@@ -74,7 +70,8 @@ void RootRoute::setWindowManager(WindowManager* windowManager) {
 }
 
 void RootRoute::mergeRoundAndSave() {
-  spawn(mergeThenSave(statisticsStore_.get(), playerSaveStore_.get()), "GameOverScreen");
+  statisticsStore_->mergeIntoBestRoundStatistics();
+  spawn(playerSaveStore_->save(), "GameOverScreen");
 }
 
 void RootRoute::exitGame() {

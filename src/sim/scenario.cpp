@@ -472,7 +472,7 @@ nlohmann::ordered_json runScenario(const Json& doc) {
   RoundRunner round(statistics, achievements, setup.seed);
   applySetup(round.game(), setup);
   round.settle();
-  round.run(statistics.clearRoundStatistics());
+  statistics.clearRoundStatistics();
 
   std::vector<std::string> events;
   auto sub = round.game().gameEventStream().listen(

@@ -72,7 +72,7 @@ class GameScreenTest : public QObject {
     state().board.addPiece(p);
     GameEventHandlerService::addToTurnOrder(state(), p);
     // Recomputes the moves and notifies, as any handled event would.
-    spawn(game().updatePieceMoves());
+    game().updatePieceMoves();
     scheduler_.run();
     return p;
   }

@@ -145,7 +145,7 @@ class ProfileScreensTest : public QObject {
     for (int i = 0; i < count; ++i) {
       achievements.achievements[i].progress = achievements.achievements[i].data->goal;
     }
-    run(root_->achievementsStore().updateAchievements(achievements));
+    root_->achievementsStore().updateAchievements(achievements);
   }
 
  private slots:
@@ -306,8 +306,8 @@ class ProfileScreensTest : public QObject {
       best.*counters[i] = i + 1;
       total.*counters[i] = 100 + i;
     }
-    run(root_->statisticsStore().updateBestRoundStatistics(std::make_shared<Statistics>(best)));
-    run(root_->statisticsStore().updateCumulativeStatistics(std::make_shared<Statistics>(total)));
+    root_->statisticsStore().updateBestRoundStatistics(std::make_shared<Statistics>(best));
+    root_->statisticsStore().updateCumulativeStatistics(std::make_shared<Statistics>(total));
     open("StatisticsScreen");
     const auto lines = [&](const char* surface) {
       QStringList shown;
@@ -328,7 +328,7 @@ class ProfileScreensTest : public QObject {
                           "Rounds played: 109"}));
 
     // A later change reaches the screen.
-    run(root_->statisticsStore().incrementRoundsPlayed());
+    root_->statisticsStore().incrementRoundsPlayed();
     QCOMPARE(lines("cumulativeSurface").last(), QStringLiteral("Rounds played: 110"));
     QTest::qWait(50);
     auto* entry = find(QStringLiteral("entry_roundsPlayed"));
@@ -357,8 +357,8 @@ class ProfileScreensTest : public QObject {
   }
 
   void pressingANewAchievementClearsItsMark() {
-    run(root_->achievementsStore().addRoundGameEvent(std::make_shared<GameLoseEvent>()));
-    run(root_->achievementsStore().updateRoundAchievementsProgress());
+    root_->achievementsStore().addRoundGameEvent(std::make_shared<GameLoseEvent>());
+    root_->achievementsStore().updateRoundAchievementsProgress();
     open("AchievementsScreen");
     auto* tile = find(QStringLiteral("tile_Get up again"));
     QVERIFY(find(QStringLiteral("newMark"), tile)->isVisible());
@@ -417,7 +417,7 @@ class ProfileScreensTest : public QObject {
     for (auto& a : achievements.achievements) {
       if (QString::fromStdString(a.data->title) == title) a.progress = progress;
     }
-    run(root_->achievementsStore().updateAchievements(achievements));
+    root_->achievementsStore().updateAchievements(achievements);
     open("AchievementsScreen");
     click(find(QStringLiteral("tileButton"), find(QStringLiteral("tile_") + title)));
     auto* details = find(QStringLiteral("detailsSurface"));

@@ -214,10 +214,10 @@ class AchievementsProviderTest : public ::testing::Test {
 
   // What the round meta state does from the beginning to the end of a round.
   void playRound(const EventList& events) {
-    run(provider.clearRoundGameEvents());
-    run(provider.markAllAchievementsAsSeen());
-    for (const auto& e : events) run(provider.addRoundGameEvent(e));
-    run(provider.updateRoundAchievementsProgress());
+    provider.clearRoundGameEvents();
+    provider.markAllAchievementsAsSeen();
+    for (const auto& e : events) provider.addRoundGameEvent(e);
+    provider.updateRoundAchievementsProgress();
   }
 
   const Achievement& get(const std::string& title) const {
@@ -312,14 +312,13 @@ TEST_F(AchievementsProviderTest, SeenFlagsAndRoundEventsAreClearedOnRequest) {
   ASSERT_TRUE(get("Hunter king").isNew);
   EXPECT_EQ(provider.roundGameEvents().size(), 3u);
 
-  run(provider.markAchievementAsSeen(
-      Achievement{std::make_shared<Win1AchievementData>(), 0, true}));
+  provider.markAchievementAsSeen(Achievement{std::make_shared<Win1AchievementData>(), 0, true});
   EXPECT_FALSE(get("Novice").isNew);
   EXPECT_TRUE(get("Hunter king").isNew);
 
-  run(provider.clearRoundGameEvents());
+  provider.clearRoundGameEvents();
   EXPECT_TRUE(provider.roundGameEvents().empty());
-  run(provider.markAllAchievementsAsSeen());
+  provider.markAllAchievementsAsSeen();
   EXPECT_FALSE(get("Hunter king").isNew);
 }
 
@@ -327,16 +326,15 @@ TEST_F(AchievementsProviderTest, EveryOperationNotifiesOnceAndEventsKeepTheirOrd
   int notifications = 0;
   auto subscription = provider.listen([&] { ++notifications; });
   EventPtr first = makeEvent<BeginTurnEvent>(), second = makeEvent<EndTurnEvent>();
-  Task<void> added = provider.addRoundGameEvent(first);  // applied before anything runs
+  provider.addRoundGameEvent(first);
   EXPECT_EQ(provider.roundGameEvents(), EventList{first});
-  run(std::move(added));
-  run(provider.addRoundGameEvent(second));
+  provider.addRoundGameEvent(second);
   EXPECT_EQ(provider.roundGameEvents(), (EventList{first, second}));
-  run(provider.updateRoundAchievementsProgress());
-  run(provider.markAchievementAsSeen(provider.achievements().achievements[0]));
-  run(provider.markAllAchievementsAsSeen());
-  run(provider.clearRoundGameEvents());
-  run(provider.updateAchievements(Achievements()));
+  provider.updateRoundAchievementsProgress();
+  provider.markAchievementAsSeen(provider.achievements().achievements[0]);
+  provider.markAllAchievementsAsSeen();
+  provider.clearRoundGameEvents();
+  provider.updateAchievements(Achievements());
   EXPECT_EQ(notifications, 7);
 }
 
@@ -349,7 +347,7 @@ TEST_F(AchievementsProviderTest, LoadedProgressIsMergedByTitleIntoTheFullCatalog
                              Achievement{service.getAchievementData("Novice"), 5, false},
                              Achievement{service.getAchievementData("Get up again"), 0, false}});
   const Achievements* before = &provider.achievements();
-  run(provider.updateAchievements(loaded));
+  provider.updateAchievements(loaded);
 
   const auto& list = provider.achievements().achievements;
   EXPECT_EQ(&provider.achievements(), before);

@@ -5,6 +5,7 @@
 #include "data/pieces/enemy_pieces/enemy_pieces.h"
 #include "data/pieces/player_pieces/player_pieces.h"
 #include "round_fixture.h"
+#include "services/game_service.h"
 
 namespace morvane {
 namespace {
@@ -195,7 +196,7 @@ TEST(ControllerRefusals, KingMovesAndTurnStartsOutsideTheirChecks) {
        [](GameProvider& g) {
          return g.moveKing({0, 1});
        }},
-      {"begin while paused", [](RoundFixture& r) { r.run(r.meta.pause()); },
+      {"begin while paused", [](RoundFixture& r) { r.meta.pause(); },
        [](GameProvider& g) { return g.beginTurn(); }},
       {"begin while running", [](RoundFixture& r) { r.meta.markRunning(); },
        [](GameProvider& g) { return g.beginTurn(); }},
@@ -334,6 +335,49 @@ TEST_F(Controller, SameSeedSameShopsAndWavesAndARerollShiftsThem) {
   EXPECT_NE(playTwoWaves(false), playTwoWaves(true));
 }
 
+// Moves are only worked out again where the board changed; after any handled
+// event they must equal a full computation from the board as it stands.
+TEST(ControllerMoves, KeptMovesEqualAFullComputationAfterEveryEvent) {
+  for (std::int64_t seed : {1, 7, 38}) {
+    SCOPED_TRACE(seed);
+    RoundFixture r(seed);
+    int checked = 0, mismatches = 0;
+    r.game.afterEventHandled = [&](const EventPtr&) {
+      r.game.recomputePieceMoves();
+      for (const auto& piece : r.s.board.pieces) {
+        const auto full =
+            GameService::instance().getPieceMoves(r.s.board, *piece->data, piece->coord);
+        const auto& kept = r.game.getMovesOf(piece);
+        bool same = kept.size() == full.size();
+        for (std::size_t i = 0; same && i < full.size(); ++i) {
+          same = kept[i].coord == full[i].coord && kept[i].targetType == full[i].targetType &&
+                 kept[i].effect == full[i].effect;
+        }
+        mismatches += same ? 0 : 1;
+        ++checked;
+      }
+    };
+    // Buy and place whatever the shop offers, nearest placement first, so the
+    // board fills, fights, loses pieces and moves them around.
+    for (int turn = 0; turn < 12 && !r.meta.finished(); ++turn) {
+      for (int slot = 0; slot < static_cast<int>(Shop::kSlots); ++slot) {
+        const auto& piece = r.s.shop.slots[static_cast<std::size_t>(slot)];
+        if (!piece || !r.game.canBuyPiece(slot)) continue;
+        for (const Coord& c : r.game.getPiecePlacementCoords()) {
+          if (!r.game.canPlacePiece(c, piece)) continue;
+          r.run(r.game.placePiece(c, piece));
+          break;
+        }
+      }
+      if (const auto steps = r.game.kingMoveCoords(); !steps.empty())
+        r.run(r.game.moveKing(steps.front()));
+      r.run(r.game.beginTurn());
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_EQ(mismatches, 0);
+  }
+}
+
 TEST(GameMeta, StateMachineFollowsItsTable) {
   VirtualScheduler scheduler;
   ScopedScheduler scope(scheduler);
@@ -348,20 +392,20 @@ TEST(GameMeta, StateMachineFollowsItsTable) {
   meta.markRunning();
   EXPECT_EQ(meta.state(), GameMetaState::initializing)
       << "dispatches during set-up do not make it running";
-  runTask(scheduler, meta.begin());
+  meta.begin();
   EXPECT_EQ(meta.state(), GameMetaState::idle);
   meta.markRunning();
-  meta.requestPause();
+  meta.pause();
   EXPECT_EQ(meta.state(), GameMetaState::running) << "no pause while running";
   meta.markIdle();
-  meta.requestPause();
+  meta.pause();
   EXPECT_EQ(meta.state(), GameMetaState::paused);
   meta.markRunning();
   meta.markIdle();
   EXPECT_EQ(meta.state(), GameMetaState::paused);
   EXPECT_EQ(notes, 8) << "every request notifies, changed or not";
-  runTask(scheduler, meta.unpause());
-  runTask(scheduler, meta.lose());
+  meta.unpause();
+  meta.lose();
   EXPECT_EQ(meta.state(), GameMetaState::lost);
   EXPECT_EQ(statistics.cumulativeStatistics()->roundsPlayed, 1);
   EXPECT_EQ(statistics.cumulativeStatistics()->roundsWon, 0);

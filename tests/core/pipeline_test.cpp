@@ -53,10 +53,9 @@ class TracingEffectData final : public EffectData {
 
 class RecordingHandler final : public EventHandler<GameState> {
  public:
-  std::function<void(const EventPtr&)> onHandle;
-  Task<void> handleEvent(const EventPtr& e, GameState&) override {
+  std::function<void(const Event&)> onHandle;
+  void handleEvent(const Event& e, GameState&) override {
     if (onHandle) onHandle(e);
-    return {};
   }
 };
 
@@ -77,8 +76,8 @@ struct PipelineTest : ::testing::Test, EventPipeline::Host {
   Subscription streamSub;
 
   PipelineTest() {
-    global.onHandle = [this](const EventPtr& e) {
-      trace.push_back(e->toString() + "@" + std::to_string(scheduler.now()));
+    global.onHandle = [this](const Event& e) {
+      trace.push_back(e.toString() + "@" + std::to_string(scheduler.now()));
       steps.push_back("global");
     };
     streamSub =
@@ -93,10 +92,7 @@ struct PipelineTest : ::testing::Test, EventPipeline::Host {
     ++notifications;
     maxRunning = std::max(maxRunning, pipeline.runningCount());
   }
-  Task<void> recordRoundEvent(const EventPtr&) override {
-    steps.push_back("keeper");
-    return {};
-  }
+  void recordRoundEvent(const EventPtr&) override { steps.push_back("keeper"); }
   Task<void> handleOwnEvent(const EventPtr&) override {
     steps.push_back("own");
     return {};
@@ -245,9 +241,9 @@ TEST_F(PipelineTest, AResolverErrorReachesTheAwaiterAndTheRoundGoesIdle) {
 }
 
 TEST_F(PipelineTest, AHandlerMayStartADispatchThatIsHandledInsideTheCurrentOne) {
-  global.onHandle = [this](const EventPtr& e) {
-    trace.push_back(e->toString() + "@" + std::to_string(scheduler.now()));
-    if (e->kind() == EventKind::BeginTurnEvent) {
+  global.onHandle = [this](const Event& e) {
+    trace.push_back(e.toString() + "@" + std::to_string(scheduler.now()));
+    if (e.kind() == EventKind::BeginTurnEvent) {
       spawn([](EventPipeline& p) -> Task<void> {
         co_await p.dispatch(makeEvent<TurnEvent>());
       }(pipeline));

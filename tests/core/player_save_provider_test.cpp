@@ -186,7 +186,7 @@ TEST_F(ProfileTest, AchievementsMissingFromTheFileStayAtZeroAndAreWrittenBack) {
 TEST_F(ProfileTest, CreatingAProfileWaitsASecondAndWritesTheDefaults) {
   start();
   run(options.updateOptions(Options().copyWith({.masterVolume = 0.4})));
-  run(statistics.incrementPiecesKilled());
+  statistics.incrementPiecesKilled();
 
   std::vector<std::pair<std::int64_t, bool>> savingSeen;
   auto sub =
@@ -216,8 +216,8 @@ TEST_F(ProfileTest, SavingWritesWhatTheKeepersHoldWhenTheWriteHappens) {
 
   run(provider.createSave("Ada"));
   run(options.updateOptions(Options().copyWith({.uiScaling = 1.2})));
-  run(statistics.incrementTurnsSurvived());
-  run(achievements.updateAchievements(Achievements()));
+  statistics.incrementTurnsSurvived();
+  achievements.updateAchievements(Achievements());
 
   fileSystem->lookupDelays = {200};
   const std::int64_t t0 = scheduler.now();
@@ -226,7 +226,7 @@ TEST_F(ProfileTest, SavingWritesWhatTheKeepersHoldWhenTheWriteHappens) {
   scheduler.runUntil(t0 + 1000);
   EXPECT_FALSE(provider.isSaving());
   // Counted after the wait but before the folder lookup ended: still written.
-  runTask(scheduler, statistics.incrementTurnsSurvived());
+  statistics.incrementTurnsSurvived();
   EXPECT_EQ(scheduler.now(), t0 + 1000);
   scheduler.run();
   EXPECT_EQ(scheduler.now(), t0 + 1200);
@@ -276,7 +276,7 @@ TEST_F(ProfileTest, AFailedWriteIsReportedUntilAWriteGoesThrough) {
   fileSystem->full = true;
   int notified = 0;
   auto subscription = provider.listen([&] { ++notified; });
-  run(statistics.incrementPiecesBought());
+  statistics.incrementPiecesBought();
   run(provider.save());
   ASSERT_TRUE(provider.writeError());
   EXPECT_NE(provider.writeError()->find("No space left on device"), std::string::npos);
@@ -305,7 +305,7 @@ TEST_F(ProfileTest, AProfileAtTheOldPlaceIsReadAndThenWrittenToTheNewOne) {
   EXPECT_EQ(provider.playerSave()->playerName, "Ada");
   EXPECT_EQ(readText(saveFile), old);
 
-  run(statistics.incrementPiecesBought());
+  statistics.incrementPiecesBought();
   run(provider.save());
   EXPECT_EQ(PlayerSave::decode(readText(saveFile)).cumulativeStatistics->piecesBought, 1);
   EXPECT_EQ(readText(legacy), old);  // kept for older copies of the game

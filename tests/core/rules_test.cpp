@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "async/virtual_scheduler.h"
+#include "data/effects/poison_effect_data.h"
+#include "data/pieces/player_pieces/player_pieces.h"
 #include "rules_fixture.h"
 #include "services/game_event_handler_service.h"
 #include "services/game_service.h"
@@ -111,6 +113,31 @@ std::vector<MoveTargetType> rayTypes(const EffectDataPtr& effect, bool moverIsPl
   return types;
 }
 
+// Only the kinds a rule hooks are offered to it; the set follows the hooks
+// written, the data a piece carries now, and a resolver that takes every event.
+TEST(ResolverKinds, RulesAreOfferedOnlyTheKindsTheyHook) {
+  const PlayerRook1PieceData rook;
+  EXPECT_TRUE(rook.mayResolve(EventKind::DamagePieceEvent));
+  EXPECT_FALSE(rook.mayResolve(EventKind::BeginTurnEvent));
+  const PlayerKingPieceData king;
+  for (auto kind : {EventKind::DamagePieceEvent, EventKind::BeginTurnEvent, EventKind::VoidEvent})
+    EXPECT_FALSE(king.mayResolve(kind));
+  EXPECT_TRUE(PoisonEffectData::instance()->mayResolve(EventKind::BeginTurnEvent));
+  EXPECT_FALSE(PoisonEffectData::instance()->mayResolve(EventKind::DamagePieceEvent));
+
+  auto piece = std::make_shared<BoardPiece>(std::make_shared<PlayerKingPieceData>(), Coord{0, 0});
+  EXPECT_FALSE(piece->mayResolve(EventKind::DamagePieceEvent));
+  piece->data = std::make_shared<PlayerRook1PieceData>();
+  EXPECT_TRUE(piece->mayResolve(EventKind::DamagePieceEvent)) << "a piece asks its data now";
+
+  struct Everything final : EventResolver<GameState> {
+    EventPtr resolveEvent(const EventPtr& e, GameState&) const override { return e; }
+  };
+  EXPECT_EQ(EventResolver<GameState>::hookedKindsOf<Everything>(), EventKindSet::all());
+  struct Nothing final : EventResolver<GameState> {};
+  EXPECT_TRUE(EventResolver<GameState>::hookedKindsOf<Nothing>().empty());
+}
+
 TEST(GameServiceTest, AChainStopsAtTheFirstPieceAndClassifiesBySide) {
   using T = MoveTargetType;
   auto damage = std::make_shared<FoeEffect>();
@@ -154,7 +181,7 @@ struct HandlerTest : ::testing::Test {
 
   template <class E, class... A>
   void handle(A&&... args) {
-    runTask(scheduler, h.handleEvent(makeEvent<E>(std::forward<A>(args)...), s));
+    h.handleEvent(*makeEvent<E>(std::forward<A>(args)...), s);
   }
 };
 
@@ -253,9 +280,10 @@ TEST_F(HandlerTest, TurnsBeginAndEndWithTheirResets) {
   handle<ExecutePieceTurnEvent>(p);
   EXPECT_EQ(s.actingPiece, p);
   EXPECT_TRUE(p->hasActed);
-  std::int64_t start = scheduler.now();
+  EXPECT_EQ(h.pauseBeforeMs(*makeEvent<EndTurnEvent>()), 200)
+      << "the board rests before a turn ends";
+  EXPECT_EQ(h.pauseBeforeMs(*makeEvent<BeginTurnEvent>()), 0);
   handle<EndTurnEvent>();
-  EXPECT_EQ(scheduler.now() - start, 200);
   EXPECT_TRUE(s.canPlace);
   EXPECT_TRUE(s.canMoveKing);
   EXPECT_EQ(s.actingPiece, nullptr);

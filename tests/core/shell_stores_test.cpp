@@ -89,7 +89,7 @@ TEST_F(ShellStoresTest, SetScreenStoresSwooshesLogsAndNotifies) {
   EXPECT_EQ(menu.screen(), MenuOption::menu);
   int notified = 0;
   menu.addListener([&] { ++notified; });
-  runTask(scheduler, menu.setScreen(MenuOption::options));
+  menu.setScreen(MenuOption::options);
   scheduler.run();
 
   EXPECT_EQ(menu.screen(), MenuOption::options);

@@ -114,28 +114,28 @@ class StatisticsProviderTest : public ::testing::Test {
 TEST_F(StatisticsProviderTest, IncrementsAddToRoundAndCumulativeButNotBestRound) {
   struct Case {
     const char* name;
-    std::function<Task<void>(StatisticsProvider&)> op;
+    std::function<void(StatisticsProvider&)> op;
     std::int64_t Statistics::*counter;
     std::int64_t added;
   };
   const Case cases[] = {
-      {"turns", [](auto& p) { return p.incrementTurnsSurvived(); }, &Statistics::turnsSurvived, 1},
-      {"kills", [](auto& p) { return p.incrementPiecesKilled(); }, &Statistics::piecesKilled, 1},
-      {"lost", [](auto& p) { return p.incrementPiecesLost(); }, &Statistics::piecesLost, 1},
-      {"bought", [](auto& p) { return p.incrementPiecesBought(); }, &Statistics::piecesBought, 1},
-      {"dealt", [](auto& p) { return p.incrementDamageDealt(7); }, &Statistics::damageDealt, 7},
-      {"taken", [](auto& p) { return p.incrementDamageTaken(4); }, &Statistics::damageTaken, 4},
-      {"gained", [](auto& p) { return p.incrementPawnsGained(3); }, &Statistics::pawnsGained, 3},
-      {"spent", [](auto& p) { return p.incrementPawnsSpent(9); }, &Statistics::pawnsSpent, 9},
-      {"won", [](auto& p) { return p.incrementRoundsWon(); }, &Statistics::roundsWon, 1},
-      {"played", [](auto& p) { return p.incrementRoundsPlayed(); }, &Statistics::roundsPlayed, 1},
+      {"turns", [](auto& p) { p.incrementTurnsSurvived(); }, &Statistics::turnsSurvived, 1},
+      {"kills", [](auto& p) { p.incrementPiecesKilled(); }, &Statistics::piecesKilled, 1},
+      {"lost", [](auto& p) { p.incrementPiecesLost(); }, &Statistics::piecesLost, 1},
+      {"bought", [](auto& p) { p.incrementPiecesBought(); }, &Statistics::piecesBought, 1},
+      {"dealt", [](auto& p) { p.incrementDamageDealt(7); }, &Statistics::damageDealt, 7},
+      {"taken", [](auto& p) { p.incrementDamageTaken(4); }, &Statistics::damageTaken, 4},
+      {"gained", [](auto& p) { p.incrementPawnsGained(3); }, &Statistics::pawnsGained, 3},
+      {"spent", [](auto& p) { p.incrementPawnsSpent(9); }, &Statistics::pawnsSpent, 9},
+      {"won", [](auto& p) { p.incrementRoundsWon(); }, &Statistics::roundsWon, 1},
+      {"played", [](auto& p) { p.incrementRoundsPlayed(); }, &Statistics::roundsPlayed, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Statistics roundBefore = *provider.roundStatistics();
     const Statistics cumulativeBefore = *provider.cumulativeStatistics();
     const int notified = notifications;
-    Task<void> done = c.op(provider);  // applied at once, without running the scheduler
+    c.op(provider);
     Statistics roundExpected = roundBefore, cumulativeExpected = cumulativeBefore;
     roundExpected.*c.counter += c.added;
     cumulativeExpected.*c.counter += c.added;
@@ -147,10 +147,10 @@ TEST_F(StatisticsProviderTest, IncrementsAddToRoundAndCumulativeButNotBestRound)
 }
 
 TEST_F(StatisticsProviderTest, UsageEntriesAreCreatedOnFirstCountInBothRecords) {
-  run(provider.incrementPieceUsage("Rook"));
-  run(provider.incrementPieceUsage("Rook"));
-  run(provider.incrementPieceUsage("Castle"));
-  run(provider.incrementEffectUsage("Heal"));
+  provider.incrementPieceUsage("Rook");
+  provider.incrementPieceUsage("Rook");
+  provider.incrementPieceUsage("Castle");
+  provider.incrementEffectUsage("Heal");
   for (const auto& record : {provider.roundStatistics(), provider.cumulativeStatistics()}) {
     EXPECT_EQ(record->pieceUsage.count("Rook"), 2);
     EXPECT_EQ(record->pieceUsage.count("Castle"), 1);
@@ -169,20 +169,20 @@ TEST_F(StatisticsProviderTest, MergeKeepsTheLargerValueOfEachPerRoundCounter) {
   best->pawnsGained = 20;
   best->roundsWon = 2;  // as loaded from an older profile
   best->pieceUsage.add("Bishop", 4);
-  run(provider.updateBestRoundStatistics(best));
+  provider.updateBestRoundStatistics(best);
 
-  for (int i = 0; i < 6; ++i) run(provider.incrementPiecesKilled());
-  for (int i = 0; i < 12; ++i) run(provider.incrementPiecesLost());
-  run(provider.incrementDamageTaken(10));
-  run(provider.incrementDamageDealt(99));
-  run(provider.incrementTurnsSurvived());
-  run(provider.incrementPawnsSpent(5));
-  run(provider.incrementRoundsPlayed());
-  run(provider.incrementRoundsWon());
-  run(provider.incrementPieceUsage("Rook"));
-  run(provider.incrementEffectUsage("Heal"));
+  for (int i = 0; i < 6; ++i) provider.incrementPiecesKilled();
+  for (int i = 0; i < 12; ++i) provider.incrementPiecesLost();
+  provider.incrementDamageTaken(10);
+  provider.incrementDamageDealt(99);
+  provider.incrementTurnsSurvived();
+  provider.incrementPawnsSpent(5);
+  provider.incrementRoundsPlayed();
+  provider.incrementRoundsWon();
+  provider.incrementPieceUsage("Rook");
+  provider.incrementEffectUsage("Heal");
   const int notified = notifications;
-  run(provider.mergeIntoBestRoundStatistics());
+  provider.mergeIntoBestRoundStatistics();
 
   const Statistics& merged = *provider.bestRoundStatistics();
   EXPECT_EQ(merged.piecesKilled, 8);  // 6 < 8
@@ -203,14 +203,14 @@ TEST_F(StatisticsProviderTest, MergeKeepsTheLargerValueOfEachPerRoundCounter) {
 }
 
 TEST_F(StatisticsProviderTest, ClearingTheRoundTouchesNothingElse) {
-  run(provider.incrementPiecesKilled());
-  run(provider.incrementPieceUsage("Rook"));
-  run(provider.mergeIntoBestRoundStatistics());
+  provider.incrementPiecesKilled();
+  provider.incrementPieceUsage("Rook");
+  provider.mergeIntoBestRoundStatistics();
   const auto oldRound = provider.roundStatistics();
   const Statistics cumulative = *provider.cumulativeStatistics();
   const Statistics best = *provider.bestRoundStatistics();
 
-  run(provider.clearRoundStatistics());
+  provider.clearRoundStatistics();
 
   EXPECT_EQ(*provider.roundStatistics(), Statistics::raw());
   EXPECT_NE(provider.roundStatistics().get(), oldRound.get());  // a new record, not zeroed in place
@@ -222,15 +222,15 @@ TEST_F(StatisticsProviderTest, ClearingTheRoundTouchesNothingElse) {
 TEST_F(StatisticsProviderTest, LoadedRecordsBecomeTheProvidersOwn) {
   auto best = std::make_shared<Statistics>(sample());
   auto cumulative = std::make_shared<Statistics>(sample());
-  run(provider.updateBestRoundStatistics(best));
-  run(provider.updateCumulativeStatistics(cumulative));
+  provider.updateBestRoundStatistics(best);
+  provider.updateCumulativeStatistics(cumulative);
   EXPECT_EQ(provider.bestRoundStatistics().get(), best.get());
   EXPECT_EQ(provider.cumulativeStatistics().get(), cumulative.get());
   EXPECT_EQ(notifications, 2);
 
-  run(provider.incrementPiecesKilled());
+  provider.incrementPiecesKilled();
   EXPECT_EQ(cumulative->piecesKilled, 3);  // the shared object itself counts on
-  EXPECT_THROW(run(provider.updateBestRoundStatistics(nullptr)), std::invalid_argument);
+  EXPECT_THROW(provider.updateBestRoundStatistics(nullptr), std::invalid_argument);
 }
 
 }  // namespace

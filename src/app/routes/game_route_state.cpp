@@ -36,11 +36,6 @@ Task<void> releaseWhenQuiet(std::shared_ptr<GameProvider> game,
   (void)meta;
 }
 
-Task<void> abandonRound(std::shared_ptr<GameMetaProvider> meta) {
-  co_await meta->unpause();
-  co_await meta->lose();
-}
-
 }  // namespace
 
 GameRouteState::GameRouteState(QObject* parent)
@@ -191,12 +186,13 @@ void GameRouteState::start() {
       "GameRoute");
 }
 
-void GameRouteState::pause() { spawn(meta_->pause(), "GameMetaProvider"); }
-void GameRouteState::unpause() { spawn(meta_->unpause(), "GameMetaProvider"); }
+void GameRouteState::pause() { meta_->pause(); }
+void GameRouteState::unpause() { meta_->unpause(); }
 void GameRouteState::abandon() {
   // Only a paused round can be abandoned, and only once.
   if (meta_->state() != GameMetaState::paused) return;
-  spawn(abandonRound(meta_), "PauseScreen");
+  meta_->unpause();
+  meta_->lose();
 }
 
 void GameRouteState::back() {

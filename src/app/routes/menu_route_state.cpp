@@ -77,12 +77,11 @@ void MenuRouteState::setScreen(const QString& screen) {
     Logger::log("Unknown screen " + screen.toStdString(), *this);
     return;
   }
-  spawn(menu_->setScreen(*option), "MenuProvider");
+  menu_->setScreen(*option);
 }
 
 void MenuRouteState::back() {
-  if (menu_->screen() != MenuOption::menu)
-    spawn(menu_->setScreen(MenuOption::menu), "MenuProvider");
+  if (menu_->screen() != MenuOption::menu) menu_->setScreen(MenuOption::menu);
 }
 
 }  // namespace morvane::app

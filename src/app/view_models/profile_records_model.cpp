@@ -130,7 +130,7 @@ void AchievementListModel::press(int row) {
   const Achievement& achievement = list[static_cast<std::size_t>(row)];
   const QString title = QString::fromStdString(achievement.data->title);
   // Completes at once, so the tile below is drawn without its "NEW!".
-  spawn(store_.markAchievementAsSeen(achievement), "AchievementsProvider");
+  store_.markAchievementAsSeen(achievement);
   selectedTitle_ = selectedTitle_ == title ? QString() : title;
   sync();
 }

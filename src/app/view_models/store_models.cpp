@@ -139,7 +139,7 @@ QVariantList AchievementsModel::newAchievements() const {
 void AchievementsModel::markAchievementAsSeen(const QString& title) {
   for (const Achievement& a : store_.achievements().achievements) {
     if (QString::fromStdString(a.data->title) == title) {
-      spawn(store_.markAchievementAsSeen(a), "AchievementsProvider");
+      store_.markAchievementAsSeen(a);
       return;
     }
   }

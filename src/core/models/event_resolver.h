@@ -1,18 +1,44 @@
 #pragma once
 
-#include "async/task.h"
+#include <cstdint>
+#include <type_traits>
+
 #include "models/events.h"
 
 namespace morvane {
 
-// Offers events to rules, which are stateless (hooks are const). Each kind has a hook named after
-// it; a hook returns the event to continue with: the same one (maybe with events attached), or a
-// replacement that every later resolver sees instead. Defaults return the event
-// unchanged.
+// A set of event kinds.
+class EventKindSet {
+ public:
+  static_assert(kEventKindCount <= 64, "one bit per kind");
+  static constexpr EventKindSet all() { return EventKindSet(~std::uint64_t{0}); }
+  constexpr EventKindSet() = default;
+  constexpr void add(EventKind kind) { bits_ |= bit(kind); }
+  constexpr bool contains(EventKind kind) const { return (bits_ & bit(kind)) != 0; }
+  constexpr bool empty() const { return bits_ == 0; }
+  constexpr bool operator==(const EventKindSet&) const = default;
+
+ private:
+  constexpr explicit EventKindSet(std::uint64_t bits) : bits_(bits) {}
+  static constexpr std::uint64_t bit(EventKind kind) {
+    return std::uint64_t{1} << static_cast<unsigned>(kind);
+  }
+  std::uint64_t bits_ = 0;
+};
+
+// Offers events to rules, which are stateless (hooks are const). Each kind has a
+// hook named after it; a hook returns the event to continue with: the same one
+// (maybe with events attached), or a replacement that every later resolver sees
+// instead. Defaults return the event unchanged.
 template <class C>
 class EventResolver {
  public:
   virtual ~EventResolver() = default;
+
+  // Whether `resolveEvent` may do anything with an event of `kind`. Most rules
+  // hook one or two kinds, and the pipeline asks this before every offer, so a
+  // board full of pieces costs little for the events nobody hooks.
+  virtual bool mayResolve(EventKind kind) const { return hooked_.contains(kind); }
 
   // Calls the hook of the event's kind.
   virtual EventPtr resolveEvent(const EventPtr& event, C& context) const {
@@ -33,46 +59,72 @@ class EventResolver {
   }
   MORVANE_EVENT_KINDS(MORVANE_RESOLVE_HOOK)
 #undef MORVANE_RESOLVE_HOOK
+
+  // The kinds whose hooks `Self` (or a base between it and this class)
+  // overrides; every kind when it overrides `resolveEvent` itself. Read from the
+  // member types, so it cannot drift from the hooks written.
+  template <class Self>
+  static constexpr EventKindSet hookedKindsOf() {
+    if constexpr (!std::is_same_v<decltype(&Self::resolveEvent),
+                                  decltype(&EventResolver::resolveEvent)>) {
+      return EventKindSet::all();
+    } else {
+      EventKindSet kinds;
+#define MORVANE_HOOKED_KIND(Name)                                           \
+  if constexpr (!std::is_same_v<decltype(&Self::resolve##Name),             \
+                                decltype(&EventResolver::resolve##Name)>) { \
+    kinds.add(EventKind::Name);                                             \
+  }
+      MORVANE_EVENT_KINDS(MORVANE_HOOKED_KIND)
+#undef MORVANE_HOOKED_KIND
+      return kinds;
+    }
+  }
+
+ protected:
+  // Called by a kind's constructor with its own class: events of other kinds
+  // are not offered to it. A kind that does not call it is offered every event.
+  template <class Self>
+  void offerOnlyHookedKinds() {
+    hooked_ = hookedKindsOf<Self>();
+  }
+
+ private:
+  EventKindSet hooked_ = EventKindSet::all();
 };
 
-// Resolves `event` over `resolvers` in order, each seeing the previous result.
-template <class C, class ResolverRange>
-EventPtr resolveOver(const ResolverRange& resolvers, EventPtr event, C& context) {
-  for (auto& r : resolvers) event = r->resolveEvent(event, context);
-  return event;
-}
-
-// Applies or reacts to events. Each kind has a method named after it, which may
-// complete at once (a default Task) or wait. Defaults do nothing.
+// Applies events to a context. Each kind has a method named after it; defaults
+// do nothing. Applying never waits: a handler that must let time pass before an
+// event takes effect says how long in `pauseBeforeMs`, and the pipeline waits.
 template <class C>
 class EventHandler {
  public:
   virtual ~EventHandler() = default;
 
-  virtual Task<void> handleEvent(const EventPtr& event, C& context) {
-    switch (event->kind()) {
+  // How long the pipeline waits before `handleEvent` applies `event`.
+  virtual std::int64_t pauseBeforeMs(const Event& event) const {
+    (void)event;
+    return 0;
+  }
+
+  // Calls the method of the event's kind.
+  virtual void handleEvent(const Event& event, C& context) {
+    switch (event.kind()) {
 #define MORVANE_HANDLE_CASE(Name) \
   case EventKind::Name:           \
-    return handle##Name(std::static_pointer_cast<Name>(event), context);
+    return handle##Name(static_cast<const Name&>(event), context);
       MORVANE_EVENT_KINDS(MORVANE_HANDLE_CASE)
 #undef MORVANE_HANDLE_CASE
     }
-    return Task<void>();
   }
 
-// Handlers may be coroutines that outlive the call, so they take their event by
-// value; the context must outlive the handling.
-#define MORVANE_HANDLE_HOOK(Name)                                            \
-  virtual Task<void> handle##Name(std::shared_ptr<Name> event, C& context) { \
-    (void)event;                                                             \
-    (void)context;                                                           \
-    return Task<void>();                                                     \
+#define MORVANE_HANDLE_HOOK(Name)                            \
+  virtual void handle##Name(const Name& event, C& context) { \
+    (void)event;                                             \
+    (void)context;                                           \
   }
   MORVANE_EVENT_KINDS(MORVANE_HANDLE_HOOK)
 #undef MORVANE_HANDLE_HOOK
 };
-
-// The context of handlers that need none (the game controller's reactions).
-struct NoContext {};
 
 }  // namespace morvane

@@ -6,25 +6,22 @@ namespace morvane {
 
 AchievementsProvider::AchievementsProvider() : achievements_(std::make_shared<Achievements>()) {}
 
-Task<void> AchievementsProvider::addRoundGameEvent(const EventPtr& event) {
+void AchievementsProvider::addRoundGameEvent(const EventPtr& event) {
   roundGameEvents_.push_back(event);
   notifyListeners();
-  return Task<void>();
 }
 
-Task<void> AchievementsProvider::clearRoundGameEvents() {
+void AchievementsProvider::clearRoundGameEvents() {
   roundGameEvents_.clear();
   notifyListeners();
-  return Task<void>();
 }
 
-Task<void> AchievementsProvider::markAllAchievementsAsSeen() {
+void AchievementsProvider::markAllAchievementsAsSeen() {
   for (auto& achievement : achievements_->achievements) achievement.isNew = false;
   notifyListeners();
-  return Task<void>();
 }
 
-Task<void> AchievementsProvider::updateRoundAchievementsProgress() {
+void AchievementsProvider::updateRoundAchievementsProgress() {
   for (auto& achievement : achievements_->achievements) {
     // A completed achievement never changes again, so it is not flagged twice.
     if (achievement.isComplete()) continue;
@@ -35,10 +32,9 @@ Task<void> AchievementsProvider::updateRoundAchievementsProgress() {
     if (achievement.isComplete()) achievement.isNew = true;
   }
   notifyListeners();
-  return Task<void>();
 }
 
-Task<void> AchievementsProvider::markAchievementAsSeen(const Achievement& seen) {
+void AchievementsProvider::markAchievementAsSeen(const Achievement& seen) {
   for (auto& achievement : achievements_->achievements) {
     if (*achievement.data == *seen.data) {
       achievement.isNew = false;
@@ -46,10 +42,9 @@ Task<void> AchievementsProvider::markAchievementAsSeen(const Achievement& seen) 
     }
   }
   notifyListeners();
-  return Task<void>();
 }
 
-Task<void> AchievementsProvider::updateAchievements(const Achievements& loaded) {
+void AchievementsProvider::updateAchievements(const Achievements& loaded) {
   for (auto& achievement : achievements_->achievements) {
     auto match = std::find_if(
         loaded.achievements.begin(), loaded.achievements.end(),
@@ -57,7 +52,6 @@ Task<void> AchievementsProvider::updateAchievements(const Achievements& loaded) 
     if (match != loaded.achievements.end()) achievement.progress = match->progress;
   }
   notifyListeners();
-  return Task<void>();
 }
 
 }  // namespace morvane

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "async/task.h"
 #include "models/achievements.h"
 #include "models/event.h"
 #include "providers/base_provider.h"
@@ -11,8 +10,8 @@
 namespace morvane {
 
 // Collects the events handled in the round and turns them into achievement
-// progress when the round ends. Every operation completes at once (the Task is
-// already done) and then notifies the observers.
+// progress when the round ends. Every operation notifies the observers once
+// done.
 class AchievementsProvider final : public BaseProvider {
  public:
   AchievementsProvider();
@@ -23,17 +22,17 @@ class AchievementsProvider final : public BaseProvider {
   const Achievements& achievements() const { return *achievements_; }
   std::shared_ptr<const Achievements> sharedAchievements() const { return achievements_; }
 
-  // Awaited for every handled event, so it only appends.
-  Task<void> addRoundGameEvent(const EventPtr& event);
-  Task<void> clearRoundGameEvents();
-  Task<void> markAllAchievementsAsSeen();
+  // Called for every handled event, so it only appends.
+  void addRoundGameEvent(const EventPtr& event);
+  void clearRoundGameEvents();
+  void markAllAchievementsAsSeen();
   // Adds the round's progress, capped at the goal, to each incomplete
   // achievement and flags those it completes as new.
-  Task<void> updateRoundAchievementsProgress();
-  Task<void> markAchievementAsSeen(const Achievement& achievement);
+  void updateRoundAchievementsProgress();
+  void markAchievementAsSeen(const Achievement& achievement);
   // Copies the loaded progress, uncapped, by title; kinds the document lacks keep
   // theirs, and the new flags stay as they are.
-  Task<void> updateAchievements(const Achievements& loaded);
+  void updateAchievements(const Achievements& loaded);
 
  private:
   std::vector<EventPtr> roundGameEvents_;

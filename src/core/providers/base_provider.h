@@ -2,10 +2,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <vector>
 
-#include "async/event_stream.h"
+#include "async/listener_list.h"
 
 namespace morvane {
 
@@ -14,37 +12,31 @@ namespace morvane {
 // (itself included) while being notified.
 class BaseProvider {
  public:
-  using ListenerId = std::uint64_t;
+  using ListenerId = ListenerList<>::Id;
 
-  BaseProvider() : state_(std::make_shared<State>()) {}
+  BaseProvider() = default;
   virtual ~BaseProvider() = default;
   BaseProvider(const BaseProvider&) = delete;
   BaseProvider& operator=(const BaseProvider&) = delete;
 
-  ListenerId addListener(std::function<void()> listener);
-  void removeListener(ListenerId id);
+  ListenerId addListener(std::function<void()> listener) {
+    return listeners_.add(std::move(listener));
+  }
+  void removeListener(ListenerId id) { listeners_.remove(id); }
   // The same as addListener, removed when the subscription goes away.
-  [[nodiscard]] Subscription listen(std::function<void()> listener);
+  [[nodiscard]] Subscription listen(std::function<void()> listener) {
+    return listeners_.listen(std::move(listener));
+  }
 
-  void notifyListeners();
-  bool hasListeners() const { return !state_->listeners.empty(); }
+  void notifyListeners() { listeners_.notify(); }
+  bool hasListeners() const { return !listeners_.empty(); }
 
   // After dispose the store notifies nobody.
-  virtual void dispose();
-  bool disposed() const { return state_->disposed; }
+  virtual void dispose() { listeners_.close(); }
+  bool disposed() const { return listeners_.closed(); }
 
  private:
-  struct Listener {
-    ListenerId id;
-    std::function<void()> fn;
-    bool live;
-  };
-  struct State {
-    std::vector<std::shared_ptr<Listener>> listeners;
-    ListenerId nextId = 1;
-    bool disposed = false;
-  };
-  std::shared_ptr<State> state_;
+  ListenerList<> listeners_;
 };
 
 }  // namespace morvane

@@ -28,7 +28,10 @@ EventPtr EventPipeline::resolve(const EventPtr& event) {
   chain_.push_back(&globalResolver_);
 
   EventPtr current = event;
-  for (const auto* resolver : chain_) current = resolver->resolveEvent(current, state);
+  for (const auto* resolver : chain_) {
+    // The kind is asked anew at each offer: a resolver may have replaced the event.
+    if (resolver->mayResolve(current->kind())) current = resolver->resolveEvent(current, state);
+  }
   return current;
 }
 
@@ -41,21 +44,42 @@ void EventPipeline::end() {
   if (--runningCount_ == 0) host_.setRunning(false);
 }
 
-Task<EventPtr> EventPipeline::dispatch(EventPtr event, bool handle) {
+EventPtr EventPipeline::resolveTree(const EventPtr& event) {
   begin();
   EventPtr resolved;
   try {
     resolved = resolve(event);
     if (resolved->hasSubEvents()) {
       for (const EventPtr& sub : resolved->subEvents()) {
-        EventPtr result = co_await dispatch(sub, false);
+        EventPtr result = resolveTree(sub);
+        if (result != sub) resolved->replaceSubEvent(sub, result);
+      }
+    }
+  } catch (...) {
+    // The count must still drop, or the round would stay "running" for good.
+    end();
+    throw;
+  }
+  end();
+  host_.notifyObservers();
+  return resolved;
+}
+
+Task<EventPtr> EventPipeline::dispatch(EventPtr event, bool handle) {
+  // The top-level dispatch counts as running from its resolution to the end of
+  // its handling, so the tree is resolved inside its own begin/end.
+  begin();
+  EventPtr resolved;
+  try {
+    resolved = resolve(event);
+    if (resolved->hasSubEvents()) {
+      for (const EventPtr& sub : resolved->subEvents()) {
+        EventPtr result = resolveTree(sub);
         if (result != sub) resolved->replaceSubEvent(sub, result);
       }
     }
     if (handle) co_await handleEvent(event);
   } catch (...) {
-    // The error goes to whoever waits for this dispatch; the count must still
-    // drop, or the round would stay "running" for good.
     end();
     throw;
   }
@@ -64,15 +88,19 @@ Task<EventPtr> EventPipeline::dispatch(EventPtr event, bool handle) {
   co_return resolved;
 }
 
-Task<void> EventPipeline::handleEvent(EventPtr event) {
+Task<void> EventPipeline::handleEvent(const EventPtr& event) {
+  // The caller keeps `event` alive: a parent's sub-event lists are not changed
+  // while they are handled, and a dispatch holds its own event.
   co_await SleepAwaiter{scheduler_, kHandlePauseMs};
   if (event->hasSubEvents()) {
     for (const EventPtr& pre : event->preEvents()) co_await handleEvent(pre);
   }
   if (Logger::enabled()) Logger::log("handleEvent [" + event->toString() + "]", logSource_);
   gameEvents_.add(event);
-  co_await host_.recordRoundEvent(event);
-  co_await globalHandler_.handleEvent(event, host_.gameState());
+  host_.recordRoundEvent(event);
+  if (const auto pause = globalHandler_.pauseBeforeMs(*event); pause > 0)
+    co_await SleepAwaiter{scheduler_, pause};
+  globalHandler_.handleEvent(*event, host_.gameState());
   co_await host_.handleOwnEvent(event);
   host_.notifyObservers();
   if (event->hasSubEvents()) {

@@ -29,8 +29,9 @@ class EventPipeline {
     virtual void setRunning(bool running) = 0;
     virtual void notifyObservers() = 0;
     // The achievements keeper's look at an event, before the state changes.
-    virtual Task<void> recordRoundEvent(const EventPtr& event) = 0;
-    // The controller's own reaction, after the global handler.
+    virtual void recordRoundEvent(const EventPtr& event) = 0;
+    // The controller's own reaction, after the global handler; it may wait
+    // (pauses, follow-up dispatches, the turn loop).
     virtual Task<void> handleOwnEvent(const EventPtr& event) = 0;
   };
 
@@ -46,7 +47,7 @@ class EventPipeline {
   Task<EventPtr> dispatch(EventPtr event, bool handle = true);
 
   // The handling procedure for one event and its attached events.
-  Task<void> handleEvent(EventPtr event);
+  Task<void> handleEvent(const EventPtr& event);
 
   // Dispatches started and not finished, inner ones included.
   int runningCount() const { return runningCount_; }
@@ -56,6 +57,9 @@ class EventPipeline {
 
  private:
   EventPtr resolve(const EventPtr& event);
+  // Resolving a tree never waits: sub-events are resolved depth first by plain
+  // recursion, each counted as a running dispatch like the top-level one.
+  EventPtr resolveTree(const EventPtr& event);
   void begin();
   void end();
 

@@ -22,10 +22,10 @@ StatisticsProvider& GameMetaProvider::statistics() const {
   return *statistics_;
 }
 
-Task<void> GameMetaProvider::begin() {
-  co_await achievements().clearRoundGameEvents();
-  co_await achievements().markAllAchievementsAsSeen();
-  co_await statistics().clearRoundStatistics();
+void GameMetaProvider::begin() {
+  achievements().clearRoundGameEvents();
+  achievements().markAllAchievementsAsSeen();
+  statistics().clearRoundStatistics();
   if (state_ == GameMetaState::initializing) state_ = GameMetaState::idle;
   notifyListeners();
 }
@@ -40,49 +40,29 @@ void GameMetaProvider::markIdle() {
   notifyListeners();
 }
 
-void GameMetaProvider::requestPause() {
+void GameMetaProvider::pause() {
   if (state_ == GameMetaState::idle) state_ = GameMetaState::paused;
   notifyListeners();
 }
 
-void GameMetaProvider::requestUnpause() {
+void GameMetaProvider::unpause() {
   if (state_ == GameMetaState::paused) state_ = GameMetaState::idle;
   notifyListeners();
 }
 
-Task<void> GameMetaProvider::setRunning() {
-  markRunning();
-  return {};
-}
-
-Task<void> GameMetaProvider::setIdle() {
-  markIdle();
-  return {};
-}
-
-Task<void> GameMetaProvider::pause() {
-  requestPause();
-  return {};
-}
-
-Task<void> GameMetaProvider::unpause() {
-  requestUnpause();
-  return {};
-}
-
-Task<void> GameMetaProvider::win() {
+void GameMetaProvider::win() {
   state_ = GameMetaState::won;
   notifyListeners();
-  co_await achievements().updateRoundAchievementsProgress();
-  co_await statistics().incrementRoundsPlayed();
-  co_await statistics().incrementRoundsWon();
+  achievements().updateRoundAchievementsProgress();
+  statistics().incrementRoundsPlayed();
+  statistics().incrementRoundsWon();
 }
 
-Task<void> GameMetaProvider::lose() {
+void GameMetaProvider::lose() {
   state_ = GameMetaState::lost;
   notifyListeners();
-  co_await achievements().updateRoundAchievementsProgress();
-  co_await statistics().incrementRoundsPlayed();
+  achievements().updateRoundAchievementsProgress();
+  statistics().incrementRoundsPlayed();
 }
 
 }  // namespace morvane

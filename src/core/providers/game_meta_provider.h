@@ -1,6 +1,5 @@
 #pragma once
 
-#include "async/task.h"
 #include "enums/game_meta_state.h"
 #include "providers/base_provider.h"
 
@@ -10,7 +9,8 @@ class AchievementsProvider;
 class StatisticsProvider;
 
 // The round's meta state: what the game view shows and whether a turn may start.
-// It also does the bookkeeping when a round begins and ends.
+// It also does the bookkeeping when a round begins and ends. Every operation
+// notifies the observers once done.
 class GameMetaProvider : public BaseProvider {
  public:
   GameMetaState state() const { return state_; }
@@ -18,19 +18,17 @@ class GameMetaProvider : public BaseProvider {
 
   void update(AchievementsProvider* achievements, StatisticsProvider* statistics);
 
-  Task<void> begin();
-  Task<void> setRunning();
-  Task<void> setIdle();
-  Task<void> pause();
-  Task<void> unpause();
-  Task<void> win();
-  Task<void> lose();
-
-  // The synchronous cores of the operations above that never wait.
+  // Clears the round's events and statistics; the round becomes idle.
+  void begin();
+  // Idle <-> running, as the round's first dispatch starts and its last ends.
   void markRunning();
   void markIdle();
-  void requestPause();
-  void requestUnpause();
+  // Idle <-> paused; from any other state nothing changes.
+  void pause();
+  void unpause();
+  // The round is over: its achievement progress and the round counts are added.
+  void win();
+  void lose();
 
  private:
   AchievementsProvider& achievements() const;

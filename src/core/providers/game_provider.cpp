@@ -1,6 +1,7 @@
 #include "providers/game_provider.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "async/spawn.h"
@@ -69,49 +70,91 @@ Task<void> GameProvider::initialize(std::optional<std::int64_t> seed) {
   std::int64_t s2 = Rng(s1).nextSeed();
   state_.setTurnRng(Rng(s2));
   state_.turnOrder.assign(state_.board.pieces.begin(), state_.board.pieces.end());
-  co_await updatePieceMoves();
+  recomputePieceMoves();
   notifyListeners();
   co_await dispatch(makeEvent<RollShopEvent>());
-  spawn(statistics().clearRoundStatistics(), kLogSource);
-  spawn(meta().begin(), kLogSource);
+  statistics().clearRoundStatistics();
+  meta().begin();
 }
 
 // --- moves ----------------------------------------------------------------
 
 void GameProvider::recomputePieceMoves() {
-  // Moves depend only on which kinds stand where. Most recomputations follow
-  // events that moved nothing (a heal, a piece's step without a walk), so an
-  // unchanged layout keeps the moves it has.
+  // A piece's moves depend only on its kind, its tile, and which side (if any)
+  // holds each tile its pattern reaches. Most recomputations follow events that
+  // moved nothing (a heal, a step without a walk), and the others change a tile
+  // or two, so only the pieces that moved or changed kind, and those whose
+  // pattern reaches a tile whose holder changed side, are worked out again.
+  const auto& pieces = state_.board.pieces;
+  auto& map = state_.pieceMoves;
   layoutScratch_.clear();
-  for (const auto& piece : state_.board.pieces)
-    layoutScratch_.push_back({piece->id, piece->coord, piece->data.get()});
-  if (layoutScratch_ == movesLayout_ && state_.pieceMoves.size() == state_.board.pieces.size())
-    return;
+  for (const auto& piece : pieces)
+    layoutScratch_.push_back({piece->id, piece->coord, piece->data.get(), piece->isPlayer()});
+  if (layoutScratch_ == movesLayout_ && map.size() == pieces.size()) return;
+
+  // Pair each piece with its previous entry; note the tiles that changed.
+  changedTiles_.clear();
+  staleScratch_.assign(pieces.size(), true);
+  auto& oldMatched = matchedScratch_;
+  oldMatched.assign(movesLayout_.size(), false);
+  for (std::size_t i = 0; i < layoutScratch_.size(); ++i) {
+    const LayoutEntry& now = layoutScratch_[i];
+    std::size_t j =
+        i < movesLayout_.size() && movesLayout_[i].id == now.id ? i : movesLayout_.size();
+    for (std::size_t k = 0; j == movesLayout_.size() && k < movesLayout_.size(); ++k) {
+      if (movesLayout_[k].id == now.id) j = k;
+    }
+    if (j < movesLayout_.size()) {
+      oldMatched[j] = true;
+      if (movesLayout_[j] == now) {
+        staleScratch_[i] = false;
+        continue;
+      }
+      changedTiles_.push_back(movesLayout_[j].coord);
+    }
+    changedTiles_.push_back(now.coord);
+  }
+  for (std::size_t j = 0; j < movesLayout_.size(); ++j) {
+    if (!oldMatched[j]) changedTiles_.push_back(movesLayout_[j].coord);
+  }
+  // A tile whose holder left and another of the same side arrived still
+  // changes no move; any other difference does.
+  auto sideAt = [](const std::vector<LayoutEntry>& layout, Coord c) {
+    for (const auto& e : layout) {
+      if (e.coord == c) return e.player ? 1 : 2;
+    }
+    return 0;
+  };
+  std::erase_if(changedTiles_,
+                [&](Coord c) { return sideAt(movesLayout_, c) == sideAt(layoutScratch_, c); });
   std::swap(movesLayout_, layoutScratch_);
 
-  // Every board piece's moves are recomputed in place; the move lists keep their
-  // buffers from one computation to the next, and entries of pieces that left
-  // the board are dropped.
-  const Occupancy occupancy(state_.board);
-  auto& map = state_.pieceMoves;
-  for (const auto& piece : state_.board.pieces) {
-    auto& moves = map[piece];
+  std::optional<Occupancy> occupancy;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const auto& piece = pieces[i];
+    auto [entry, added] = map.try_emplace(piece);
+    auto& moves = entry->second;
+    bool stale = added || staleScratch_[i];
+    for (std::size_t m = 0; !stale && m < moves.size(); ++m) {
+      stale = std::find(changedTiles_.begin(), changedTiles_.end(), moves[m].coord) !=
+              changedTiles_.end();
+    }
+    if (!stale) continue;
+    if (!occupancy) occupancy.emplace(state_.board);
     moves.clear();
-    GameService::instance().appendPieceMoves(occupancy, *piece->data, piece->coord, moves);
+    GameService::instance().appendPieceMoves(*occupancy, *piece->data, piece->coord, moves);
   }
-  if (map.size() != state_.board.pieces.size()) {
+  if (map.size() != pieces.size()) {
     std::erase_if(map, [&](const auto& entry) {
-      const auto& pieces = state_.board.pieces;
       return std::none_of(pieces.begin(), pieces.end(),
                           [&](const BoardPiecePtr& p) { return p->id == entry.first->id; });
     });
   }
 }
 
-Task<void> GameProvider::updatePieceMoves() {
+void GameProvider::updatePieceMoves() {
   recomputePieceMoves();
   notifyListeners();
-  return {};
 }
 
 const std::vector<Move>& GameProvider::getMovesOf(const BoardPiecePtr& piece) const {
@@ -264,24 +307,140 @@ void GameProvider::setRunning(bool running) {
     meta_->markIdle();
 }
 
-Task<void> GameProvider::recordRoundEvent(const EventPtr& event) {
+void GameProvider::recordRoundEvent(const EventPtr& event) {
   if (event->kind() == EventKind::EndTurnEvent) endingTurnIndex_ = state_.turnIndex;
-  return achievements().addRoundGameEvent(event);
+  achievements().addRoundGameEvent(event);
 }
 
 Task<void> GameProvider::handleOwnEvent(const EventPtr& event) {
   if (afterEventHandled) afterEventHandled(event);
-  return handleEvent(event, noContext_);
+  react(*event);
+  return followUp(event);
 }
 
 // --- reactions ------------------------------------------------------------
 
-Task<void> GameProvider::handleBeginTurnEvent(std::shared_ptr<BeginTurnEvent>, NoContext&) {
-  spawn(audio().playTrumpet(), kLogSource);
-  co_await updatePieceMoves();
+void GameProvider::react(const Event& event) {
+  switch (event.kind()) {
+    case EventKind::BeginTurnEvent:
+      spawn(audio().playTrumpet(), kLogSource);
+      updatePieceMoves();
+      break;
+    case EventKind::ExecutePieceTurnEvent:
+      // An inactive piece's turn is over at once; an active one's moves are
+      // brought up to date when its turn has played (followUp).
+      if (!static_cast<const ExecutePieceTurnEvent&>(event).piece->active) updatePieceMoves();
+      break;
+    case EventKind::GameWinEvent:
+      meta().win();
+      break;
+    case EventKind::GameLoseEvent:
+      meta().lose();
+      break;
+    case EventKind::SpendPawnsEvent:
+      spawn(audio().playCoins(), kLogSource);
+      statistics().incrementPawnsSpent(static_cast<const SpendPawnsEvent&>(event).amount);
+      break;
+    case EventKind::GainPawnsEvent:
+      spawn(audio().playCoins(), kLogSource);
+      statistics().incrementPawnsGained(static_cast<const GainPawnsEvent&>(event).amount);
+      break;
+    case EventKind::BuyPieceEvent:
+      statistics().incrementPiecesBought();
+      break;
+    case EventKind::InventoryPlacePieceEvent:
+    case EventKind::BoardPlacePieceEvent:
+      spawn(audio().playTap(), kLogSource);
+      break;
+    case EventKind::BoardAddPieceEvent: {
+      const auto& piece = static_cast<const BoardAddPieceEvent&>(event).piece;
+      if (piece->isPlayer() && !isKing(*piece)) statistics().incrementPieceUsage(piece->data->name);
+      updatePieceMoves();
+      break;
+    }
+    case EventKind::BoardRemovePieceEvent:
+      updatePieceMoves();
+      break;
+    case EventKind::BoardMovePieceEvent:
+      spawn(audio().playTap(), kLogSource);
+      updatePieceMoves();
+      break;
+    case EventKind::DamagePieceEvent: {
+      const auto& e = static_cast<const DamagePieceEvent&>(event);
+      spawn(audio().playHit(), kLogSource);
+      if (!e.target->isPlayer())
+        statistics().incrementDamageDealt(e.damage);
+      else
+        statistics().incrementDamageTaken(e.damage);
+      break;
+    }
+    case EventKind::KillPieceEvent:
+      spawn(audio().playTap(), kLogSource);
+      if (!static_cast<const KillPieceEvent&>(event).piece->isPlayer())
+        statistics().incrementPiecesKilled();
+      else
+        statistics().incrementPiecesLost();
+      break;
+    case EventKind::ShieldPieceEvent:
+      spawn(audio().playMetal(), kLogSource);
+      break;
+    case EventKind::AddEffectEvent: {
+      const auto& e = static_cast<const AddEffectEvent&>(event);
+      if (e.source && e.source->isPlayer()) statistics().incrementEffectUsage(e.data->name);
+      if (e.data->persistent) spawn(audio().playPop(), kLogSource);
+      break;
+    }
+    case EventKind::RemoveEffectEvent:
+      if (static_cast<const RemoveEffectEvent&>(event).effect->data->persistent)
+        spawn(audio().playPop(), kLogSource);
+      break;
+    default:
+      break;
+  }
 }
 
-Task<void> GameProvider::handleTurnEvent(std::shared_ptr<TurnEvent>, NoContext&) {
+Task<void> GameProvider::followUp(const EventPtr& event) {
+  switch (event->kind()) {
+    case EventKind::TurnEvent:
+      return runTurn();
+    case EventKind::ExecuteNextPieceTurnEvent:
+      for (const auto& piece : state_.turnOrder) {
+        if (!piece->hasActed) return dispatchAndWait(makeEvent<ExecutePieceTurnEvent>(piece));
+      }
+      return {};
+    case EventKind::ExecutePieceTurnEvent: {
+      const auto& piece = std::static_pointer_cast<ExecutePieceTurnEvent>(event)->piece;
+      return piece->active ? executePieceTurn(piece) : Task<void>();
+    }
+    case EventKind::EndTurnEvent:
+      return endTurn();
+    case EventKind::BoardAddPieceEvent:
+      return dispatchAndWait(makeEvent<InstantBoardPieceEvent>(
+          std::static_pointer_cast<BoardAddPieceEvent>(event)->piece));
+    case EventKind::DamagePieceEvent: {
+      const auto& e = std::static_pointer_cast<DamagePieceEvent>(event);
+      if (e->target->hp < 1)
+        return dispatchAndWait(makeEvent<KillPieceEvent>(e->source, e->target));
+      return {};
+    }
+    case EventKind::AddEffectEvent:
+      return afterEffectAdded(std::static_pointer_cast<AddEffectEvent>(event));
+    case EventKind::IncrementEffectStrengthEvent:
+      return dispatchAndWait(makeEvent<UpdateEffectEvent>(
+          std::static_pointer_cast<IncrementEffectStrengthEvent>(event)->effect));
+    case EventKind::DecrementEffectStrengthEvent: {
+      const auto& effect = std::static_pointer_cast<DecrementEffectStrengthEvent>(event)->effect;
+      if (effect->strength > 0) return dispatchAndWait(makeEvent<UpdateEffectEvent>(effect));
+      return dispatchAndWait(makeEvent<RemoveEffectEvent>(effect));
+    }
+    default:
+      return {};
+  }
+}
+
+Task<void> GameProvider::dispatchAndWait(EventPtr event) { co_await dispatch(std::move(event)); }
+
+Task<void> GameProvider::runTurn() {
   // The queue is read again before every step: pieces die and arrive mid-turn.
   for (std::size_t n = 0; n < state_.turnOrder.size(); ++n) {
     co_await dispatch(makeEvent<ExecuteNextPieceTurnEvent>());
@@ -289,148 +448,36 @@ Task<void> GameProvider::handleTurnEvent(std::shared_ptr<TurnEvent>, NoContext&)
   co_await dispatch(makeEvent<EndTurnEvent>());
 }
 
-Task<void> GameProvider::handleExecuteNextPieceTurnEvent(std::shared_ptr<ExecuteNextPieceTurnEvent>,
-                                                         NoContext&) {
-  for (const auto& piece : state_.turnOrder) {
-    if (!piece->hasActed) {
-      co_await dispatch(makeEvent<ExecutePieceTurnEvent>(piece));
-      co_return;
-    }
-  }
+Task<void> GameProvider::executePieceTurn(BoardPiecePtr piece) {
+  co_await SleepAwaiter{scheduler_, kPieceStepPauseMs};
+  if (piece->isPlayer() && !isKing(*piece) && !piece->data->moves.empty())
+    statistics().incrementPieceUsage(piece->data->name);
+  co_await SleepAwaiter{scheduler_, kPieceStepPauseMs};
+  updatePieceMoves();
 }
 
-Task<void> GameProvider::handleExecutePieceTurnEvent(std::shared_ptr<ExecutePieceTurnEvent> e,
-                                                     NoContext&) {
-  const auto& piece = e->piece;
-  if (piece->active) {
-    co_await SleepAwaiter{scheduler_, kPieceStepPauseMs};
-    if (piece->isPlayer() && !isKing(*piece) && !piece->data->moves.empty()) {
-      co_await statistics().incrementPieceUsage(piece->data->name);
-    }
-    co_await SleepAwaiter{scheduler_, kPieceStepPauseMs};
-  }
-  co_await updatePieceMoves();
-}
-
-Task<void> GameProvider::handleEndTurnEvent(std::shared_ptr<EndTurnEvent>, NoContext&) {
+Task<void> GameProvider::endTurn() {
   const int endedTurn = endingTurnIndex_;
   co_await SleepAwaiter{scheduler_, kEndTurnPauseMs};
-  co_await updatePieceMoves();
+  updatePieceMoves();
   if (!firstKing(state_.board.pieces)) {
     spawn(dispatch(makeEvent<GameLoseEvent>()), kLogSource);
     co_return;
   }
-  co_await statistics().incrementTurnsSurvived();
+  statistics().incrementTurnsSurvived();
   const bool finalTurn = dynamic_cast<const FinalTurnData*>(
                              state_.turns[static_cast<std::size_t>(endedTurn)].get()) != nullptr;
   if (finalTurn && !firstBoss(state_.board.pieces))
     spawn(dispatch(makeEvent<GameWinEvent>()), kLogSource);
 }
 
-Task<void> GameProvider::handleGameWinEvent(std::shared_ptr<GameWinEvent>, NoContext&) {
-  co_await meta().win();
-}
-
-Task<void> GameProvider::handleGameLoseEvent(std::shared_ptr<GameLoseEvent>, NoContext&) {
-  co_await meta().lose();
-}
-
-Task<void> GameProvider::handleSpendPawnsEvent(std::shared_ptr<SpendPawnsEvent> e, NoContext&) {
-  spawn(audio().playCoins(), kLogSource);
-  co_await statistics().incrementPawnsSpent(e->amount);
-}
-
-Task<void> GameProvider::handleGainPawnsEvent(std::shared_ptr<GainPawnsEvent> e, NoContext&) {
-  spawn(audio().playCoins(), kLogSource);
-  co_await statistics().incrementPawnsGained(e->amount);
-}
-
-Task<void> GameProvider::handleBuyPieceEvent(std::shared_ptr<BuyPieceEvent>, NoContext&) {
-  co_await statistics().incrementPiecesBought();
-}
-
-Task<void> GameProvider::handleInventoryPlacePieceEvent(std::shared_ptr<InventoryPlacePieceEvent>,
-                                                        NoContext&) {
-  spawn(audio().playTap(), kLogSource);
-  return {};
-}
-
-Task<void> GameProvider::handleBoardPlacePieceEvent(std::shared_ptr<BoardPlacePieceEvent>,
-                                                    NoContext&) {
-  spawn(audio().playTap(), kLogSource);
-  return {};
-}
-
-Task<void> GameProvider::handleBoardAddPieceEvent(std::shared_ptr<BoardAddPieceEvent> e,
-                                                  NoContext&) {
-  const auto& piece = e->piece;
-  if (piece->isPlayer() && !isKing(*piece))
-    co_await statistics().incrementPieceUsage(piece->data->name);
-  co_await updatePieceMoves();
-  co_await dispatch(makeEvent<InstantBoardPieceEvent>(piece));
-}
-
-Task<void> GameProvider::handleBoardRemovePieceEvent(std::shared_ptr<BoardRemovePieceEvent>,
-                                                     NoContext&) {
-  co_await updatePieceMoves();
-}
-
-Task<void> GameProvider::handleBoardMovePieceEvent(std::shared_ptr<BoardMovePieceEvent>,
-                                                   NoContext&) {
-  spawn(audio().playTap(), kLogSource);
-  co_await updatePieceMoves();
-}
-
-Task<void> GameProvider::handleDamagePieceEvent(std::shared_ptr<DamagePieceEvent> e, NoContext&) {
-  spawn(audio().playHit(), kLogSource);
-  if (!e->target->isPlayer())
-    spawn(statistics().incrementDamageDealt(e->damage), kLogSource);
-  else
-    spawn(statistics().incrementDamageTaken(e->damage), kLogSource);
-  if (e->target->hp < 1) co_await dispatch(makeEvent<KillPieceEvent>(e->source, e->target));
-}
-
-Task<void> GameProvider::handleKillPieceEvent(std::shared_ptr<KillPieceEvent> e, NoContext&) {
-  spawn(audio().playTap(), kLogSource);
-  if (!e->piece->isPlayer())
-    co_await statistics().incrementPiecesKilled();
-  else
-    co_await statistics().incrementPiecesLost();
-}
-
-Task<void> GameProvider::handleShieldPieceEvent(std::shared_ptr<ShieldPieceEvent>, NoContext&) {
-  spawn(audio().playMetal(), kLogSource);
-  return {};
-}
-
-Task<void> GameProvider::handleAddEffectEvent(std::shared_ptr<AddEffectEvent> e, NoContext&) {
-  if (e->source && e->source->isPlayer())
-    spawn(statistics().incrementEffectUsage(e->data->name), kLogSource);
-  if (e->data->persistent) spawn(audio().playPop(), kLogSource);
+Task<void> GameProvider::afterEffectAdded(std::shared_ptr<AddEffectEvent> e) {
   if (auto applied = firstDataType(e->target->effects, *e->data)) {
     co_await dispatch(makeEvent<InstantEffectEvent>(e->source, e->target, applied));
   }
   if (auto still = firstDataType(e->target->effects, *e->data)) {
     co_await dispatch(makeEvent<UpdateEffectEvent>(still));
   }
-}
-
-Task<void> GameProvider::handleIncrementEffectStrengthEvent(
-    std::shared_ptr<IncrementEffectStrengthEvent> e, NoContext&) {
-  co_await dispatch(makeEvent<UpdateEffectEvent>(e->effect));
-}
-
-Task<void> GameProvider::handleDecrementEffectStrengthEvent(
-    std::shared_ptr<DecrementEffectStrengthEvent> e, NoContext&) {
-  if (e->effect->strength > 0)
-    co_await dispatch(makeEvent<UpdateEffectEvent>(e->effect));
-  else
-    co_await dispatch(makeEvent<RemoveEffectEvent>(e->effect));
-}
-
-Task<void> GameProvider::handleRemoveEffectEvent(std::shared_ptr<RemoveEffectEvent> e, NoContext&) {
-  if (e->effect->data->persistent) spawn(audio().playPop(), kLogSource);
-  return {};
 }
 
 }  // namespace morvane

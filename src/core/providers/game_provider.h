@@ -21,9 +21,7 @@ class StatisticsProvider;
 // The controller of one round: owns its state, runs the event pipeline over it,
 // offers the player's commands with their checks and reacts to handled events
 // (waits, sounds, statistics, follow-up dispatches and the turn loop).
-class GameProvider : public BaseProvider,
-                     public EventHandler<NoContext>,
-                     private EventPipeline::Host {
+class GameProvider : public BaseProvider, private EventPipeline::Host {
  public:
   static constexpr std::int64_t kPieceStepPauseMs = 300;
   static constexpr std::int64_t kEndTurnPauseMs = 200;
@@ -74,45 +72,15 @@ class GameProvider : public BaseProvider,
   // Queries over the last move computation.
   const std::vector<Move>& getMovesOf(const BoardPiecePtr& piece) const;
   std::vector<Coord> getPiecePlacementCoords() const;
-  Task<void> updatePieceMoves();
-  // The synchronous core of updatePieceMoves.
+  // Recomputes the moves where the board changed, then notifies the observers.
+  void updatePieceMoves();
+  // The same without the notification.
   void recomputePieceMoves();
 
   // One top-level dispatch (also used by the scenario runner).
   Task<EventPtr> dispatch(EventPtr event, bool handle = true) {
     return pipeline_.dispatch(std::move(event), handle);
   }
-
-  // Reactions.
-  Task<void> handleBeginTurnEvent(std::shared_ptr<BeginTurnEvent> e, NoContext&) override;
-  Task<void> handleTurnEvent(std::shared_ptr<TurnEvent> e, NoContext&) override;
-  Task<void> handleExecuteNextPieceTurnEvent(std::shared_ptr<ExecuteNextPieceTurnEvent> e,
-                                             NoContext&) override;
-  Task<void> handleExecutePieceTurnEvent(std::shared_ptr<ExecutePieceTurnEvent> e,
-                                         NoContext&) override;
-  Task<void> handleEndTurnEvent(std::shared_ptr<EndTurnEvent> e, NoContext&) override;
-  Task<void> handleGameWinEvent(std::shared_ptr<GameWinEvent> e, NoContext&) override;
-  Task<void> handleGameLoseEvent(std::shared_ptr<GameLoseEvent> e, NoContext&) override;
-  Task<void> handleSpendPawnsEvent(std::shared_ptr<SpendPawnsEvent> e, NoContext&) override;
-  Task<void> handleGainPawnsEvent(std::shared_ptr<GainPawnsEvent> e, NoContext&) override;
-  Task<void> handleBuyPieceEvent(std::shared_ptr<BuyPieceEvent> e, NoContext&) override;
-  Task<void> handleInventoryPlacePieceEvent(std::shared_ptr<InventoryPlacePieceEvent> e,
-                                            NoContext&) override;
-  Task<void> handleBoardPlacePieceEvent(std::shared_ptr<BoardPlacePieceEvent> e,
-                                        NoContext&) override;
-  Task<void> handleBoardAddPieceEvent(std::shared_ptr<BoardAddPieceEvent> e, NoContext&) override;
-  Task<void> handleBoardRemovePieceEvent(std::shared_ptr<BoardRemovePieceEvent> e,
-                                         NoContext&) override;
-  Task<void> handleBoardMovePieceEvent(std::shared_ptr<BoardMovePieceEvent> e, NoContext&) override;
-  Task<void> handleDamagePieceEvent(std::shared_ptr<DamagePieceEvent> e, NoContext&) override;
-  Task<void> handleKillPieceEvent(std::shared_ptr<KillPieceEvent> e, NoContext&) override;
-  Task<void> handleShieldPieceEvent(std::shared_ptr<ShieldPieceEvent> e, NoContext&) override;
-  Task<void> handleAddEffectEvent(std::shared_ptr<AddEffectEvent> e, NoContext&) override;
-  Task<void> handleIncrementEffectStrengthEvent(std::shared_ptr<IncrementEffectStrengthEvent> e,
-                                                NoContext&) override;
-  Task<void> handleDecrementEffectStrengthEvent(std::shared_ptr<DecrementEffectStrengthEvent> e,
-                                                NoContext&) override;
-  Task<void> handleRemoveEffectEvent(std::shared_ptr<RemoveEffectEvent> e, NoContext&) override;
 
   // Called after every handled event, with the state already changed by it (the
   // simulator's invariant checks hang here).
@@ -122,8 +90,20 @@ class GameProvider : public BaseProvider,
   // EventPipeline::Host
   void setRunning(bool running) override;
   void notifyObservers() override { notifyListeners(); }
-  Task<void> recordRoundEvent(const EventPtr& event) override;
+  void recordRoundEvent(const EventPtr& event) override;
   Task<void> handleOwnEvent(const EventPtr& event) override;
+
+  // The controller's reaction to a handled event comes in two parts: what is
+  // done at once (sounds, statistics, moves, the meta state), and, only for the
+  // kinds whose handling goes on (the turn loop, pauses, follow-up dispatches
+  // that are waited for), a task the pipeline waits for.
+  void react(const Event& event);
+  Task<void> followUp(const EventPtr& event);
+  Task<void> runTurn();
+  Task<void> executePieceTurn(BoardPiecePtr piece);
+  Task<void> endTurn();
+  Task<void> afterEffectAdded(std::shared_ptr<AddEffectEvent> e);
+  Task<void> dispatchAndWait(EventPtr event);
 
   GameMetaProvider& meta() const;
   AchievementsProvider& achievements() const;
@@ -139,16 +119,20 @@ class GameProvider : public BaseProvider,
   // The turn that an EndTurnEvent closes, read before the handler advances it.
   int endingTurnIndex_ = 0;
   bool disposed_ = false;
-  NoContext noContext_;
   // The layout the current moves were computed for.
   struct LayoutEntry {
     Uuid id;
     Coord coord;
     const PieceData* kind;
+    bool player;
     bool operator==(const LayoutEntry&) const = default;
   };
   std::vector<LayoutEntry> movesLayout_;
+  // Buffers of the recomputation, kept between calls.
   std::vector<LayoutEntry> layoutScratch_;
+  std::vector<Coord> changedTiles_;
+  std::vector<bool> staleScratch_;
+  std::vector<bool> matchedScratch_;
 };
 
 }  // namespace morvane

@@ -8,12 +8,11 @@ namespace morvane {
 
 AudioService& MenuProvider::audio() { return audio_ ? *audio_ : AudioService::instance(); }
 
-Task<void> MenuProvider::setScreen(MenuOption screen) {
+void MenuProvider::setScreen(MenuOption screen) {
   screen_ = screen;
   spawn(audio().playSwoosh(), "MenuProvider");
   Logger::log("Set Screen", *this);
   notifyListeners();
-  return Task<void>();
 }
 
 }  // namespace morvane

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "async/task.h"
 #include "enums/menu_option.h"
 #include "providers/base_provider.h"
 
@@ -17,7 +16,7 @@ class MenuProvider final : public BaseProvider {
   MenuOption screen() const { return screen_; }
 
   // Stores the screen, starts the swoosh without waiting for it, logs and notifies.
-  Task<void> setScreen(MenuOption screen);
+  void setScreen(MenuOption screen);
 
  private:
   AudioService& audio();

@@ -60,9 +60,7 @@ Task<void> PlayerSaveProvider::initialize() {
   }
 
   spawn(options_->updateOptions(playerSave_ ? playerSave_->options : Options()), "OptionsProvider");
-  spawn(
-      achievements_->updateAchievements(playerSave_ ? *playerSave_->achievements : Achievements()),
-      "AchievementsProvider");
+  achievements_->updateAchievements(playerSave_ ? *playerSave_->achievements : Achievements());
   // The keepers take the very records the profile holds, so the two stay one
   // object until the next save puts the keepers' records in again.
   auto best = std::make_shared<Statistics>(playerSave_ ? *playerSave_->bestRoundStatistics
@@ -73,8 +71,8 @@ Task<void> PlayerSaveProvider::initialize() {
     playerSave_->bestRoundStatistics = best;
     playerSave_->cumulativeStatistics = cumulative;
   }
-  spawn(statistics_->updateBestRoundStatistics(std::move(best)), "StatisticsProvider");
-  spawn(statistics_->updateCumulativeStatistics(std::move(cumulative)), "StatisticsProvider");
+  statistics_->updateBestRoundStatistics(std::move(best));
+  statistics_->updateCumulativeStatistics(std::move(cumulative));
 }
 
 Task<void> PlayerSaveProvider::save() {

@@ -11,59 +11,44 @@ StatisticsProvider::StatisticsProvider()
       bestRound_(std::make_shared<Statistics>(Statistics::raw())),
       cumulative_(std::make_shared<Statistics>(Statistics::raw())) {}
 
-Task<void> StatisticsProvider::addToCounter(std::int64_t Statistics::*counter,
-                                            std::int64_t amount) {
+void StatisticsProvider::addToCounter(std::int64_t Statistics::*counter, std::int64_t amount) {
   (*round_).*counter += amount;
   (*cumulative_).*counter += amount;
   notifyListeners();
-  return Task<void>();
 }
 
-Task<void> StatisticsProvider::addToUsage(UsageCounts Statistics::*usage, std::string_view name) {
+void StatisticsProvider::addToUsage(UsageCounts Statistics::*usage, std::string_view name) {
   ((*round_).*usage).add(name);
   ((*cumulative_).*usage).add(name);
   notifyListeners();
-  return Task<void>();
 }
 
-Task<void> StatisticsProvider::incrementTurnsSurvived() {
-  return addToCounter(&Statistics::turnsSurvived, 1);
+void StatisticsProvider::incrementTurnsSurvived() { addToCounter(&Statistics::turnsSurvived, 1); }
+void StatisticsProvider::incrementPiecesKilled() { addToCounter(&Statistics::piecesKilled, 1); }
+void StatisticsProvider::incrementPiecesLost() { addToCounter(&Statistics::piecesLost, 1); }
+void StatisticsProvider::incrementPiecesBought() { addToCounter(&Statistics::piecesBought, 1); }
+void StatisticsProvider::incrementDamageDealt(std::int64_t amount) {
+  addToCounter(&Statistics::damageDealt, amount);
 }
-Task<void> StatisticsProvider::incrementPiecesKilled() {
-  return addToCounter(&Statistics::piecesKilled, 1);
+void StatisticsProvider::incrementDamageTaken(std::int64_t amount) {
+  addToCounter(&Statistics::damageTaken, amount);
 }
-Task<void> StatisticsProvider::incrementPiecesLost() {
-  return addToCounter(&Statistics::piecesLost, 1);
+void StatisticsProvider::incrementPawnsGained(std::int64_t amount) {
+  addToCounter(&Statistics::pawnsGained, amount);
 }
-Task<void> StatisticsProvider::incrementPiecesBought() {
-  return addToCounter(&Statistics::piecesBought, 1);
+void StatisticsProvider::incrementPawnsSpent(std::int64_t amount) {
+  addToCounter(&Statistics::pawnsSpent, amount);
 }
-Task<void> StatisticsProvider::incrementDamageDealt(std::int64_t amount) {
-  return addToCounter(&Statistics::damageDealt, amount);
+void StatisticsProvider::incrementRoundsWon() { addToCounter(&Statistics::roundsWon, 1); }
+void StatisticsProvider::incrementRoundsPlayed() { addToCounter(&Statistics::roundsPlayed, 1); }
+void StatisticsProvider::incrementPieceUsage(std::string_view pieceName) {
+  addToUsage(&Statistics::pieceUsage, pieceName);
 }
-Task<void> StatisticsProvider::incrementDamageTaken(std::int64_t amount) {
-  return addToCounter(&Statistics::damageTaken, amount);
-}
-Task<void> StatisticsProvider::incrementPawnsGained(std::int64_t amount) {
-  return addToCounter(&Statistics::pawnsGained, amount);
-}
-Task<void> StatisticsProvider::incrementPawnsSpent(std::int64_t amount) {
-  return addToCounter(&Statistics::pawnsSpent, amount);
-}
-Task<void> StatisticsProvider::incrementRoundsWon() {
-  return addToCounter(&Statistics::roundsWon, 1);
-}
-Task<void> StatisticsProvider::incrementRoundsPlayed() {
-  return addToCounter(&Statistics::roundsPlayed, 1);
-}
-Task<void> StatisticsProvider::incrementPieceUsage(std::string_view pieceName) {
-  return addToUsage(&Statistics::pieceUsage, pieceName);
-}
-Task<void> StatisticsProvider::incrementEffectUsage(std::string_view effectName) {
-  return addToUsage(&Statistics::effectUsage, effectName);
+void StatisticsProvider::incrementEffectUsage(std::string_view effectName) {
+  addToUsage(&Statistics::effectUsage, effectName);
 }
 
-Task<void> StatisticsProvider::mergeIntoBestRoundStatistics() {
+void StatisticsProvider::mergeIntoBestRoundStatistics() {
   // A best round is a collection of records, each possibly from another round.
   // Losses count as records too: the larger number wins there as well.
   static constexpr std::int64_t Statistics::*kMerged[] = {
@@ -75,27 +60,23 @@ Task<void> StatisticsProvider::mergeIntoBestRoundStatistics() {
     (*bestRound_).*counter = std::max((*bestRound_).*counter, (*round_).*counter);
   }
   notifyListeners();
-  return Task<void>();
 }
 
-Task<void> StatisticsProvider::clearRoundStatistics() {
+void StatisticsProvider::clearRoundStatistics() {
   round_ = std::make_shared<Statistics>(Statistics::raw());
   notifyListeners();
-  return Task<void>();
 }
 
-Task<void> StatisticsProvider::updateBestRoundStatistics(std::shared_ptr<Statistics> statistics) {
+void StatisticsProvider::updateBestRoundStatistics(std::shared_ptr<Statistics> statistics) {
   if (!statistics) throw std::invalid_argument("updateBestRoundStatistics needs a record");
   bestRound_ = std::move(statistics);
   notifyListeners();
-  return Task<void>();
 }
 
-Task<void> StatisticsProvider::updateCumulativeStatistics(std::shared_ptr<Statistics> statistics) {
+void StatisticsProvider::updateCumulativeStatistics(std::shared_ptr<Statistics> statistics) {
   if (!statistics) throw std::invalid_argument("updateCumulativeStatistics needs a record");
   cumulative_ = std::move(statistics);
   notifyListeners();
-  return Task<void>();
 }
 
 }  // namespace morvane

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string_view>
 
-#include "async/task.h"
 #include "models/statistics.h"
 #include "providers/base_provider.h"
 
@@ -12,8 +11,8 @@ namespace morvane {
 
 // Keeps the round in progress, the best round and the total over all rounds.
 // The records are replaced, never copied into, so the profile can share the
-// very best-round and cumulative objects it saves. Every operation completes
-// at once (the Task is already done) and then notifies the observers.
+// very best-round and cumulative objects it saves. Every operation notifies the
+// observers once done.
 class StatisticsProvider final : public BaseProvider {
  public:
   StatisticsProvider();
@@ -23,30 +22,30 @@ class StatisticsProvider final : public BaseProvider {
   std::shared_ptr<const Statistics> cumulativeStatistics() const { return cumulative_; }
 
   // Each increment adds to the round and the cumulative record, never the best round.
-  Task<void> incrementTurnsSurvived();
-  Task<void> incrementPiecesKilled();
-  Task<void> incrementPiecesLost();
-  Task<void> incrementPiecesBought();
-  Task<void> incrementDamageDealt(std::int64_t amount);
-  Task<void> incrementDamageTaken(std::int64_t amount);
-  Task<void> incrementPawnsGained(std::int64_t amount);
-  Task<void> incrementPawnsSpent(std::int64_t amount);
-  Task<void> incrementRoundsWon();
-  Task<void> incrementRoundsPlayed();
-  Task<void> incrementPieceUsage(std::string_view pieceName);
-  Task<void> incrementEffectUsage(std::string_view effectName);
+  void incrementTurnsSurvived();
+  void incrementPiecesKilled();
+  void incrementPiecesLost();
+  void incrementPiecesBought();
+  void incrementDamageDealt(std::int64_t amount);
+  void incrementDamageTaken(std::int64_t amount);
+  void incrementPawnsGained(std::int64_t amount);
+  void incrementPawnsSpent(std::int64_t amount);
+  void incrementRoundsWon();
+  void incrementRoundsPlayed();
+  void incrementPieceUsage(std::string_view pieceName);
+  void incrementEffectUsage(std::string_view effectName);
 
   // Keeps, counter by counter, the larger of the best-round and the round value
   // for the eight per-round counters; rounds and usage stay as they are.
-  Task<void> mergeIntoBestRoundStatistics();
-  Task<void> clearRoundStatistics();
+  void mergeIntoBestRoundStatistics();
+  void clearRoundStatistics();
   // The loaded records become the provider's own (not copies). Null is refused.
-  Task<void> updateBestRoundStatistics(std::shared_ptr<Statistics> statistics);
-  Task<void> updateCumulativeStatistics(std::shared_ptr<Statistics> statistics);
+  void updateBestRoundStatistics(std::shared_ptr<Statistics> statistics);
+  void updateCumulativeStatistics(std::shared_ptr<Statistics> statistics);
 
  private:
-  Task<void> addToCounter(std::int64_t Statistics::*counter, std::int64_t amount);
-  Task<void> addToUsage(UsageCounts Statistics::*usage, std::string_view name);
+  void addToCounter(std::int64_t Statistics::*counter, std::int64_t amount);
+  void addToUsage(UsageCounts Statistics::*usage, std::string_view name);
 
   std::shared_ptr<Statistics> round_;
   std::shared_ptr<Statistics> bestRound_;

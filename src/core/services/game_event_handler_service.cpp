@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "models/piece_search.h"
-#include "ports/scheduler.h"
 
 namespace morvane {
 
@@ -12,17 +11,18 @@ GameEventHandlerService& GameEventHandlerService::instance() {
   return service;
 }
 
-Task<void> GameEventHandlerService::handleBeginTurnEvent(std::shared_ptr<BeginTurnEvent>,
-                                                         GameState& s) {
+void GameEventHandlerService::handleBeginTurnEvent(const BeginTurnEvent&, GameState& s) {
   s.canPlace = false;
   s.canMoveKing = false;
   if (s.currentTurn().expandsBoard) s.board.size += 2;
-  return {};
 }
 
-Task<void> GameEventHandlerService::handleEndTurnEvent(std::shared_ptr<EndTurnEvent>,
-                                                       GameState& s) {
-  co_await sleep(kEndTurnPauseMs);
+std::int64_t GameEventHandlerService::pauseBeforeMs(const Event& event) const {
+  // The board rests a moment before the turn's end clears shields and flags.
+  return event.kind() == EventKind::EndTurnEvent ? kEndTurnPauseMs : 0;
+}
+
+void GameEventHandlerService::handleEndTurnEvent(const EndTurnEvent&, GameState& s) {
   s.canPlace = true;
   s.canMoveKing = true;
   s.actingPiece = nullptr;
@@ -33,61 +33,47 @@ Task<void> GameEventHandlerService::handleEndTurnEvent(std::shared_ptr<EndTurnEv
   }
 }
 
-Task<void> GameEventHandlerService::handleExecutePieceTurnEvent(
-    std::shared_ptr<ExecutePieceTurnEvent> e, GameState& s) {
-  if (e->piece->active) {
-    s.actingPiece = e->piece;
-    e->piece->hasActed = true;
-  }
-  return {};
-}
-
-Task<void> GameEventHandlerService::handleSpendPawnsEvent(std::shared_ptr<SpendPawnsEvent> e,
+void GameEventHandlerService::handleExecutePieceTurnEvent(const ExecutePieceTurnEvent& e,
                                                           GameState& s) {
-  s.pawns -= e->amount;
-  return {};
+  if (e.piece->active) {
+    s.actingPiece = e.piece;
+    e.piece->hasActed = true;
+  }
 }
 
-Task<void> GameEventHandlerService::handleGainPawnsEvent(std::shared_ptr<GainPawnsEvent> e,
-                                                         GameState& s) {
-  s.pawns += e->amount;
-  return {};
+void GameEventHandlerService::handleSpendPawnsEvent(const SpendPawnsEvent& e, GameState& s) {
+  s.pawns -= e.amount;
 }
 
-Task<void> GameEventHandlerService::handleBuyPieceEvent(std::shared_ptr<BuyPieceEvent> e,
-                                                        GameState& s) {
-  s.shop.slots.at(static_cast<std::size_t>(e->piece->slot)) = nullptr;
-  return {};
+void GameEventHandlerService::handleGainPawnsEvent(const GainPawnsEvent& e, GameState& s) {
+  s.pawns += e.amount;
 }
 
-Task<void> GameEventHandlerService::handleFillShopEvent(std::shared_ptr<FillShopEvent> e,
-                                                        GameState& s) {
-  s.shop.fill(e->pieces);
-  return {};
+void GameEventHandlerService::handleBuyPieceEvent(const BuyPieceEvent& e, GameState& s) {
+  s.shop.slots.at(static_cast<std::size_t>(e.piece->slot)) = nullptr;
 }
 
-Task<void> GameEventHandlerService::handleUpgradeShopEvent(std::shared_ptr<UpgradeShopEvent>,
-                                                           GameState& s) {
+void GameEventHandlerService::handleFillShopEvent(const FillShopEvent& e, GameState& s) {
+  s.shop.fill(e.pieces);
+}
+
+void GameEventHandlerService::handleUpgradeShopEvent(const UpgradeShopEvent&, GameState& s) {
   s.shop.upgrade();
-  return {};
 }
 
-Task<void> GameEventHandlerService::handleUpgradeInventoryEvent(
-    std::shared_ptr<UpgradeInventoryEvent>, GameState& s) {
+void GameEventHandlerService::handleUpgradeInventoryEvent(const UpgradeInventoryEvent&,
+                                                          GameState& s) {
   s.inventory.upgrade();
-  return {};
 }
 
-Task<void> GameEventHandlerService::handleInventoryAddPieceEvent(
-    std::shared_ptr<InventoryAddPieceEvent> e, GameState& s) {
-  s.inventory.slots.at(static_cast<std::size_t>(e->piece->slot)) = e->piece;
-  return {};
+void GameEventHandlerService::handleInventoryAddPieceEvent(const InventoryAddPieceEvent& e,
+                                                           GameState& s) {
+  s.inventory.slots.at(static_cast<std::size_t>(e.piece->slot)) = e.piece;
 }
 
-Task<void> GameEventHandlerService::handleInventoryRemovePieceEvent(
-    std::shared_ptr<InventoryRemovePieceEvent> e, GameState& s) {
-  s.inventory.slots.at(static_cast<std::size_t>(e->piece->slot)) = nullptr;
-  return {};
+void GameEventHandlerService::handleInventoryRemovePieceEvent(const InventoryRemovePieceEvent& e,
+                                                              GameState& s) {
+  s.inventory.slots.at(static_cast<std::size_t>(e.piece->slot)) = nullptr;
 }
 
 void GameEventHandlerService::addToTurnOrder(GameState& s, const BoardPiecePtr& piece) {
@@ -101,37 +87,33 @@ void GameEventHandlerService::addToTurnOrder(GameState& s, const BoardPiecePtr& 
   }
 }
 
-Task<void> GameEventHandlerService::handleBoardAddPieceEvent(std::shared_ptr<BoardAddPieceEvent> e,
-                                                             GameState& s) {
-  if (anyAtCoord(s.board.pieces, e->piece->coord)) return {};
-  s.board.addPiece(e->piece);
-  addToTurnOrder(s, e->piece);
-  return {};
+void GameEventHandlerService::handleBoardAddPieceEvent(const BoardAddPieceEvent& e, GameState& s) {
+  if (anyAtCoord(s.board.pieces, e.piece->coord)) return;
+  s.board.addPiece(e.piece);
+  addToTurnOrder(s, e.piece);
 }
 
-Task<void> GameEventHandlerService::handleBoardRemovePieceEvent(
-    std::shared_ptr<BoardRemovePieceEvent> e, GameState& s) {
-  const auto& piece = e->piece;
-  if (!piece->active) return {};
+void GameEventHandlerService::handleBoardRemovePieceEvent(const BoardRemovePieceEvent& e,
+                                                          GameState& s) {
+  const auto& piece = e.piece;
+  if (!piece->active) return;
   s.board.removePiece(piece);
   auto it = std::find_if(s.turnOrder.begin(), s.turnOrder.end(),
                          [&](const BoardPiecePtr& p) { return p->id == piece->id; });
   if (it != s.turnOrder.end()) s.turnOrder.erase(it);
   piece->active = false;
   s.retired.push_back(piece);
-  return {};
 }
 
-Task<void> GameEventHandlerService::handleBoardMovePieceEvent(
-    std::shared_ptr<BoardMovePieceEvent> e, GameState& s) {
-  const auto& piece = e->piece;
-  if (!piece->active) return {};
-  piece->coord = e->coord;
+void GameEventHandlerService::handleBoardMovePieceEvent(const BoardMovePieceEvent& e,
+                                                        GameState& s) {
+  const auto& piece = e.piece;
+  if (!piece->active) return;
+  piece->coord = e.coord;
   if (isKind<PlayerKingPieceData>(*piece->data)) {
     s.canMoveKing = false;
-    s.board.center = e->coord;
+    s.board.center = e.coord;
   }
-  return {};
 }
 
 void GameEventHandlerService::changeSpeed(GameState& s, const PiecePtr& piece, int speed) {
@@ -158,10 +140,9 @@ void GameEventHandlerService::changeSpeed(GameState& s, const PiecePtr& piece, i
   order.insert(order.begin() + j, std::move(moving));
 }
 
-Task<void> GameEventHandlerService::handleChangePieceSpeedEvent(
-    std::shared_ptr<ChangePieceSpeedEvent> e, GameState& s) {
-  changeSpeed(s, e->piece, e->speed);
-  return {};
+void GameEventHandlerService::handleChangePieceSpeedEvent(const ChangePieceSpeedEvent& e,
+                                                          GameState& s) {
+  changeSpeed(s, e.piece, e.speed);
 }
 
 void GameEventHandlerService::applyDamage(Piece& t, int d) {
@@ -170,74 +151,59 @@ void GameEventHandlerService::applyDamage(Piece& t, int d) {
   t.hp = std::max(0, t.hp - (d - absorbed));
 }
 
-Task<void> GameEventHandlerService::handleDamagePieceEvent(std::shared_ptr<DamagePieceEvent> e,
-                                                           GameState&) {
-  applyDamage(*e->target, e->damage);
-  return {};
+void GameEventHandlerService::handleDamagePieceEvent(const DamagePieceEvent& e, GameState&) {
+  applyDamage(*e.target, e.damage);
 }
 
-Task<void> GameEventHandlerService::handleHealPieceEvent(std::shared_ptr<HealPieceEvent> e,
-                                                         GameState&) {
-  e->piece->hp = std::min(e->piece->maxHp, e->piece->hp + e->amount);
-  return {};
+void GameEventHandlerService::handleHealPieceEvent(const HealPieceEvent& e, GameState&) {
+  e.piece->hp = std::min(e.piece->maxHp, e.piece->hp + e.amount);
 }
 
-Task<void> GameEventHandlerService::handleShieldPieceEvent(std::shared_ptr<ShieldPieceEvent> e,
-                                                           GameState&) {
-  e->piece->shield += e->amount;
-  return {};
+void GameEventHandlerService::handleShieldPieceEvent(const ShieldPieceEvent& e, GameState&) {
+  e.piece->shield += e.amount;
 }
 
-Task<void> GameEventHandlerService::handleIncrementXpEvent(std::shared_ptr<IncrementXpEvent> e,
-                                                           GameState&) {
-  e->piece->xp += 1;
-  return {};
+void GameEventHandlerService::handleIncrementXpEvent(const IncrementXpEvent& e, GameState&) {
+  e.piece->xp += 1;
 }
 
-Task<void> GameEventHandlerService::handleRankUpEvent(std::shared_ptr<RankUpEvent> e, GameState&) {
-  if (auto* player = dynamic_cast<const PlayerPieceData*>(e->piece->data.get());
+void GameEventHandlerService::handleRankUpEvent(const RankUpEvent& e, GameState&) {
+  if (auto* player = dynamic_cast<const PlayerPieceData*>(e.piece->data.get());
       player && player->upgrade) {
-    e->piece->data = player->upgrade;
-    e->piece->xp = 0;
+    e.piece->data = player->upgrade;
+    e.piece->xp = 0;
   }
-  return {};
 }
 
-Task<void> GameEventHandlerService::handleAddEffectEvent(std::shared_ptr<AddEffectEvent> e,
-                                                         GameState&) {
-  auto& target = *e->target;
-  auto existing = firstDataType(target.effects, *e->data);
-  auto added = std::make_shared<AppliedEffect>(e->data, e->source, e->target, e->strength);
+void GameEventHandlerService::handleAddEffectEvent(const AddEffectEvent& e, GameState&) {
+  auto& target = *e.target;
+  auto existing = firstDataType(target.effects, *e.data);
+  auto added = std::make_shared<AppliedEffect>(e.data, e.source, e.target, e.strength);
   if (existing) {
     existing->mergeWith(*added);
   } else {
     target.effects.push_back(std::move(added));
   }
-  return {};
 }
 
-Task<void> GameEventHandlerService::handleIncrementEffectStrengthEvent(
-    std::shared_ptr<IncrementEffectStrengthEvent> e, GameState&) {
-  e->effect->strength += 1;
-  return {};
+void GameEventHandlerService::handleIncrementEffectStrengthEvent(
+    const IncrementEffectStrengthEvent& e, GameState&) {
+  e.effect->strength += 1;
 }
 
-Task<void> GameEventHandlerService::handleDecrementEffectStrengthEvent(
-    std::shared_ptr<DecrementEffectStrengthEvent> e, GameState&) {
-  e->effect->strength = std::max(0, e->effect->strength - 1);
-  return {};
+void GameEventHandlerService::handleDecrementEffectStrengthEvent(
+    const DecrementEffectStrengthEvent& e, GameState&) {
+  e.effect->strength = std::max(0, e.effect->strength - 1);
 }
 
-Task<void> GameEventHandlerService::handleRemoveEffectEvent(std::shared_ptr<RemoveEffectEvent> e,
-                                                            GameState&) {
-  auto target = e->effect->target();
-  if (!target) return {};
+void GameEventHandlerService::handleRemoveEffectEvent(const RemoveEffectEvent& e, GameState&) {
+  auto target = e.effect->target();
+  if (!target) return;
   auto& list = target->effects;
   auto it = std::find_if(list.begin(), list.end(), [&](const AppliedEffectPtr& a) {
-    return a->data->sameKind(*e->effect->data);
+    return a->data->sameKind(*e.effect->data);
   });
   if (it != list.end()) list.erase(it);
-  return {};
 }
 
 }  // namespace morvane

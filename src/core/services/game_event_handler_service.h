@@ -12,39 +12,34 @@ class GameEventHandlerService final : public EventHandler<GameState> {
 
   static constexpr std::int64_t kEndTurnPauseMs = 200;
 
-  Task<void> handleBeginTurnEvent(std::shared_ptr<BeginTurnEvent> e, GameState& s) override;
-  Task<void> handleEndTurnEvent(std::shared_ptr<EndTurnEvent> e, GameState& s) override;
-  Task<void> handleExecutePieceTurnEvent(std::shared_ptr<ExecutePieceTurnEvent> e,
-                                         GameState& s) override;
-  Task<void> handleSpendPawnsEvent(std::shared_ptr<SpendPawnsEvent> e, GameState& s) override;
-  Task<void> handleGainPawnsEvent(std::shared_ptr<GainPawnsEvent> e, GameState& s) override;
-  Task<void> handleBuyPieceEvent(std::shared_ptr<BuyPieceEvent> e, GameState& s) override;
-  Task<void> handleFillShopEvent(std::shared_ptr<FillShopEvent> e, GameState& s) override;
-  Task<void> handleUpgradeShopEvent(std::shared_ptr<UpgradeShopEvent> e, GameState& s) override;
-  Task<void> handleUpgradeInventoryEvent(std::shared_ptr<UpgradeInventoryEvent> e,
-                                         GameState& s) override;
-  Task<void> handleInventoryAddPieceEvent(std::shared_ptr<InventoryAddPieceEvent> e,
+  std::int64_t pauseBeforeMs(const Event& event) const override;
+
+  void handleBeginTurnEvent(const BeginTurnEvent& e, GameState& s) override;
+  void handleEndTurnEvent(const EndTurnEvent& e, GameState& s) override;
+  void handleExecutePieceTurnEvent(const ExecutePieceTurnEvent& e, GameState& s) override;
+  void handleSpendPawnsEvent(const SpendPawnsEvent& e, GameState& s) override;
+  void handleGainPawnsEvent(const GainPawnsEvent& e, GameState& s) override;
+  void handleBuyPieceEvent(const BuyPieceEvent& e, GameState& s) override;
+  void handleFillShopEvent(const FillShopEvent& e, GameState& s) override;
+  void handleUpgradeShopEvent(const UpgradeShopEvent& e, GameState& s) override;
+  void handleUpgradeInventoryEvent(const UpgradeInventoryEvent& e, GameState& s) override;
+  void handleInventoryAddPieceEvent(const InventoryAddPieceEvent& e, GameState& s) override;
+  void handleInventoryRemovePieceEvent(const InventoryRemovePieceEvent& e, GameState& s) override;
+  void handleBoardAddPieceEvent(const BoardAddPieceEvent& e, GameState& s) override;
+  void handleBoardRemovePieceEvent(const BoardRemovePieceEvent& e, GameState& s) override;
+  void handleBoardMovePieceEvent(const BoardMovePieceEvent& e, GameState& s) override;
+  void handleChangePieceSpeedEvent(const ChangePieceSpeedEvent& e, GameState& s) override;
+  void handleDamagePieceEvent(const DamagePieceEvent& e, GameState& s) override;
+  void handleHealPieceEvent(const HealPieceEvent& e, GameState& s) override;
+  void handleShieldPieceEvent(const ShieldPieceEvent& e, GameState& s) override;
+  void handleIncrementXpEvent(const IncrementXpEvent& e, GameState& s) override;
+  void handleRankUpEvent(const RankUpEvent& e, GameState& s) override;
+  void handleAddEffectEvent(const AddEffectEvent& e, GameState& s) override;
+  void handleIncrementEffectStrengthEvent(const IncrementEffectStrengthEvent& e,
                                           GameState& s) override;
-  Task<void> handleInventoryRemovePieceEvent(std::shared_ptr<InventoryRemovePieceEvent> e,
-                                             GameState& s) override;
-  Task<void> handleBoardAddPieceEvent(std::shared_ptr<BoardAddPieceEvent> e, GameState& s) override;
-  Task<void> handleBoardRemovePieceEvent(std::shared_ptr<BoardRemovePieceEvent> e,
-                                         GameState& s) override;
-  Task<void> handleBoardMovePieceEvent(std::shared_ptr<BoardMovePieceEvent> e,
-                                       GameState& s) override;
-  Task<void> handleChangePieceSpeedEvent(std::shared_ptr<ChangePieceSpeedEvent> e,
-                                         GameState& s) override;
-  Task<void> handleDamagePieceEvent(std::shared_ptr<DamagePieceEvent> e, GameState& s) override;
-  Task<void> handleHealPieceEvent(std::shared_ptr<HealPieceEvent> e, GameState& s) override;
-  Task<void> handleShieldPieceEvent(std::shared_ptr<ShieldPieceEvent> e, GameState& s) override;
-  Task<void> handleIncrementXpEvent(std::shared_ptr<IncrementXpEvent> e, GameState& s) override;
-  Task<void> handleRankUpEvent(std::shared_ptr<RankUpEvent> e, GameState& s) override;
-  Task<void> handleAddEffectEvent(std::shared_ptr<AddEffectEvent> e, GameState& s) override;
-  Task<void> handleIncrementEffectStrengthEvent(std::shared_ptr<IncrementEffectStrengthEvent> e,
-                                                GameState& s) override;
-  Task<void> handleDecrementEffectStrengthEvent(std::shared_ptr<DecrementEffectStrengthEvent> e,
-                                                GameState& s) override;
-  Task<void> handleRemoveEffectEvent(std::shared_ptr<RemoveEffectEvent> e, GameState& s) override;
+  void handleDecrementEffectStrengthEvent(const DecrementEffectStrengthEvent& e,
+                                          GameState& s) override;
+  void handleRemoveEffectEvent(const RemoveEffectEvent& e, GameState& s) override;
 
   // The rules behind the handlers, for direct use where no event is involved.
   static void applyDamage(Piece& target, int damage);

@@ -4,6 +4,7 @@
 #include "models/piece_search.h"
 #include "services/enemy_ai_service.h"
 #include "services/enemy_wave_service.h"
+#include "services/piece_data_service.h"
 
 namespace morvane {
 
@@ -109,9 +110,10 @@ EventPtr GameEventResolverService::resolveRollShopEvent(const std::shared_ptr<Ro
   std::vector<ShopPiecePtr> roll;
   roll.reserve(static_cast<std::size_t>(s.shop.count));
   Rng& rng = s.turnRng();
-  roll.push_back(std::make_shared<ShopPiece>(rng.nextShopSpecialPieceData(), 0));
+  const auto& catalogue = PieceDataService::instance();
+  roll.push_back(std::make_shared<ShopPiece>(catalogue.drawShopSpecialPiece(rng), 0));
   for (int slot = 1; slot < s.shop.count; ++slot) {
-    roll.push_back(std::make_shared<ShopPiece>(rng.nextShopPlayerPieceData(), slot));
+    roll.push_back(std::make_shared<ShopPiece>(catalogue.drawShopLinePiece(rng), slot));
   }
   e->addPreEvent(makeEvent<FillShopEvent>(std::move(roll)));
   return e;

@@ -10,6 +10,7 @@ namespace morvane {
 class GameEventResolverService final : public EventResolver<GameState> {
  public:
   static const GameEventResolverService& instance();
+  GameEventResolverService() { offerOnlyHookedKinds<GameEventResolverService>(); }
 
   EventPtr resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& e,
                                  GameState& s) const override;

@@ -51,7 +51,14 @@ PieceDataService::PieceDataService()
           std::make_shared<const EnemySlingPieceData>(),
           std::make_shared<const EnemyCrabPieceData>(),
       },
-      bossPieces{std::make_shared<const EnemyBossPieceData>()} {}
+      bossPieces{std::make_shared<const EnemyBossPieceData>()} {
+  for (const auto& k : specialPieces) {
+    if (k->cost > 0) shopSpecialPieces_.push_back(k);
+  }
+  for (const auto& k : playerPieces()) {
+    if (k->cost >= 1 && k->tier == 0) shopLinePieces_.push_back(k);
+  }
+}
 
 std::vector<PlayerPieceDataPtr> PieceDataService::playerPieces() const {
   std::vector<PlayerPieceDataPtr> all;
@@ -59,6 +66,20 @@ std::vector<PlayerPieceDataPtr> PieceDataService::playerPieces() const {
   for (const auto& tiers : pieceLines) all.insert(all.end(), tiers.begin(), tiers.end());
   all.insert(all.end(), specialPieces.begin(), specialPieces.end());
   return all;
+}
+
+namespace {
+PlayerPieceDataPtr draw(Rng& rng, const std::vector<PlayerPieceDataPtr>& kinds) {
+  return kinds[static_cast<std::size_t>(rng.nextInt(static_cast<std::int64_t>(kinds.size())))];
+}
+}  // namespace
+
+PlayerPieceDataPtr PieceDataService::drawShopSpecialPiece(Rng& rng) const {
+  return draw(rng, shopSpecialPieces_);
+}
+
+PlayerPieceDataPtr PieceDataService::drawShopLinePiece(Rng& rng) const {
+  return draw(rng, shopLinePieces_);
 }
 
 }  // namespace morvane

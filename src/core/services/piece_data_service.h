@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "models/piece_data.h"
+#include "utils/rng.h"
 
 namespace morvane {
 
@@ -23,8 +24,16 @@ class PieceDataService {
   // The lines' kinds, line by line and tier by tier, then the special kinds.
   std::vector<PlayerPieceDataPtr> playerPieces() const;
 
+  // Shop draws, one `nextInt` each: a special kind with a price for slot 0, a
+  // tier-0 line kind with a price for the others.
+  PlayerPieceDataPtr drawShopSpecialPiece(Rng& rng) const;
+  PlayerPieceDataPtr drawShopLinePiece(Rng& rng) const;
+
  private:
   PieceDataService();
+
+  std::vector<PlayerPieceDataPtr> shopSpecialPieces_;
+  std::vector<PlayerPieceDataPtr> shopLinePieces_;
 };
 
 }  // namespace morvane

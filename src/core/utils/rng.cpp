@@ -25,32 +25,3 @@ std::int64_t Rng::nextInt(std::int64_t n) {
 }
 
 }  // namespace morvane
-
-#include "services/piece_data_service.h"
-
-namespace morvane {
-
-PlayerPieceDataPtr Rng::nextShopSpecialPieceData() {
-  // Built once: the catalogue never changes.
-  static const std::vector<PlayerPieceDataPtr> kinds = [] {
-    std::vector<PlayerPieceDataPtr> kept;
-    for (const auto& k : PieceDataService::instance().specialPieces) {
-      if (k->cost > 0) kept.push_back(k);
-    }
-    return kept;
-  }();
-  return kinds[static_cast<std::size_t>(nextInt(static_cast<std::int64_t>(kinds.size())))];
-}
-
-PlayerPieceDataPtr Rng::nextShopPlayerPieceData() {
-  static const std::vector<PlayerPieceDataPtr> kinds = [] {
-    std::vector<PlayerPieceDataPtr> kept;
-    for (const auto& k : PieceDataService::instance().playerPieces()) {
-      if (k->cost >= 1 && k->tier == 0) kept.push_back(k);
-    }
-    return kept;
-  }();
-  return kinds[static_cast<std::size_t>(nextInt(static_cast<std::int64_t>(kinds.size())))];
-}
-
-}  // namespace morvane

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "models/piece_data.h"
 
 namespace morvane {
 
@@ -34,10 +33,6 @@ class Rng {
       std::swap(list[i - 1], list[j]);
     }
   }
-
-  // Shop draws: a special kind for slot 0, a tier-0 line kind for the others.
-  PlayerPieceDataPtr nextShopSpecialPieceData();
-  PlayerPieceDataPtr nextShopPlayerPieceData();
 
  private:
   std::optional<std::int64_t> seed_;

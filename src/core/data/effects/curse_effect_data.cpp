@@ -5,6 +5,7 @@
 namespace morvane {
 
 CurseEffectData::CurseEffectData() {
+  offerOnlyHookedKinds<CurseEffectData>();
   name = "Curse";
   description = {text("Effect strength increases each turn by"),
                  bold("1"),

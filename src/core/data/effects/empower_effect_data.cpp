@@ -5,6 +5,7 @@
 namespace morvane {
 
 EmpowerEffectData::EmpowerEffectData() {
+  offerOnlyHookedKinds<EmpowerEffectData>();
   name = "Empower";
   description = {text("Empowers all effects applied by this piece by"), strengthSpan()};
   color = 0xFFFF8325;

@@ -5,6 +5,7 @@
 namespace morvane {
 
 IncomeEffectData::IncomeEffectData() {
+  offerOnlyHookedKinds<IncomeEffectData>();
   name = "Income";
   description = {text("Gain"), strengthSpan(), text("extra pawns when an enemy piece dies")};
   color = 0xFFB35431;

@@ -6,6 +6,7 @@
 namespace morvane {
 
 InstantDamageEffectData::InstantDamageEffectData() {
+  offerOnlyHookedKinds<InstantDamageEffectData>();
   name = "Damage";
   description = {text("Instantly damages the affected piece by"), strengthSpan()};
   color = 0xFFCF3B3B;

@@ -5,6 +5,7 @@
 namespace morvane {
 
 InstantHasteEffectData::InstantHasteEffectData() {
+  offerOnlyHookedKinds<InstantHasteEffectData>();
   name = "Haste";
   description = {text("Instantly increases the affected piece's speed by "), strengthSpan()};
   color = 0xFFDBA912;

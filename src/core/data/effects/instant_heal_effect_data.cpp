@@ -6,6 +6,7 @@
 namespace morvane {
 
 InstantHealEffectData::InstantHealEffectData() {
+  offerOnlyHookedKinds<InstantHealEffectData>();
   name = "Heal";
   description = {text("Instantly heals the affected piece by"), strengthSpan(), lineBreak(),
                  text("Cannot heal over the piece's maximum HP")};

@@ -6,6 +6,7 @@
 namespace morvane {
 
 InstantLeechEffectData::InstantLeechEffectData() {
+  offerOnlyHookedKinds<InstantLeechEffectData>();
   name = "Leech";
   description = {text("Instantly damages the affected piece by"), strengthSpan(),
                  text("and heals the piece that applied the effect by"), strengthSpan()};

@@ -6,6 +6,7 @@
 namespace morvane {
 
 InstantShieldEffectData::InstantShieldEffectData() {
+  offerOnlyHookedKinds<InstantShieldEffectData>();
   name = "Shield";
   description = {text("Instantly adds"), strengthSpan(),
                  text("temporary shields to the affected piece"), lineBreak(),

@@ -5,6 +5,7 @@
 namespace morvane {
 
 InstantSlownessEffectData::InstantSlownessEffectData() {
+  offerOnlyHookedKinds<InstantSlownessEffectData>();
   name = "Slowness";
   description = {text("Instantly decreases the affected piece's speed by "), strengthSpan()};
   color = 0xFF6D5137;

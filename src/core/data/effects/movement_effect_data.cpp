@@ -3,6 +3,7 @@
 namespace morvane {
 
 MovementEffectData::MovementEffectData() {
+  offerOnlyHookedKinds<MovementEffectData>();
   name = "Movement";
   description = {text("Allows the piece to move to free tiles")};
   color = 0xFFE2AA3E;

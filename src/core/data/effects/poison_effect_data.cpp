@@ -5,6 +5,7 @@
 namespace morvane {
 
 PoisonEffectData::PoisonEffectData() {
+  offerOnlyHookedKinds<PoisonEffectData>();
   name = "Poison";
   description = {text("At the start of the turn, damages this piece by"),
                  strengthSpan(),

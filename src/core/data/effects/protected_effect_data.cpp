@@ -5,6 +5,7 @@
 namespace morvane {
 
 ProtectedEffectData::ProtectedEffectData() {
+  offerOnlyHookedKinds<ProtectedEffectData>();
   name = "Protected";
   description = {text("When the affected piece would take damage, the piece that applied this "
                       "effect takes it instead"),

@@ -6,6 +6,7 @@
 namespace morvane {
 
 RecallEffectData::RecallEffectData() {
+  offerOnlyHookedKinds<RecallEffectData>();
   name = "Recall";
   description = {text("The affected piece returns the player's inventory"), lineBreak(),
                  text("If there is no more space, the piece disappears"), lineBreak(),

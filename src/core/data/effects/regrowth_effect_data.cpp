@@ -5,6 +5,7 @@
 namespace morvane {
 
 RegrowthEffectData::RegrowthEffectData() {
+  offerOnlyHookedKinds<RegrowthEffectData>();
   name = "Regrowth";
   description = {text("Heals the affected piece by"),
                  strengthSpan(),

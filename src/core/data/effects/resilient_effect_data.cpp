@@ -3,6 +3,7 @@
 namespace morvane {
 
 ResilientEffectData::ResilientEffectData() {
+  offerOnlyHookedKinds<ResilientEffectData>();
   name = "Resilient";
   description = {text("When the affected piece would take damage, reduce it by"), strengthSpan()};
   color = 0xFF437E64;

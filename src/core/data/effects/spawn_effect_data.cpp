@@ -3,6 +3,7 @@
 namespace morvane {
 
 SpawnEffectData::SpawnEffectData() {
+  offerOnlyHookedKinds<SpawnEffectData>();
   name = "Spawn";
   description = {text("Allows player pieces to be placed on free tiles")};
   color = 0xFF5A7FA0;

@@ -5,6 +5,7 @@
 namespace morvane {
 
 ThornedEffectData::ThornedEffectData() {
+  offerOnlyHookedKinds<ThornedEffectData>();
   name = "Thorned";
   description = {text("When the affected piece would take damage, also damage the attacker by"),
                  strengthSpan()};

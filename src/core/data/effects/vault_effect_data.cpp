@@ -5,6 +5,7 @@
 namespace morvane {
 
 VaultEffectData::VaultEffectData() {
+  offerOnlyHookedKinds<VaultEffectData>();
   name = "Vault";
   description = {text("Lose"), strengthSpan(),
                  text("pawns when the affected piece is removed from the board")};

@@ -5,6 +5,7 @@
 namespace morvane {
 
 VulnerableEffectData::VulnerableEffectData() {
+  offerOnlyHookedKinds<VulnerableEffectData>();
   name = "Vulnerable";
   description = {text("When the affected piece would take damage, increase it by"), strengthSpan()};
   color = 0xFFAE557B;

@@ -7,6 +7,7 @@
 namespace morvane {
 
 WeakEffectData::WeakEffectData() {
+  offerOnlyHookedKinds<WeakEffectData>();
   name = "Weak";
   description = {text("Weakens all effects applied by this piece by"), strengthSpan(), lineBreak(),
                  text("Strength cannot fall below"), bold("1")};

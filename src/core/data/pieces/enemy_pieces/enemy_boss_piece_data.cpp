@@ -12,6 +12,7 @@
 namespace morvane {
 
 EnemyBossPieceData::EnemyBossPieceData() {
+  offerOnlyHookedKinds<EnemyBossPieceData>();
   name = "False King";
   description = "Slay him, take your rightful place on the throne";
   traits = {text("Negates half of all incoming damage"), lineBreak(), text("Gains"),

@@ -7,6 +7,7 @@
 namespace morvane {
 
 EnemyCrabPieceData::EnemyCrabPieceData() {
+  offerOnlyHookedKinds<EnemyCrabPieceData>();
   name = "Crab";
   description = "Vertical damage, horizontal mobility";
   maxHp = 2;

@@ -7,6 +7,7 @@
 namespace morvane {
 
 EnemyFrogPieceData::EnemyFrogPieceData() {
+  offerOnlyHookedKinds<EnemyFrogPieceData>();
   name = "Frog";
   description = "Simple piece with low offensive power";
   maxHp = 2;

@@ -7,6 +7,7 @@
 namespace morvane {
 
 EnemyLancePieceData::EnemyLancePieceData() {
+  offerOnlyHookedKinds<EnemyLancePieceData>();
   name = "Lance";
   description = "Straight forward attacker with high mobility";
   maxHp = 3;

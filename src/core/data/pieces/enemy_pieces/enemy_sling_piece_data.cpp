@@ -7,6 +7,7 @@
 namespace morvane {
 
 EnemySlingPieceData::EnemySlingPieceData() {
+  offerOnlyHookedKinds<EnemySlingPieceData>();
   name = "Sling";
   description = "Ranged damage dealer";
   maxHp = 2;

@@ -13,6 +13,7 @@
 namespace morvane {
 
 PlayerBishop1PieceData::PlayerBishop1PieceData() {
+  offerOnlyHookedKinds<PlayerBishop1PieceData>();
   name = "Bishop";
   description = "Supporting piece that boosts allies and weakens enemies";
   maxHp = 3;

@@ -13,6 +13,7 @@
 namespace morvane {
 
 PlayerBishop2PieceData::PlayerBishop2PieceData() {
+  offerOnlyHookedKinds<PlayerBishop2PieceData>();
   name = "Cardinal";
   description = "Supporting piece that boosts allies and weakens enemies";
   maxHp = 3;

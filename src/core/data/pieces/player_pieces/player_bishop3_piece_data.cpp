@@ -11,6 +11,7 @@
 namespace morvane {
 
 PlayerBishop3PieceData::PlayerBishop3PieceData() {
+  offerOnlyHookedKinds<PlayerBishop3PieceData>();
   name = "Patriarch";
   description = "Supporting piece that boosts allies and weakens enemies";
   quote =

@@ -9,6 +9,7 @@
 namespace morvane {
 
 PlayerDuchess1PieceData::PlayerDuchess1PieceData() {
+  offerOnlyHookedKinds<PlayerDuchess1PieceData>();
   name = "Duchess";
   description = "Flexible damage dealer";
   quote = "They won't let her say yes";

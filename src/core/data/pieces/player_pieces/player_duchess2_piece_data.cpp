@@ -9,6 +9,7 @@
 namespace morvane {
 
 PlayerDuchess2PieceData::PlayerDuchess2PieceData() {
+  offerOnlyHookedKinds<PlayerDuchess2PieceData>();
   name = "Princess";
   description = "Flexible damage dealer";
   quote = "With her shackles removed, we are capable of so much more";

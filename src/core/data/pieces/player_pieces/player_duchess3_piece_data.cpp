@@ -6,6 +6,7 @@
 namespace morvane {
 
 PlayerDuchess3PieceData::PlayerDuchess3PieceData() {
+  offerOnlyHookedKinds<PlayerDuchess3PieceData>();
   name = "Queen";
   description = "Flexible damage dealer";
   quote =

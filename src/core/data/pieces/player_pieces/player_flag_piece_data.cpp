@@ -6,6 +6,7 @@
 namespace morvane {
 
 PlayerFlagPieceData::PlayerFlagPieceData() {
+  offerOnlyHookedKinds<PlayerFlagPieceData>();
   name = "Flag";
   description = "Extends the piece placement range";
   quote = "The flag is a symbol of the army, and a symbol of the people";

@@ -12,6 +12,7 @@
 namespace morvane {
 
 PlayerGrain1PieceData::PlayerGrain1PieceData() {
+  offerOnlyHookedKinds<PlayerGrain1PieceData>();
   name = "Grain";
   description = "Economy piece that boosts piece income";
   quote = "Food for the family";

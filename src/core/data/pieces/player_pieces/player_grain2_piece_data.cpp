@@ -12,6 +12,7 @@
 namespace morvane {
 
 PlayerGrain2PieceData::PlayerGrain2PieceData() {
+  offerOnlyHookedKinds<PlayerGrain2PieceData>();
   name = "Fish";
   description = "Economy piece that boosts piece income";
   quote = "Food for the village";

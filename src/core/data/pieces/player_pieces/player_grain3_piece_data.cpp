@@ -9,6 +9,7 @@
 namespace morvane {
 
 PlayerGrain3PieceData::PlayerGrain3PieceData() {
+  offerOnlyHookedKinds<PlayerGrain3PieceData>();
   name = "Cow";
   description = "Economy piece that boosts piece income";
   quote = "Food for the kingdom";

@@ -10,6 +10,7 @@
 namespace morvane {
 
 PlayerHerbalist1PieceData::PlayerHerbalist1PieceData() {
+  offerOnlyHookedKinds<PlayerHerbalist1PieceData>();
   name = "Herbalist";
   description = "Powerful piece that can hurt nearby allies";
   maxHp = 3;

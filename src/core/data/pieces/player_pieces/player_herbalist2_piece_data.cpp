@@ -10,6 +10,7 @@
 namespace morvane {
 
 PlayerHerbalist2PieceData::PlayerHerbalist2PieceData() {
+  offerOnlyHookedKinds<PlayerHerbalist2PieceData>();
   name = "Apothecary";
   description = "Powerful piece that can hurt nearby allies";
   maxHp = 2;

@@ -8,6 +8,7 @@
 namespace morvane {
 
 PlayerHerbalist3PieceData::PlayerHerbalist3PieceData() {
+  offerOnlyHookedKinds<PlayerHerbalist3PieceData>();
   name = "Witch";
   description = "Powerful piece that can hurt nearby allies";
   quote = "Nothing is off limits";

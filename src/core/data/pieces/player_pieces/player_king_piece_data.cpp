@@ -8,6 +8,7 @@
 namespace morvane {
 
 PlayerKingPieceData::PlayerKingPieceData() {
+  offerOnlyHookedKinds<PlayerKingPieceData>();
   name = "King";
   description = "The army leader";
   quote = "Under his rule, we will once again be truly free";

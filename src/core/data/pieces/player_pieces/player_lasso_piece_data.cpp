@@ -9,6 +9,7 @@
 namespace morvane {
 
 PlayerLassoPieceData::PlayerLassoPieceData() {
+  offerOnlyHookedKinds<PlayerLassoPieceData>();
   name = "Lasso Spell";
   description = "Spell that returns adjacent pieces to the inventory";
   quote = "Get over here!";

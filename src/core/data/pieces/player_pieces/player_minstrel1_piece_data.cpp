@@ -10,6 +10,7 @@
 namespace morvane {
 
 PlayerMinstrel1PieceData::PlayerMinstrel1PieceData() {
+  offerOnlyHookedKinds<PlayerMinstrel1PieceData>();
   name = "Minstrel";
   description = "Fragile support piece that boosts allies";
   maxHp = 1;

@@ -10,6 +10,7 @@
 namespace morvane {
 
 PlayerMinstrel2PieceData::PlayerMinstrel2PieceData() {
+  offerOnlyHookedKinds<PlayerMinstrel2PieceData>();
   name = "Bard";
   description = "Fragile support piece that boosts allies";
   maxHp = 1;

@@ -7,6 +7,7 @@
 namespace morvane {
 
 PlayerMinstrel3PieceData::PlayerMinstrel3PieceData() {
+  offerOnlyHookedKinds<PlayerMinstrel3PieceData>();
   name = "Muse";
   description = "Fragile support piece that boosts allies";
   quote = "Simply divine";

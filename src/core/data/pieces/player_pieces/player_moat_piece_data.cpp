@@ -10,6 +10,7 @@
 namespace morvane {
 
 PlayerMoatPieceData::PlayerMoatPieceData() {
+  offerOnlyHookedKinds<PlayerMoatPieceData>();
   name = "Moat";
   description = "Lorem ipsum dolor sit amet";
   traits = {text("When placed on the board, this piece is replaced by a horizontal line of"),

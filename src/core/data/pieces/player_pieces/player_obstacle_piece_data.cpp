@@ -3,6 +3,7 @@
 namespace morvane {
 
 PlayerObstaclePieceData::PlayerObstaclePieceData() {
+  offerOnlyHookedKinds<PlayerObstaclePieceData>();
   name = "Obstacle";
   description = "Solid obstacle, only placeable by moats and walls";
   maxHp = 5;

@@ -13,6 +13,7 @@
 namespace morvane {
 
 PlayerRook1PieceData::PlayerRook1PieceData() {
+  offerOnlyHookedKinds<PlayerRook1PieceData>();
   name = "Rook";
   description = "Protective piece with a lot of health";
   traits = {text("Gains"), EffectSpanData{RegrowthEffectData::instance(), 1},

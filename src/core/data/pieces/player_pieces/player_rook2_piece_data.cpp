@@ -13,6 +13,7 @@
 namespace morvane {
 
 PlayerRook2PieceData::PlayerRook2PieceData() {
+  offerOnlyHookedKinds<PlayerRook2PieceData>();
   name = "Castle";
   description = "Protective piece with a lot of health";
   traits = {text("Gains"), EffectSpanData{RegrowthEffectData::instance(), 2},

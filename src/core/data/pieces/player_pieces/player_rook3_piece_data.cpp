@@ -10,6 +10,7 @@
 namespace morvane {
 
 PlayerRook3PieceData::PlayerRook3PieceData() {
+  offerOnlyHookedKinds<PlayerRook3PieceData>();
   name = "Stronghold";
   description = "Protective piece with a lot of health";
   quote = "Virtually impenetrable through direct combat, only a fool would dare attack it.";

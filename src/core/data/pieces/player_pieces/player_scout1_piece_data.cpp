@@ -12,6 +12,7 @@
 namespace morvane {
 
 PlayerScout1PieceData::PlayerScout1PieceData() {
+  offerOnlyHookedKinds<PlayerScout1PieceData>();
   name = "Scout";
   description = "Ranged heavy damage dealer";
   traits = {text("Attacks splinter, applying"),

@@ -12,6 +12,7 @@
 namespace morvane {
 
 PlayerScout2PieceData::PlayerScout2PieceData() {
+  offerOnlyHookedKinds<PlayerScout2PieceData>();
   name = "Archer";
   description = "Ranged heavy damage dealer";
   traits = {text("Attacks splinter, applying"),

@@ -9,6 +9,7 @@
 namespace morvane {
 
 PlayerScout3PieceData::PlayerScout3PieceData() {
+  offerOnlyHookedKinds<PlayerScout3PieceData>();
   name = "Cannon";
   description = "Ranged heavy damage dealer";
   quote = "Embrace modernity";

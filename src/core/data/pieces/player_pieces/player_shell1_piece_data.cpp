@@ -13,6 +13,7 @@
 namespace morvane {
 
 PlayerShell1PieceData::PlayerShell1PieceData() {
+  offerOnlyHookedKinds<PlayerShell1PieceData>();
   name = "Shell";
   description = "Ranged occult summoner";
   traits = {text("Places a"), PieceSpanData{std::make_shared<const PlayerTentaclePieceData>()},

@@ -13,6 +13,7 @@
 namespace morvane {
 
 PlayerShell2PieceData::PlayerShell2PieceData() {
+  offerOnlyHookedKinds<PlayerShell2PieceData>();
   name = "Snail";
   description = "Ranged occult summoner";
   traits = {text("Places a"), PieceSpanData{std::make_shared<const PlayerTentaclePieceData>()},

@@ -12,6 +12,7 @@
 namespace morvane {
 
 PlayerShell3PieceData::PlayerShell3PieceData() {
+  offerOnlyHookedKinds<PlayerShell3PieceData>();
   name = "Octopus";
   description = "Ranged occult summoner";
   traits = {text("Places a"), PieceSpanData{std::make_shared<const PlayerTentaclePieceData>()},

@@ -13,6 +13,7 @@
 namespace morvane {
 
 PlayerSnake1PieceData::PlayerSnake1PieceData() {
+  offerOnlyHookedKinds<PlayerSnake1PieceData>();
   name = "Snake";
   description = "Close combat piece with decent survivability";
   traits = {text("Applies"), EffectSpanData{InstantHealEffectData::instance(), 1},

@@ -13,6 +13,7 @@
 namespace morvane {
 
 PlayerSnake2PieceData::PlayerSnake2PieceData() {
+  offerOnlyHookedKinds<PlayerSnake2PieceData>();
   name = "Wyvern";
   description = "Close combat piece with decent survivability";
   traits = {text("Applies"), EffectSpanData{InstantHealEffectData::instance(), 2},

@@ -10,6 +10,7 @@
 namespace morvane {
 
 PlayerSnake3PieceData::PlayerSnake3PieceData() {
+  offerOnlyHookedKinds<PlayerSnake3PieceData>();
   name = "Hydra";
   description = "Close combat piece with decent survivability";
   traits = {text("Applies"), EffectSpanData{InstantHealEffectData::instance(), 3},

@@ -10,6 +10,7 @@
 namespace morvane {
 
 PlayerSquire1PieceData::PlayerSquire1PieceData() {
+  offerOnlyHookedKinds<PlayerSquire1PieceData>();
   name = "Squire";
   description = "Supporting piece with border damage";
   maxHp = 1;

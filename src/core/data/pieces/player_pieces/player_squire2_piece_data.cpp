@@ -10,6 +10,7 @@
 namespace morvane {
 
 PlayerSquire2PieceData::PlayerSquire2PieceData() {
+  offerOnlyHookedKinds<PlayerSquire2PieceData>();
   name = "Knight";
   description = "Supporting piece with border damage";
   quote = "There is nothing he wouldn't do for his king";

@@ -7,6 +7,7 @@
 namespace morvane {
 
 PlayerSquire3PieceData::PlayerSquire3PieceData() {
+  offerOnlyHookedKinds<PlayerSquire3PieceData>();
   name = "Commander";
   description = "Supporting piece with border damage";
   quote = "Once part of the false king's inner circle, he knows every trick up the tyrant's sleeve";

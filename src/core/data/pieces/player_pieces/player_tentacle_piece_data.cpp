@@ -13,6 +13,7 @@
 namespace morvane {
 
 PlayerTentaclePieceData::PlayerTentaclePieceData() {
+  offerOnlyHookedKinds<PlayerTentaclePieceData>();
   name = "Tentacle";
   description = "Self-sacrificial piece with on-death effects";
   traits = {text("Gains"),

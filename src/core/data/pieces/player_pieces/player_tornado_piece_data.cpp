@@ -10,6 +10,7 @@
 namespace morvane {
 
 PlayerTornadoPieceData::PlayerTornadoPieceData() {
+  offerOnlyHookedKinds<PlayerTornadoPieceData>();
   name = "Tornado Spell";
   description = "Spell that manipulates the speed of adjacent pieces";
   quote = "We're not in Kansas anymore!";

@@ -10,6 +10,7 @@
 namespace morvane {
 
 PlayerWallPieceData::PlayerWallPieceData() {
+  offerOnlyHookedKinds<PlayerWallPieceData>();
   name = "Wall";
   description = "Lorem ipsum dolor sit amet";
   traits = {text("When placed on the board, this piece is replaced by a vertical line of"),
