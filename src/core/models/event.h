@@ -96,6 +96,9 @@ class Event {
   EventList postEvents() const { return post_; }
   EventList subEvents() const;
   bool hasSubEvents() const { return !pre_.empty() || !post_.empty(); }
+  // The lists themselves, for walking them by index without a snapshot.
+  const EventList& preEventList() const { return pre_; }
+  const EventList& postEventList() const { return post_; }
 
   void addPreEvents(const EventList& events) {
     pre_.insert(pre_.end(), events.begin(), events.end());

@@ -15,23 +15,24 @@ EventPipeline::EventPipeline(Host& host, const EventResolver<GameState>& globalR
       logSource_(std::move(logSource)) {}
 
 EventPtr EventPipeline::resolve(const EventPtr& event) {
-  // The chain is made anew for every dispatch, from the board as it is now:
-  // pieces in board order, then their effects, then the global resolver. Resolving
-  // never waits, so nothing can change the board while the chain is in use and
-  // one buffer serves every dispatch.
+  // The chain is walked anew for every dispatch, from the board as it is now:
+  // pieces in board order, then their effects, then the global resolver.
+  // Resolving never waits and hooks only attach or replace events, so the board
+  // cannot change during the walk; the counts are still fixed at its start.
   GameState& state = host_.gameState();
-  chain_.clear();
-  for (const auto& piece : state.board.pieces) chain_.push_back(piece.get());
-  for (const auto& piece : state.board.pieces) {
-    for (const auto& effect : piece->effects) chain_.push_back(effect.get());
-  }
-  chain_.push_back(&globalResolver_);
-
+  const auto& pieces = state.board.pieces;
+  const std::size_t pieceCount = pieces.size();
   EventPtr current = event;
-  for (const auto* resolver : chain_) {
-    // The kind is asked anew at each offer: a resolver may have replaced the event.
-    if (resolver->mayResolve(current->kind())) current = resolver->resolveEvent(current, state);
+  // The kind is asked anew at each offer: a resolver may have replaced the event.
+  auto offer = [&](const EventResolver<GameState>& resolver) {
+    if (resolver.mayResolve(current->kind())) current = resolver.resolveEvent(current, state);
+  };
+  for (std::size_t i = 0; i < pieceCount; ++i) offer(*pieces[i]);
+  for (std::size_t i = 0; i < pieceCount; ++i) {
+    const auto& effects = pieces[i]->effects;
+    for (std::size_t k = 0, n = effects.size(); k < n; ++k) offer(*effects[k]);
   }
+  offer(globalResolver_);
   return current;
 }
 
@@ -92,8 +93,12 @@ Task<void> EventPipeline::handleEvent(const EventPtr& event) {
   // The caller keeps `event` alive: a parent's sub-event lists are not changed
   // while they are handled, and a dispatch holds its own event.
   co_await SleepAwaiter{scheduler_, kHandlePauseMs};
-  if (event->hasSubEvents()) {
-    for (const EventPtr& pre : event->preEvents()) co_await handleEvent(pre);
+  // Attachments are walked by index up to the count at the start, which is what
+  // a snapshot would give (nothing replaces or removes them once resolved),
+  // without copying the list for every event.
+  for (std::size_t i = 0, n = event->preEventList().size(); i < n; ++i) {
+    const EventPtr pre = event->preEventList()[i];
+    co_await handleEvent(pre);
   }
   if (Logger::enabled()) Logger::log("handleEvent [" + event->toString() + "]", logSource_);
   gameEvents_.add(event);
@@ -103,8 +108,9 @@ Task<void> EventPipeline::handleEvent(const EventPtr& event) {
   globalHandler_.handleEvent(*event, host_.gameState());
   co_await host_.handleOwnEvent(event);
   host_.notifyObservers();
-  if (event->hasSubEvents()) {
-    for (const EventPtr& post : event->postEvents()) co_await handleEvent(post);
+  for (std::size_t i = 0, n = event->postEventList().size(); i < n; ++i) {
+    const EventPtr post = event->postEventList()[i];
+    co_await handleEvent(post);
   }
 }
 

@@ -70,7 +70,6 @@ class EventPipeline {
   std::string logSource_;
   int runningCount_ = 0;
   EventStream<EventPtr> gameEvents_;
-  std::vector<const EventResolver<GameState>*> chain_;  // reused between dispatches
 };
 
 }  // namespace morvane

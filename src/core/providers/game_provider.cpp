@@ -94,20 +94,19 @@ void GameProvider::recomputePieceMoves() {
 
   // Pair each piece with its previous entry; note the tiles that changed.
   changedTiles_.clear();
-  staleScratch_.assign(pieces.size(), true);
+  pairedScratch_.assign(pieces.size(), kUnpaired);
   auto& oldMatched = matchedScratch_;
   oldMatched.assign(movesLayout_.size(), false);
   for (std::size_t i = 0; i < layoutScratch_.size(); ++i) {
     const LayoutEntry& now = layoutScratch_[i];
-    std::size_t j =
-        i < movesLayout_.size() && movesLayout_[i].id == now.id ? i : movesLayout_.size();
-    for (std::size_t k = 0; j == movesLayout_.size() && k < movesLayout_.size(); ++k) {
+    std::size_t j = i < movesLayout_.size() && movesLayout_[i].id == now.id ? i : kUnpaired;
+    for (std::size_t k = 0; j == kUnpaired && k < movesLayout_.size(); ++k) {
       if (movesLayout_[k].id == now.id) j = k;
     }
-    if (j < movesLayout_.size()) {
+    if (j != kUnpaired) {
       oldMatched[j] = true;
       if (movesLayout_[j] == now) {
-        staleScratch_[i] = false;
+        pairedScratch_[i] = j;
         continue;
       }
       changedTiles_.push_back(movesLayout_[j].coord);
@@ -129,21 +128,37 @@ void GameProvider::recomputePieceMoves() {
                 [&](Coord c) { return sideAt(movesLayout_, c) == sideAt(layoutScratch_, c); });
   std::swap(movesLayout_, layoutScratch_);
 
+  // Each piece's reach (the box around every tile its pattern names) rules
+  // most pieces out at once; only a box holding a changed tile is searched.
+  reachScratch_.resize(pieces.size());
   std::optional<Occupancy> occupancy;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const auto& piece = pieces[i];
     auto [entry, added] = map.try_emplace(piece);
     auto& moves = entry->second;
-    bool stale = added || staleScratch_[i];
-    for (std::size_t m = 0; !stale && m < moves.size(); ++m) {
-      stale = std::find(changedTiles_.begin(), changedTiles_.end(), moves[m].coord) !=
-              changedTiles_.end();
+    const std::size_t j = pairedScratch_[i];
+    bool stale = added || j == kUnpaired;
+    if (!stale) {
+      const Reach& reach = reach_[j];
+      for (const Coord& c : changedTiles_) {
+        if (!reach.contains(c)) continue;
+        stale =
+            std::any_of(moves.begin(), moves.end(), [&](const Move& m) { return m.coord == c; });
+        if (stale) break;
+      }
     }
-    if (!stale) continue;
+    if (!stale) {
+      reachScratch_[i] = reach_[j];
+      continue;
+    }
     if (!occupancy) occupancy.emplace(state_.board);
     moves.clear();
     GameService::instance().appendPieceMoves(*occupancy, *piece->data, piece->coord, moves);
+    Reach reach{piece->coord, piece->coord};
+    for (const Move& m : moves) reach.add(m.coord);
+    reachScratch_[i] = reach;
   }
+  std::swap(reach_, reachScratch_);
   if (map.size() != pieces.size()) {
     std::erase_if(map, [&](const auto& entry) {
       return std::none_of(pieces.begin(), pieces.end(),
@@ -176,6 +191,17 @@ std::vector<Coord> GameProvider::getPiecePlacementCoords() const {
   return coords;
 }
 
+bool GameProvider::isPlacementCoord(Coord coord) const {
+  for (const auto& piece : state_.board.pieces) {
+    for (const Move& m : getMovesOf(piece)) {
+      if (m.coord == coord && m.targetType == MoveTargetType::blank &&
+          isKind<SpawnEffectData>(*m.effect.data))
+        return true;
+    }
+  }
+  return false;
+}
+
 // --- checks ---------------------------------------------------------------
 
 bool GameProvider::canBuyPiece(int slot) const {
@@ -190,8 +216,7 @@ bool GameProvider::canPlacePiece(Coord coord, const PiecePtr& piece) const {
   if (!piece || !state_.canPlace) return false;
   if (anyAtCoord(state_.board.pieces, coord)) return false;
   if (!firstKing(state_.board.pieces)) return false;
-  auto placements = getPiecePlacementCoords();
-  if (std::find(placements.begin(), placements.end(), coord) == placements.end()) return false;
+  if (!isPlacementCoord(coord)) return false;
   switch (piece->place()) {
     case Piece::Place::shop:
       return canBuyPiece(std::static_pointer_cast<ShopPiece>(piece)->slot);

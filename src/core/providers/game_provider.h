@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -105,6 +106,9 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   Task<void> afterEffectAdded(std::shared_ptr<AddEffectEvent> e);
   Task<void> dispatchAndWait(EventPtr event);
 
+  // One of the tiles getPiecePlacementCoords lists, without listing them.
+  bool isPlacementCoord(Coord coord) const;
+
   GameMetaProvider& meta() const;
   AchievementsProvider& achievements() const;
   StatisticsProvider& statistics() const;
@@ -131,8 +135,22 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   // Buffers of the recomputation, kept between calls.
   std::vector<LayoutEntry> layoutScratch_;
   std::vector<Coord> changedTiles_;
-  std::vector<bool> staleScratch_;
   std::vector<bool> matchedScratch_;
+  static constexpr std::size_t kUnpaired = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> pairedScratch_;  // per piece: its entry in the previous layout
+  // The box around every tile a piece's moves name, per piece of movesLayout_.
+  struct Reach {
+    Coord min, max;
+    void add(Coord c) {
+      min = {std::min(min.x, c.x), std::min(min.y, c.y)};
+      max = {std::max(max.x, c.x), std::max(max.y, c.y)};
+    }
+    bool contains(Coord c) const {
+      return c.x >= min.x && c.x <= max.x && c.y >= min.y && c.y <= max.y;
+    }
+  };
+  std::vector<Reach> reach_;
+  std::vector<Reach> reachScratch_;
 };
 
 }  // namespace morvane
