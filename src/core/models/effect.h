@@ -54,7 +54,8 @@ class AppliedEffect : public Effect,
   void mergeWith(const AppliedEffect& newer);
 
   // Passes the event to the data's hook with this effect as context.
-  bool mayResolve(EventKind kind) const override { return data->mayResolve(kind); }
+  // Its data's answer (the carrier itself takes every event to pass it on).
+  bool mayResolve(EventKind kind) const { return data->mayResolve(kind); }
   EventPtr resolveEvent(const EventPtr& event, GameState& state) const override;
 
  private:

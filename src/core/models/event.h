@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "async/frame_pool.h"
+
 namespace morvane {
 
 // Every event kind, in alphabetical order. The resolver and handler interfaces,
@@ -89,7 +91,13 @@ class Event {
   virtual EventKind kind() const = 0;
   std::string_view className() const { return eventClassName(kind()); }
   // The text of the handling log line; the class name unless a kind says more.
-  virtual std::string toString() const { return std::string(className()); }
+  std::string toString() const {
+    std::string text;
+    appendText(text);
+    return text;
+  }
+  // The same, appended to `out` (a caller writing many reuses one buffer).
+  virtual void appendText(std::string& out) const { out += className(); }
 
   // Snapshots: later attachments do not show in a list already taken.
   EventList preEvents() const { return pre_; }
@@ -118,9 +126,25 @@ class Event {
   EventList post_;
 };
 
+// Events come and go by the thousand in a turn: they are recycled through the
+// pool of the coroutine frames that handle them.
+template <class T>
+struct PooledAllocator {
+  using value_type = T;
+  PooledAllocator() = default;
+  template <class U>
+  PooledAllocator(const PooledAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(framePoolAllocate(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { framePoolFree(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const PooledAllocator<U>&) const noexcept {
+    return true;
+  }
+};
+
 template <class E, class... Args>
 std::shared_ptr<E> makeEvent(Args&&... args) {
-  return std::make_shared<E>(std::forward<Args>(args)...);
+  return std::allocate_shared<E>(PooledAllocator<E>(), std::forward<Args>(args)...);
 }
 
 }  // namespace morvane

@@ -38,7 +38,7 @@ class EventResolver {
   // Whether `resolveEvent` may do anything with an event of `kind`. Most rules
   // hook one or two kinds, and the pipeline asks this before every offer, so a
   // board full of pieces costs little for the events nobody hooks.
-  virtual bool mayResolve(EventKind kind) const { return hooked_.contains(kind); }
+  bool mayResolve(EventKind kind) const { return hooked_.contains(kind); }
 
   // Calls the hook of the event's kind.
   virtual EventPtr resolveEvent(const EventPtr& event, C& context) const {

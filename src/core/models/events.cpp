@@ -5,8 +5,14 @@
 namespace morvane {
 
 namespace {
-std::string withPieceName(const Event& e, const PiecePtr& p) {
-  return std::string(e.className()) + "(" + (p ? p->data->name : "null") + ")";
+void appendPieceName(std::string& out, const PiecePtr& p) {
+  out += p ? std::string_view(p->data->name) : std::string_view("null");
+}
+void appendWithPieceName(std::string& out, const Event& e, const PiecePtr& p) {
+  out += e.className();
+  out += '(';
+  appendPieceName(out, p);
+  out += ')';
 }
 }  // namespace
 
@@ -18,13 +24,22 @@ InventoryPlacePieceEvent::InventoryPlacePieceEvent(PiecePtr piece, int slot)
       slot(slot),
       inventoryPiece(std::make_shared<InventoryPiece>(this->piece->data, slot)) {}
 
-std::string BoardRemovePieceEvent::toString() const { return withPieceName(*this, piece); }
-std::string ExecutePieceTurnEvent::toString() const { return withPieceName(*this, piece); }
-std::string RecallPieceEvent::toString() const { return withPieceName(*this, piece); }
+void BoardRemovePieceEvent::appendText(std::string& out) const {
+  appendWithPieceName(out, *this, piece);
+}
+void ExecutePieceTurnEvent::appendText(std::string& out) const {
+  appendWithPieceName(out, *this, piece);
+}
+void RecallPieceEvent::appendText(std::string& out) const {
+  appendWithPieceName(out, *this, piece);
+}
 
-std::string KillPieceEvent::toString() const {
-  return "KillPieceEvent(" + (killer ? killer->data->name : std::string("null")) + " > " +
-         (piece ? piece->data->name : std::string("null")) + ")";
+void KillPieceEvent::appendText(std::string& out) const {
+  out += "KillPieceEvent(";
+  appendPieceName(out, killer);
+  out += " > ";
+  appendPieceName(out, piece);
+  out += ')';
 }
 
 }  // namespace morvane

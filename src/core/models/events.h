@@ -116,7 +116,7 @@ class BoardRemovePieceEvent final : public Event {
  public:
   MORVANE_EVENT_KIND(BoardRemovePieceEvent)
   explicit BoardRemovePieceEvent(BoardPiecePtr piece) : piece(std::move(piece)) {}
-  std::string toString() const override;
+  void appendText(std::string& out) const override;
   BoardPiecePtr piece;
 };
 
@@ -181,7 +181,7 @@ class ExecutePieceTurnEvent final : public Event {
  public:
   MORVANE_EVENT_KIND(ExecutePieceTurnEvent)
   explicit ExecutePieceTurnEvent(BoardPiecePtr piece) : piece(std::move(piece)) {}
-  std::string toString() const override;
+  void appendText(std::string& out) const override;
   BoardPiecePtr piece;
 };
 
@@ -279,7 +279,7 @@ class KillPieceEvent final : public Event {
   KillPieceEvent(PiecePtr killer, PiecePtr piece)
       : killer(std::move(killer)), piece(std::move(piece)) {}
   // "KillPieceEvent(Killer > Victim)", with "null" when nobody gets the credit.
-  std::string toString() const override;
+  void appendText(std::string& out) const override;
   PiecePtr killer;  // may be null
   PiecePtr piece;
 };
@@ -295,7 +295,7 @@ class RecallPieceEvent final : public Event {
  public:
   MORVANE_EVENT_KIND(RecallPieceEvent)
   explicit RecallPieceEvent(BoardPiecePtr piece) : piece(std::move(piece)) {}
-  std::string toString() const override;
+  void appendText(std::string& out) const override;
   BoardPiecePtr piece;
 };
 

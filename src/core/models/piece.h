@@ -41,7 +41,8 @@ class Piece : public EventResolver<GameState>, public std::enable_shared_from_th
   bool operator==(const Piece& o) const { return id == o.id; }
 
   // Passes the event to the data's hook with this piece as context.
-  bool mayResolve(EventKind kind) const override { return data->mayResolve(kind); }
+  // Its data's answer (the carrier itself takes every event to pass it on).
+  bool mayResolve(EventKind kind) const { return data->mayResolve(kind); }
   EventPtr resolveEvent(const EventPtr& event, GameState& state) const override;
 
   std::shared_ptr<Piece> self() { return shared_from_this(); }

@@ -24,7 +24,9 @@ EventPtr EventPipeline::resolve(const EventPtr& event) {
   const std::size_t pieceCount = pieces.size();
   EventPtr current = event;
   // The kind is asked anew at each offer: a resolver may have replaced the event.
-  auto offer = [&](const EventResolver<GameState>& resolver) {
+  // Each resolver is offered at its own type, so a piece or an effect answers
+  // `mayResolve` from its data without a virtual call.
+  auto offer = [&](const auto& resolver) {
     if (resolver.mayResolve(current->kind())) current = resolver.resolveEvent(current, state);
   };
   for (std::size_t i = 0; i < pieceCount; ++i) offer(*pieces[i]);

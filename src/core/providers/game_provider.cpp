@@ -131,13 +131,22 @@ void GameProvider::recomputePieceMoves() {
   // Each piece's reach (the box around every tile its pattern names) rules
   // most pieces out at once; only a box holding a changed tile is searched.
   reachScratch_.resize(pieces.size());
+  movesOfScratch_.assign(pieces.size(), nullptr);
   std::optional<Occupancy> occupancy;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const auto& piece = pieces[i];
-    auto [entry, added] = map.try_emplace(piece);
-    auto& moves = entry->second;
     const std::size_t j = pairedScratch_[i];
-    bool stale = added || j == kUnpaired;
+    // A paired piece's list is where it was (map nodes never move); only a new
+    // piece is looked up.
+    bool stale = j == kUnpaired;
+    std::vector<Move>* list = stale ? nullptr : movesOf_[j];
+    if (!list) {
+      auto [entry, added] = map.try_emplace(piece);
+      list = &entry->second;
+      stale = stale || added;
+    }
+    auto& moves = *list;
+    movesOfScratch_[i] = list;
     if (!stale) {
       const Reach& reach = reach_[j];
       for (const Coord& c : changedTiles_) {
@@ -159,6 +168,7 @@ void GameProvider::recomputePieceMoves() {
     reachScratch_[i] = reach;
   }
   std::swap(reach_, reachScratch_);
+  std::swap(movesOf_, movesOfScratch_);
   if (map.size() != pieces.size()) {
     std::erase_if(map, [&](const auto& entry) {
       return std::none_of(pieces.begin(), pieces.end(),

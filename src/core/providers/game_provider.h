@@ -151,6 +151,9 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   };
   std::vector<Reach> reach_;
   std::vector<Reach> reachScratch_;
+  // Each piece's entry of GameState::pieceMoves, per piece of movesLayout_.
+  std::vector<std::vector<Move>*> movesOf_;
+  std::vector<std::vector<Move>*> movesOfScratch_;
 };
 
 }  // namespace morvane
