@@ -158,6 +158,7 @@ nlohmann::ordered_json simulate(const SimulateOptions& o) {
   Rng seeds(o.seed);
   std::int64_t won = 0, lost = 0, turns = 0, events = 0, violations = 0, errors = 0;
   std::uint64_t signature = 14695981039346656037ull;
+  std::string eventText;  // one buffer for every event's text
   const auto started = std::chrono::steady_clock::now();
 
   for (std::int64_t r = 0; r < o.rounds; ++r) {
@@ -168,7 +169,9 @@ nlohmann::ordered_json simulate(const SimulateOptions& o) {
       GameProvider& game = round.game();
       auto sub = game.gameEventStream().listen([&](const EventPtr& e) {
         ++events;
-        signature = fnv1a(signature, e->toString());
+        eventText.clear();
+        e->appendText(eventText);
+        signature = fnv1a(signature, eventText);
       });
       if (o.checkInvariants) {
         game.afterEventHandled = [&](const EventPtr& e) {

@@ -87,10 +87,18 @@ void GameProvider::recomputePieceMoves() {
   // pattern reaches a tile whose holder changed side, are worked out again.
   const auto& pieces = state_.board.pieces;
   auto& map = state_.pieceMoves;
+  // Most calls find the layout as it was: that is checked in place, without
+  // building anything.
+  bool unchanged = movesLayout_.size() == pieces.size() && map.size() == pieces.size();
+  for (std::size_t i = 0; unchanged && i < pieces.size(); ++i) {
+    const LayoutEntry& was = movesLayout_[i];
+    const BoardPiece& piece = *pieces[i];
+    unchanged = was.id == piece.id && was.coord == piece.coord && was.kind == piece.data.get();
+  }
+  if (unchanged) return;
   layoutScratch_.clear();
   for (const auto& piece : pieces)
     layoutScratch_.push_back({piece->id, piece->coord, piece->data.get(), piece->isPlayer()});
-  if (layoutScratch_ == movesLayout_ && map.size() == pieces.size()) return;
 
   // Pair each piece with its previous entry; note the tiles that changed.
   changedTiles_.clear();
