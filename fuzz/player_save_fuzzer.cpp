@@ -10,6 +10,7 @@
 #include "models/options.h"
 #include "models/player_save.h"
 #include "models/statistics.h"
+#include "services/achievement_data_service.h"
 #include "utils/date_time.h"
 
 namespace {
@@ -22,9 +23,11 @@ void check(bool holds) {
 
 void readWholeDocument(std::string_view text) {
   try {
-    const morvane::PlayerSave save = morvane::PlayerSave::decode(text);
+    const morvane::PlayerSave save =
+        morvane::PlayerSave::decode(text, AchievementDataService::instance());
     const std::string written = save.encode();
-    const morvane::PlayerSave again = morvane::PlayerSave::decode(written);
+    const morvane::PlayerSave again =
+        morvane::PlayerSave::decode(written, AchievementDataService::instance());
     check(again.encode() == written);
     check(again.options == save.options);
     check(again.createdDate == save.createdDate);

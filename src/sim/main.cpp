@@ -10,6 +10,7 @@
 #include "models/json_read.h"
 #include "models/player_save.h"
 #include "scenario.h"
+#include "services/achievement_data_service.h"
 #include "simulate.h"
 
 namespace {
@@ -128,7 +129,9 @@ int profile(const std::vector<std::string>& args) {
     return 2;
   }
   try {
-    std::cout << morvane::PlayerSave::decode(text).encode() << "\n";
+    std::cout
+        << morvane::PlayerSave::decode(text, morvane::AchievementDataService::instance()).encode()
+        << "\n";
     return 0;
   } catch (const morvane::JsonReadError& e) {
     std::fprintf(stderr, "morvane-sim: profile: %s\n", e.what());

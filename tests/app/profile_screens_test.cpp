@@ -94,7 +94,8 @@ class ProfileScreensTest : public QObject {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
   }
   double savedMusicVolume() const {
-    return PlayerSave::decode(savedText().toStdString()).options.musicVolume;
+    return PlayerSave::decode(savedText().toStdString(), AchievementDataService::instance())
+        .options.musicVolume;
   }
 
   void run(Task<void> task) {
@@ -141,7 +142,7 @@ class ProfileScreensTest : public QObject {
   bool active(QQuickItem* button) const { return button->property("active").toBool(); }
 
   void completeFirst(int count) {
-    Achievements achievements;
+    Achievements achievements(AchievementDataService::instance());
     for (int i = 0; i < count; ++i) {
       achievements.achievements[i].progress = achievements.achievements[i].data->goal;
     }
@@ -413,7 +414,7 @@ class ProfileScreensTest : public QObject {
     QFETCH(double, fraction);
     QFETCH(QString, text);
     QFETCH(QColor, color);
-    Achievements achievements;
+    Achievements achievements(AchievementDataService::instance());
     for (auto& a : achievements.achievements) {
       if (QString::fromStdString(a.data->title) == title) a.progress = progress;
     }
@@ -443,3 +444,4 @@ int main(int argc, char* argv[]) {
 }
 
 #include "profile_screens_test.moc"
+#include "services/achievement_data_service.h"

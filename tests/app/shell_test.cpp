@@ -65,7 +65,8 @@ class ShellTest : public QObject {
     QDir().mkpath(dataDir_.filePath(QStringLiteral("saves")));
     QFile file(saveFile());
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromStdString(PlayerSave::create(name, localNow()).encode()));
+    file.write(QByteArray::fromStdString(
+        PlayerSave::create(name, localNow(), AchievementDataService::instance()).encode()));
   }
 
   // Builds the root and the window as the program does, shows it and lets the
@@ -225,7 +226,9 @@ class ShellTest : public QObject {
     scheduler_.run();
     QFile file(saveFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromStdString(PlayerSave::decode(file.readAll().toStdString()).playerName),
+    QCOMPARE(QString::fromStdString(PlayerSave::decode(file.readAll().toStdString(),
+                                                       AchievementDataService::instance())
+                                        .playerName),
              QStringLiteral("Ada Lovelace"));
   }
 
@@ -334,4 +337,5 @@ int main(int argc, char* argv[]) {
   return QTest::qExec(&test, argc, argv);
 }
 
+#include "services/achievement_data_service.h"
 #include "shell_test.moc"

@@ -334,7 +334,7 @@ TEST_F(AchievementsProviderTest, EveryOperationNotifiesOnceAndEventsKeepTheirOrd
   provider.markAchievementAsSeen(provider.achievements().achievements[0]);
   provider.markAllAchievementsAsSeen();
   provider.clearRoundGameEvents();
-  provider.updateAchievements(Achievements());
+  provider.updateAchievements(Achievements(AchievementDataService::instance()));
   EXPECT_EQ(notifications, 7);
 }
 
@@ -363,7 +363,7 @@ TEST_F(AchievementsProviderTest, LoadedProgressIsMergedByTitleIntoTheFullCatalog
 }
 
 TEST(AchievementsTest, JsonFormAndRoundTrip) {
-  Achievements fresh;
+  Achievements fresh(AchievementDataService::instance());
   const std::string text = fresh.toJson().dump();
   EXPECT_EQ(text.rfind(R"({"achievements":[{"data":"Get up again","progress":0},)"
                        R"({"data":"Novice","progress":0},)",
@@ -375,7 +375,8 @@ TEST(AchievementsTest, JsonFormAndRoundTrip) {
   fresh.achievements[4].progress = 17;
   fresh.achievements[1].progress = 1;
   fresh.achievements[1].isNew = true;  // never saved
-  const Achievements back = Achievements::fromJson(Json::parse(fresh.toJson().dump()));
+  const Achievements back = Achievements::fromJson(Json::parse(fresh.toJson().dump()),
+                                                   AchievementDataService::instance());
   ASSERT_EQ(back.achievements.size(), 19u);
   EXPECT_EQ(back.achievements[4].progress, 17);
   EXPECT_FALSE(back.achievements[1].isNew);
@@ -407,7 +408,7 @@ TEST(AchievementsTest, MalformedDocumentsNameTheMemberAtFault) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     try {
-      Achievements::fromJson(c.json);
+      Achievements::fromJson(c.json, AchievementDataService::instance());
       ADD_FAILURE() << "read without error";
     } catch (const JsonReadError& e) {
       EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
@@ -416,7 +417,7 @@ TEST(AchievementsTest, MalformedDocumentsNameTheMemberAtFault) {
 }
 
 TEST(AchievementsTest, CompletionProgressIsTheShareOfCompleteAchievements) {
-  Achievements achievements;
+  Achievements achievements(AchievementDataService::instance());
   EXPECT_DOUBLE_EQ(achievements.progress(), 0.0);
   achievements.achievements[7].progress = 299;  // one short of "Peashooter"
   achievements.achievements[13].progress = 1;

@@ -19,6 +19,7 @@
 #include "providers/options_provider.h"
 #include "providers/player_save_provider.h"
 #include "providers/statistics_provider.h"
+#include "services/achievement_data_service.h"
 #include "services/audio_service.h"
 #include "services/player_save_service.h"
 #include "test_support.h"
@@ -66,10 +67,10 @@ class SlowLookupFileSystem final : public LocalFileSystem {
 };
 
 PlayerSave sampleProfile() {
-  PlayerSave save = PlayerSave::create("Ada", localNow());
+  PlayerSave save = PlayerSave::create("Ada", localNow(), AchievementDataService::instance());
   save.options = Options().copyWith(
       {.windowMode = WindowMode::windowed, .aspectRatio = 1.9, .masterVolume = 0.5});
-  Achievements achievements;
+  Achievements achievements(AchievementDataService::instance());
   achievements.achievements[2].progress = 2;  // Master
   save.achievements = std::make_shared<Achievements>(achievements);
   Statistics best;
@@ -130,7 +131,7 @@ TEST_F(ProfileTest, AFirstStartCreatesAnEmptyFileAndHandsOutTheDefaults) {
   EXPECT_EQ(fs::file_size(saveFile), 0u);
   EXPECT_EQ(options.options(), Options());
   EXPECT_EQ(window.calls.back(), "setFullScreen(true)");
-  EXPECT_EQ(achievements.achievements(), Achievements());
+  EXPECT_EQ(achievements.achievements(), Achievements(AchievementDataService::instance()));
   EXPECT_EQ(*statistics.bestRoundStatistics(), Statistics::raw());
   EXPECT_EQ(*statistics.cumulativeStatistics(), Statistics::raw());
 
@@ -178,7 +179,8 @@ TEST_F(ProfileTest, AchievementsMissingFromTheFileStayAtZeroAndAreWrittenBack) {
   }
 
   run(provider.save());
-  const PlayerSave written = PlayerSave::decode(readText(saveFile));
+  const PlayerSave written =
+      PlayerSave::decode(readText(saveFile), AchievementDataService::instance());
   ASSERT_EQ(written.achievements->achievements.size(), 19u);
   EXPECT_EQ(*written.achievements, achievements.achievements());  // catalogue order
 }
@@ -197,10 +199,11 @@ TEST_F(ProfileTest, CreatingAProfileWaitsASecondAndWritesTheDefaults) {
             (std::vector<std::pair<std::int64_t, bool>>{{t0, true}, {t0 + 1000, false}}));
 
   ASSERT_TRUE(provider.playerSave());
-  const PlayerSave written = PlayerSave::decode(readText(saveFile));
+  const PlayerSave written =
+      PlayerSave::decode(readText(saveFile), AchievementDataService::instance());
   EXPECT_EQ(written.playerName, "Ada");
   EXPECT_EQ(written.options, Options());
-  EXPECT_EQ(*written.achievements, Achievements());
+  EXPECT_EQ(*written.achievements, Achievements(AchievementDataService::instance()));
   EXPECT_EQ(*written.cumulativeStatistics, Statistics::raw());
   // The stores keep what they hold.
   EXPECT_EQ(options.options().masterVolume, 0.4);
@@ -217,7 +220,7 @@ TEST_F(ProfileTest, SavingWritesWhatTheKeepersHoldWhenTheWriteHappens) {
   run(provider.createSave("Ada"));
   run(options.updateOptions(Options().copyWith({.uiScaling = 1.2})));
   statistics.incrementTurnsSurvived();
-  achievements.updateAchievements(Achievements());
+  achievements.updateAchievements(Achievements(AchievementDataService::instance()));
 
   fileSystem->lookupDelays = {200};
   const std::int64_t t0 = scheduler.now();
@@ -231,7 +234,8 @@ TEST_F(ProfileTest, SavingWritesWhatTheKeepersHoldWhenTheWriteHappens) {
   scheduler.run();
   EXPECT_EQ(scheduler.now(), t0 + 1200);
 
-  const PlayerSave written = PlayerSave::decode(readText(saveFile));
+  const PlayerSave written =
+      PlayerSave::decode(readText(saveFile), AchievementDataService::instance());
   EXPECT_EQ(written.options.uiScaling, 1.2);
   EXPECT_EQ(written.cumulativeStatistics->turnsSurvived, 2);
 }
@@ -263,7 +267,9 @@ TEST_F(ProfileTest, TwoSavesWithinASecondEndWithTheLaterState) {
     scheduler.run();
 
     EXPECT_EQ(fileSystem->writes, c.writes);
-    EXPECT_EQ(PlayerSave::decode(readText(saveFile)).options.masterVolume, 0.6);
+    EXPECT_EQ(PlayerSave::decode(readText(saveFile), AchievementDataService::instance())
+                  .options.masterVolume,
+              0.6);
   }
 }
 
@@ -291,7 +297,9 @@ TEST_F(ProfileTest, AFailedWriteIsReportedUntilAWriteGoesThrough) {
   fileSystem->full = false;
   run(provider.save());
   EXPECT_FALSE(provider.writeError());
-  EXPECT_EQ(PlayerSave::decode(readText(saveFile)).cumulativeStatistics->piecesBought, 1);
+  EXPECT_EQ(PlayerSave::decode(readText(saveFile), AchievementDataService::instance())
+                .cumulativeStatistics->piecesBought,
+            1);
 }
 
 TEST_F(ProfileTest, AProfileAtTheOldPlaceIsReadAndThenWrittenToTheNewOne) {
@@ -307,7 +315,9 @@ TEST_F(ProfileTest, AProfileAtTheOldPlaceIsReadAndThenWrittenToTheNewOne) {
 
   statistics.incrementPiecesBought();
   run(provider.save());
-  EXPECT_EQ(PlayerSave::decode(readText(saveFile)).cumulativeStatistics->piecesBought, 1);
+  EXPECT_EQ(PlayerSave::decode(readText(saveFile), AchievementDataService::instance())
+                .cumulativeStatistics->piecesBought,
+            1);
   EXPECT_EQ(readText(legacy), old);  // kept for older copies of the game
 
   // From now on the new file is the one read, whatever the old one holds.
@@ -373,7 +383,8 @@ TEST_F(ProfileTest, UnreadableFilesAreKeptAsideAndStartUpGoesOnWithoutAProfile) 
   }));
 
   run(provider.createSave("Ada"));
-  EXPECT_EQ(PlayerSave::decode(readText(saveFile)).playerName, "Ada");
+  EXPECT_EQ(PlayerSave::decode(readText(saveFile), AchievementDataService::instance()).playerName,
+            "Ada");
   EXPECT_EQ(readText(kept), contents[0]);
 }
 
@@ -382,7 +393,8 @@ TEST_F(ProfileTest, AFileThatIsNoProfileIsKeptBeforeASaveReplacesIt) {
   run(provider.createSave("Ada"));
   writeText(saveFile, "garbage written by something else");
   run(provider.save());
-  EXPECT_EQ(PlayerSave::decode(readText(saveFile)).playerName, "Ada");
+  EXPECT_EQ(PlayerSave::decode(readText(saveFile), AchievementDataService::instance()).playerName,
+            "Ada");
   const auto kept = testing::filesStartingWith(saveFile.parent_path(), "save.unreadable-");
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(readText(kept[0]), "garbage written by something else");

@@ -6,6 +6,7 @@
 
 #include "models/json_read.h"
 #include "models/player_save.h"
+#include "services/achievement_data_service.h"
 #include "utils/date_time.h"
 
 namespace morvane {
@@ -20,14 +21,15 @@ LocalDateTime at(int y, unsigned mo, unsigned d, int h, int mi, int s, long us) 
 }
 
 Achievements progressed() {
-  Achievements a;
+  Achievements a(AchievementDataService::instance());
   a.achievements[1].progress = 1;    // Novice
   a.achievements[7].progress = 300;  // Peashooter
   return a;
 }
 
 PlayerSave known() {
-  PlayerSave save = PlayerSave::create("Zoë", at(2024, 3, 5, 14, 7, 9, 123456));
+  PlayerSave save = PlayerSave::create("Zoë", at(2024, 3, 5, 14, 7, 9, 123456),
+                                       AchievementDataService::instance());
   save.options = Options().copyWith({.windowMode = WindowMode::windowed,
                                      .aspectRatio = 1.9,
                                      .uiScaling = 1.2,
@@ -77,9 +79,10 @@ TEST(PlayerSaveTest, AKnownProfileIsWrittenByteForByte) {
 }
 
 TEST(PlayerSaveTest, ANewProfileHasDefaultsAndEveryAchievementAtZero) {
-  const PlayerSave save = PlayerSave::create("Ada", at(2025, 1, 2, 3, 4, 5, 0));
+  const PlayerSave save =
+      PlayerSave::create("Ada", at(2025, 1, 2, 3, 4, 5, 0), AchievementDataService::instance());
   EXPECT_EQ(save.options, Options());
-  EXPECT_EQ(*save.achievements, Achievements());
+  EXPECT_EQ(*save.achievements, Achievements(AchievementDataService::instance()));
   EXPECT_EQ(*save.bestRoundStatistics, Statistics::raw());
   EXPECT_EQ(*save.cumulativeStatistics, Statistics::raw());
   EXPECT_EQ(save.encode().rfind(R"({"playerName":"Ada","createdDate":"2025-01-02T03:04:05.000",)"
@@ -90,7 +93,7 @@ TEST(PlayerSaveTest, ANewProfileHasDefaultsAndEveryAchievementAtZero) {
 
 TEST(PlayerSaveTest, ReadingBackGivesTheSameProfileToTheMicrosecond) {
   const PlayerSave save = known();
-  const PlayerSave back = PlayerSave::decode(save.encode());
+  const PlayerSave back = PlayerSave::decode(save.encode(), AchievementDataService::instance());
   EXPECT_EQ(back.playerName, save.playerName);
   EXPECT_EQ(back.createdDate, save.createdDate);
   EXPECT_EQ(back.options, save.options);
@@ -107,7 +110,7 @@ TEST(PlayerSaveTest, ReadingKeepsExactlyTheListedAchievements) {
   Json doc = Json::parse(kKnownDocument);
   auto& list = doc["achievements"]["achievements"];
   list.erase(list.begin(), list.begin() + 7);  // "Peashooter" comes first now
-  const PlayerSave back = PlayerSave::fromJson(doc);
+  const PlayerSave back = PlayerSave::fromJson(doc, AchievementDataService::instance());
   ASSERT_EQ(back.achievements->achievements.size(), 12u);
   EXPECT_EQ(back.achievements->achievements[0].data->title, "Peashooter");
   EXPECT_EQ(back.achievements->achievements[0].progress, 300);
@@ -230,7 +233,7 @@ TEST(PlayerSaveTest, MalformedDocumentsAreRefusedNamingTheMember) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.document.substr(0, 120));
     try {
-      PlayerSave::decode(c.document);
+      PlayerSave::decode(c.document, AchievementDataService::instance());
       ADD_FAILURE() << "accepted";
     } catch (const JsonReadError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
@@ -241,7 +244,7 @@ TEST(PlayerSaveTest, MalformedDocumentsAreRefusedNamingTheMember) {
 TEST(PlayerSaveTest, UnknownMembersAreIgnoredButNothingIsDefaulted) {
   Json doc = Json::parse(kKnownDocument);
   doc["comment"] = "added by hand";
-  EXPECT_EQ(PlayerSave::fromJson(doc).encode(), kKnownDocument);
+  EXPECT_EQ(PlayerSave::fromJson(doc, AchievementDataService::instance()).encode(), kKnownDocument);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "models/json_read.h"
-#include "services/achievement_data_service.h"
 
 namespace morvane {
 
@@ -15,7 +14,8 @@ nlohmann::ordered_json Achievement::toJson() const {
   return json;
 }
 
-Achievement Achievement::fromJson(const nlohmann::ordered_json& json, std::string_view record) {
+Achievement Achievement::fromJson(const nlohmann::ordered_json& json,
+                                  const AchievementCatalogue& catalogue, std::string_view record) {
   json_read::requireObject(json, record);
   const auto& title = json_read::member(json, "data", record);
   if (!title.is_string()) {
@@ -23,8 +23,7 @@ Achievement Achievement::fromJson(const nlohmann::ordered_json& json, std::strin
   }
   Achievement achievement;
   try {
-    achievement.data =
-        AchievementDataService::instance().getAchievementData(title.get_ref<const std::string&>());
+    achievement.data = catalogue.getAchievementData(title.get_ref<const std::string&>());
   } catch (const std::invalid_argument& e) {
     throw JsonReadError(std::string(record) + ": member \"data\": " + e.what());
   }

@@ -22,6 +22,7 @@ struct Achievement {
   // `record` names the element in error messages. Throws JsonReadError for a
   // missing or mistyped member and for a title the catalogue does not know.
   static Achievement fromJson(const nlohmann::ordered_json& json,
+                              const AchievementCatalogue& catalogue,
                               std::string_view record = "Achievement");
 
   bool operator==(const Achievement& other) const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "models/event.h"
@@ -50,6 +51,20 @@ class AchievementData {
 };
 
 using AchievementDataPtr = std::shared_ptr<const AchievementData>;
+
+// The achievement kinds a profile is read against, in catalogue order. The
+// save file names achievements by title, so this is where a title becomes a
+// kind; whoever reads a document passes the catalogue in.
+class AchievementCatalogue {
+ public:
+  explicit AchievementCatalogue(std::vector<AchievementDataPtr> kinds)
+      : achievements(std::move(kinds)) {}
+
+  const std::vector<AchievementDataPtr> achievements;
+
+  // The first kind with this title. Throws std::invalid_argument when no kind has it.
+  const AchievementDataPtr& getAchievementData(std::string_view title) const;
+};
 
 struct AchievementDataHash {
   std::size_t operator()(const AchievementData& data) const noexcept {

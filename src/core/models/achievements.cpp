@@ -3,14 +3,13 @@
 #include <string>
 
 #include "models/json_read.h"
-#include "services/achievement_data_service.h"
 
 namespace morvane {
 
-Achievements::Achievements() {
-  const auto& catalogue = AchievementDataService::instance().achievements;
-  achievements.reserve(catalogue.size());
-  for (const auto& data : catalogue) achievements.push_back(Achievement{data, 0, false});
+Achievements::Achievements(const AchievementCatalogue& catalogue) {
+  achievements.reserve(catalogue.achievements.size());
+  for (const auto& data : catalogue.achievements)
+    achievements.push_back(Achievement{data, 0, false});
 }
 
 double Achievements::progress() const {
@@ -30,7 +29,8 @@ nlohmann::ordered_json Achievements::toJson() const {
   return json;
 }
 
-Achievements Achievements::fromJson(const nlohmann::ordered_json& json) {
+Achievements Achievements::fromJson(const nlohmann::ordered_json& json,
+                                    const AchievementCatalogue& catalogue) {
   constexpr std::string_view kRecord = "Achievements";
   json_read::requireObject(json, kRecord);
   const auto& list = json_read::member(json, "achievements", kRecord);
@@ -40,7 +40,7 @@ Achievements Achievements::fromJson(const nlohmann::ordered_json& json) {
   read.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
     read.push_back(Achievement::fromJson(
-        list[i], "Achievements: \"achievements\"[" + std::to_string(i) + "]"));
+        list[i], catalogue, "Achievements: \"achievements\"[" + std::to_string(i) + "]"));
   }
   return Achievements(std::move(read));
 }

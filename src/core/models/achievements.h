@@ -13,7 +13,7 @@ struct Achievements {
   std::vector<Achievement> achievements;
 
   // One achievement per catalogue kind, in catalogue order, none progressed.
-  Achievements();
+  explicit Achievements(const AchievementCatalogue& catalogue);
   explicit Achievements(std::vector<Achievement> list) : achievements(std::move(list)) {}
 
   // The share of complete achievements, 0 to 1 (0 for an empty list).
@@ -23,7 +23,8 @@ struct Achievements {
   nlohmann::ordered_json toJson() const;
   // Holds exactly the document's entries, in its order; `isNew` reads as false.
   // Throws JsonReadError naming the member at fault.
-  static Achievements fromJson(const nlohmann::ordered_json& json);
+  static Achievements fromJson(const nlohmann::ordered_json& json,
+                               const AchievementCatalogue& catalogue);
 
   bool operator==(const Achievements&) const = default;
 };

@@ -40,11 +40,12 @@ struct TooDeep {};
 
 }  // namespace
 
-PlayerSave PlayerSave::create(std::string playerName, LocalDateTime createdDate) {
+PlayerSave PlayerSave::create(std::string playerName, LocalDateTime createdDate,
+                              const AchievementCatalogue& catalogue) {
   PlayerSave save;
   save.playerName = std::move(playerName);
   save.createdDate = createdDate;
-  save.achievements = std::make_shared<Achievements>();
+  save.achievements = std::make_shared<Achievements>(catalogue);
   save.bestRoundStatistics = std::make_shared<Statistics>(Statistics::raw());
   save.cumulativeStatistics = std::make_shared<Statistics>(Statistics::raw());
   return save;
@@ -55,7 +56,8 @@ nlohmann::ordered_json PlayerSave::toJson() const {
   json["playerName"] = playerName;
   json["createdDate"] = formatIso8601(createdDate);
   json["options"] = options.toJson();
-  json["achievements"] = achievements ? achievements->toJson() : Achievements().toJson();
+  json["achievements"] =
+      achievements ? achievements->toJson() : Achievements(std::vector<Achievement>()).toJson();
   json["bestRoundStatistics"] =
       bestRoundStatistics ? bestRoundStatistics->toJson() : Statistics::raw().toJson();
   json["cumulativeStatistics"] =
@@ -65,7 +67,8 @@ nlohmann::ordered_json PlayerSave::toJson() const {
 
 std::string PlayerSave::encode() const { return toJson().dump(); }
 
-PlayerSave PlayerSave::fromJson(const nlohmann::ordered_json& json) {
+PlayerSave PlayerSave::fromJson(const nlohmann::ordered_json& json,
+                                const AchievementCatalogue& catalogue) {
   json_read::requireObject(json, kRecord);
   PlayerSave save;
 
@@ -81,7 +84,9 @@ PlayerSave PlayerSave::fromJson(const nlohmann::ordered_json& json) {
 
   save.options = readRecord(json, "options", &Options::fromJson);
   save.achievements = std::make_shared<const Achievements>(
-      readRecord(json, "achievements", &Achievements::fromJson));
+      readRecord(json, "achievements", [&catalogue](const nlohmann::ordered_json& record) {
+        return Achievements::fromJson(record, catalogue);
+      }));
   save.bestRoundStatistics = std::make_shared<const Statistics>(
       readRecord(json, "bestRoundStatistics", &Statistics::fromJson));
   save.cumulativeStatistics = std::make_shared<const Statistics>(
@@ -89,7 +94,7 @@ PlayerSave PlayerSave::fromJson(const nlohmann::ordered_json& json) {
   return save;
 }
 
-PlayerSave PlayerSave::decode(std::string_view text) {
+PlayerSave PlayerSave::decode(std::string_view text, const AchievementCatalogue& catalogue) {
   if (text.size() > kMaxDocumentBytes) {
     throw JsonReadError(std::string(kRecord) + ": the document is longer than " +
                         std::to_string(kMaxDocumentBytes) + " bytes");
@@ -116,7 +121,7 @@ PlayerSave PlayerSave::decode(std::string_view text) {
     if (!lastMember.empty()) message += " (after member " + json_read::quoted(lastMember) + ")";
     throw JsonReadError(message);
   }
-  return fromJson(json);
+  return fromJson(json, catalogue);
 }
 
 }  // namespace morvane

@@ -30,7 +30,8 @@ struct PlayerSave {
   std::shared_ptr<const Statistics> cumulativeStatistics;
 
   // A new profile: default options, every achievement at 0, zeroed statistics.
-  static PlayerSave create(std::string playerName, LocalDateTime createdDate);
+  static PlayerSave create(std::string playerName, LocalDateTime createdDate,
+                           const AchievementCatalogue& catalogue);
 
   // The six members in field order.
   nlohmann::ordered_json toJson() const;
@@ -38,10 +39,12 @@ struct PlayerSave {
   std::string encode() const;
 
   // Every member is required. Throws JsonReadError naming the member at fault.
-  static PlayerSave fromJson(const nlohmann::ordered_json& json);
+  // Achievements are looked up by title in `catalogue`.
+  static PlayerSave fromJson(const nlohmann::ordered_json& json,
+                             const AchievementCatalogue& catalogue);
   // Parses and reads a whole document. Any text, however broken, deep or long,
   // ends in a PlayerSave or a JsonReadError.
-  static PlayerSave decode(std::string_view text);
+  static PlayerSave decode(std::string_view text, const AchievementCatalogue& catalogue);
 };
 
 }  // namespace morvane

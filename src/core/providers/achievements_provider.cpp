@@ -1,10 +1,12 @@
 #include "providers/achievements_provider.h"
+#include "services/achievement_data_service.h"
 
 #include <algorithm>
 
 namespace morvane {
 
-AchievementsProvider::AchievementsProvider() : achievements_(std::make_shared<Achievements>()) {}
+AchievementsProvider::AchievementsProvider()
+    : achievements_(std::make_shared<Achievements>(AchievementDataService::instance())) {}
 
 void AchievementsProvider::addRoundGameEvent(const EventPtr& event) {
   roundGameEvents_.push_back(event);

@@ -9,6 +9,7 @@
 #include "providers/achievements_provider.h"
 #include "providers/options_provider.h"
 #include "providers/statistics_provider.h"
+#include "services/achievement_data_service.h"
 #include "services/player_save_service.h"
 #include "utils/environment.h"
 #include "utils/logger.h"
@@ -60,7 +61,8 @@ Task<void> PlayerSaveProvider::initialize() {
   }
 
   spawn(options_->updateOptions(playerSave_ ? playerSave_->options : Options()), "OptionsProvider");
-  achievements_->updateAchievements(playerSave_ ? *playerSave_->achievements : Achievements());
+  achievements_->updateAchievements(playerSave_ ? *playerSave_->achievements
+                                                : Achievements(AchievementDataService::instance()));
   // The keepers take the very records the profile holds, so the two stay one
   // object until the next save puts the keepers' records in again.
   auto best = std::make_shared<Statistics>(playerSave_ ? *playerSave_->bestRoundStatistics
@@ -97,7 +99,8 @@ Task<void> PlayerSaveProvider::createSave(std::string playerName) {
   notifyListeners();
   co_await sleep(kSaveDelayMs);
 
-  playerSave_ = PlayerSave::create(std::move(playerName), localNow());
+  playerSave_ =
+      PlayerSave::create(std::move(playerName), localNow(), AchievementDataService::instance());
   startWrite(*playerSave_);
 
   isSaving_ = false;

@@ -14,7 +14,7 @@ const AchievementDataService& AchievementDataService::instance() {
 }
 
 AchievementDataService::AchievementDataService()
-    : achievements{
+    : AchievementCatalogue({
           std::make_shared<const Lose1AchievementData>(),
           std::make_shared<const Win1AchievementData>(),
           std::make_shared<const Win3AchievementData>(),
@@ -34,13 +34,6 @@ AchievementDataService::AchievementDataService()
           std::make_shared<const Spend100AchievementData>(),
           std::make_shared<const Spend500AchievementData>(),
           std::make_shared<const Spend2500AchievementData>(),
-      } {}
-
-const AchievementDataPtr& AchievementDataService::getAchievementData(std::string_view title) const {
-  for (const auto& data : achievements) {
-    if (data->title == title) return data;
-  }
-  throw std::invalid_argument("Unknown achievement: \"" + std::string(title) + "\"");
-}
+      }) {}
 
 }  // namespace morvane

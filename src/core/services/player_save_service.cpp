@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "models/json_read.h"
+#include "services/achievement_data_service.h"
 #include "utils/logger.h"
 
 namespace morvane {
@@ -118,7 +119,7 @@ Task<std::optional<PlayerSave>> PlayerSaveService::load() {
   if (failure.empty()) {
     if (text.empty()) co_return std::nullopt;
     try {
-      co_return PlayerSave::decode(text);
+      co_return PlayerSave::decode(text, AchievementDataService::instance());
     } catch (const JsonReadError& e) {
       failure = e.what();
     }
@@ -169,7 +170,7 @@ void PlayerSaveService::keepIfUnreadable(const fs::path& file) {
   try {
     const std::string text = fileSystem_->readFile(file, PlayerSave::kMaxDocumentBytes);
     if (text.empty()) return;
-    (void)PlayerSave::decode(text);
+    (void)PlayerSave::decode(text, AchievementDataService::instance());
     return;
   } catch (const std::exception& e) {
     reason = e.what();
