@@ -134,7 +134,7 @@ GameScaffold {
             CombatLogPanel {
                 objectName: "combatLogPanel"
                 readonly property bool clearsBottomBand:
-                    bottomBand.x + currencyEntry.x > x + width + 32
+                    bottomBand.x + currencyEntry.x > x + width + 16
                 round: gameScreen.round
                 x: 16
                 y: 16 + turnBar.height + 16
