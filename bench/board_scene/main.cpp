@@ -11,6 +11,8 @@
 //   press ITEM | release             the left button goes down there / up where it is
 //   drag-to ITEM | drag-to-tile X,Y  with the button down, moves there in steps
 //   begin-turn                       the begin-turn handler of the screen
+//   key KEY                          presses and releases a key of the screen
+//                                    (L shows the combat log, Tab, Shift+Tab...)
 //   wait MS                          lets MS milliseconds of real time pass
 //   wait-idle | wait-acting          until the round is idle / a piece acts
 //   shot FILE                        saves the window as a PNG
@@ -24,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -212,6 +215,15 @@ void runStep(Scene& scene, const QString& step) {
         12);
   } else if (verb == QLatin1String("begin-turn")) {
     scene.round->screen()->beginTurn();
+  } else if (verb == QLatin1String("key")) {
+    const QKeySequence sequence(arg);
+    if (sequence.isEmpty() || sequence.count() != 1)
+      throw std::runtime_error("not one key: " + arg.toStdString());
+    // The screen's keys are window shortcuts: they reach only the window that
+    // has the keyboard.
+    if (QGuiApplication::focusWindow() != scene.window)
+      throw std::runtime_error("the window has no keyboard focus for " + arg.toStdString());
+    QTest::keyClick(scene.window, sequence[0].key(), sequence[0].keyboardModifiers());
   } else if (verb == QLatin1String("wait")) {
     waitMs(arg.toInt());
   } else if (verb == QLatin1String("wait-idle")) {
@@ -303,7 +315,11 @@ int main(int argc, char* argv[]) {
     const auto size = parser.value("size").split(QLatin1Char('x'));
     if (size.size() == 2) window->resize(size[0].toInt(), size[1].toInt());
     window->show();
+    window->requestActivate();
     if (!QTest::qWaitForWindowExposed(window)) return 1;
+    // Without a window manager the keyboard may take a moment to follow; the
+    // key step says so when it never does.
+    (void)QTest::qWaitForWindowActive(window, 2000);
     waitMs(600);  // the entries settle
 
     // The pointer starts at the right edge, where nothing reacts to it.

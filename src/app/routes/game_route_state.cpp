@@ -10,7 +10,9 @@
 #include "root_route.h"
 #include "utils/logger.h"
 #include "view_models/board_model.h"
+#include "view_models/combat_log_model.h"
 #include "view_models/content_models.h"
+#include "view_models/game_hotkeys.h"
 #include "view_models/game_screen_state.h"
 #include "view_models/piece_model.h"
 #include "view_models/round_bars_model.h"
@@ -58,6 +60,8 @@ GameRouteState::GameRouteState(QObject* parent)
   inventory_ = new SlotBarModel(SlotBarModel::Kind::Inventory, *this, *screen_, *pieces_, this);
   turnBar_ = new TurnBarModel(*this, this);
   queue_ = new KeyedListModel({"key", "piece", "selected", "focused", "isStatic"}, this);
+  log_ = new CombatLogModel(*this, this);
+  hotkeys_ = new GameHotkeys(*this, this);
 
   auto notify = [this] { sync(); };
   metaSubscription_ = meta_->listen(notify);
@@ -89,6 +93,7 @@ void GameRouteState::sync() {
 
 // Momentary reactions of the views: tile flashes, effect pops, pawn notes.
 void GameRouteState::react(const EventPtr& event) {
+  log_->record(*event, game_->gameState().turnIndex);
   auto flash = [this](const PiecePtr& piece, QRgb color) {
     if (PieceModel* model = piece ? pieces_->find(piece->id) : nullptr)
       emit model->flashed(QColor::fromRgba(color));
@@ -181,6 +186,7 @@ void GameRouteState::setSeed(qint64 seed) {
 void GameRouteState::start() {
   if (started_) return;
   started_ = true;
+  log_->clear();
   spawn(
       initializeLater(game_, meta_, seed_ >= 0 ? std::optional<std::int64_t>(seed_) : std::nullopt),
       "GameRoute");

@@ -18,7 +18,9 @@ class GameProvider;
 namespace morvane::app {
 
 class BoardModel;
+class CombatLogModel;
 class GameFocusProvider;
+class GameHotkeys;
 class GameScreenState;
 class PieceRegistry;
 class SlotBarModel;
@@ -33,6 +35,8 @@ class GameRouteState : public QObject {
   Q_MOC_INCLUDE("view_models/board_model.h")
   Q_MOC_INCLUDE("view_models/game_screen_state.h")
   Q_MOC_INCLUDE("view_models/round_bars_model.h")
+  Q_MOC_INCLUDE("view_models/combat_log_model.h")
+  Q_MOC_INCLUDE("view_models/game_hotkeys.h")
   QML_ELEMENT
   Q_PROPERTY(QString metaState READ metaState NOTIFY changed)
   Q_PROPERTY(QStringList pages READ pages NOTIFY changed)
@@ -53,6 +57,10 @@ class GameRouteState : public QObject {
   // The board pieces in the order they act. Roles: key, piece, selected,
   // focused, isStatic.
   Q_PROPERTY(morvane::app::KeyedListModel* queue READ queue CONSTANT)
+  // What happened in the round, as lines grouped by turn.
+  Q_PROPERTY(morvane::app::CombatLogModel* log READ log CONSTANT)
+  // The game screen's keys on desktops.
+  Q_PROPERTY(morvane::app::GameHotkeys* hotkeys READ hotkeys CONSTANT)
 
  public:
   static constexpr int kInitializeDelayMs = 1000;
@@ -92,6 +100,8 @@ class GameRouteState : public QObject {
   SlotBarModel* inventory() const { return inventory_; }
   TurnBarModel* turnBar() const { return turnBar_; }
   KeyedListModel* queue() const { return queue_; }
+  CombatLogModel* log() const { return log_; }
+  GameHotkeys* hotkeys() const { return hotkeys_; }
 
  signals:
   void changed();
@@ -122,6 +132,8 @@ class GameRouteState : public QObject {
   SlotBarModel* inventory_ = nullptr;
   TurnBarModel* turnBar_ = nullptr;
   KeyedListModel* queue_ = nullptr;
+  CombatLogModel* log_ = nullptr;
+  GameHotkeys* hotkeys_ = nullptr;
 };
 
 }  // namespace morvane::app

@@ -76,6 +76,14 @@ void GameScreenState::selectPiece(PieceModel* model) {
   round_.focus()->setSelectedPiece(selectedPiece_);
 }
 
+bool GameScreenState::choosePiece(const BoardPiecePtr& piece) {
+  if (!piece || running()) return false;
+  selectedPiece_ = piece;
+  emit changed();
+  round_.focus()->setSelectedPiece(selectedPiece_);
+  return true;
+}
+
 bool GameScreenState::canBuyPiece(PieceModel* model) const {
   const PiecePtr piece = pieceOf(model);
   if (!piece || piece->place() != Piece::Place::shop) return false;

@@ -64,6 +64,10 @@ class GameScreenState : public QObject {
   Q_INVOKABLE void hoverPiece(morvane::app::PieceModel* piece);
   // Selects the piece, or deselects it when it was the selected one.
   Q_INVOKABLE void selectPiece(morvane::app::PieceModel* piece);
+  // Selects a board piece outright (the keyboard, the combat log), never
+  // toggling. Refused while a turn plays, when the board and the queue take
+  // no selection either.
+  bool choosePiece(const BoardPiecePtr& piece);
 
   Q_INVOKABLE bool canBuyPiece(morvane::app::PieceModel* piece) const;
   Q_INVOKABLE bool canPlacePiece(int x, int y, morvane::app::PieceModel* piece) const;

@@ -15,6 +15,8 @@ Item {
     property var actions: []
     // One label per action tab: a string, or a Component for any other view.
     property var actionLabels: []
+    // One tooltip per action tab, or fewer: a Component, or null for none.
+    property var actionTooltips: []
     property real inset: 16
     property bool mirrored: false
     property bool labelBelow: false
@@ -93,6 +95,7 @@ Item {
                 backgroundColor: "#FFFFFFFF"
                 foregroundColor: "#FF2A2A2A"
                 pressedAction: typeof root.actions[index] === "function" ? root.actions[index] : null
+                tooltip: index < root.actionTooltips.length ? root.actionTooltips[index] : null
                 text: typeof labelView === "string" ? labelView : ""
                 leftInset: 12
                 rightInset: 12

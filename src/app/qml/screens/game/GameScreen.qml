@@ -19,6 +19,10 @@ GameScaffold {
         round: gameScreen.round
     }
 
+    GameKeyboard {
+        round: gameScreen.round
+    }
+
     // The selected piece's details, replayed for every new piece.
     Component {
         id: detailPanel
@@ -125,8 +129,22 @@ GameScaffold {
                 }
             }
 
+            // The combat log under the turn bar, down to the bottom edge
+            // unless the pawns counter stands in its way.
+            CombatLogPanel {
+                objectName: "combatLogPanel"
+                readonly property bool clearsBottomBand:
+                    bottomBand.x + currencyEntry.x > x + width + 16
+                round: gameScreen.round
+                x: 16
+                y: 16 + turnBar.height + 16
+                width: 500
+                height: parent.height - y - 16 - (clearsBottomBand ? 0 : bottomBand.height + 32)
+            }
+
             // Bottom band.
             Item {
+                id: bottomBand
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
@@ -134,6 +152,7 @@ GameScaffold {
                 height: bottomLoader.height
 
                 AnimatedEntry {
+                    id: currencyEntry
                     alignment: Qt.AlignBottom | Qt.AlignHCenter
                     distance: 100
                     anchors.right: bottomLoader.left

@@ -7,6 +7,8 @@ GameMenuScaffold {
     id: screen
 
     readonly property HelpModel sections: HelpModel {}
+    // The game screen's keys; none on phones and tablets.
+    readonly property HotkeyHelpModel keys: HotkeyHelpModel {}
 
     title: menu ? menu.titleOf("help") : ""
 
@@ -52,6 +54,83 @@ GameMenuScaffold {
                             width: parent.width
                             horizontalAlignment: Qt.AlignHCenter
                             spans: entry.model.body
+                        }
+                    }
+                }
+            }
+
+            // After the sections, from the side that is next in turn.
+            AnimatedEntry {
+                objectName: "helpKeys"
+                visible: screen.keys.count > 0
+                alignment: (screen.sections.count % 2 === 0 ? Qt.AlignRight : Qt.AlignLeft)
+                           | Qt.AlignVCenter
+                width: column.width
+                height: keysColumn.implicitHeight
+
+                Column {
+                    id: keysColumn
+                    width: parent.width
+                    spacing: 16
+
+                    GameText {
+                        objectName: "heading"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: "Keyboard shortcuts"
+                        font.pixelSize: 36
+                        font.weight: 800
+                    }
+                    Column {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 12
+
+                        Repeater {
+                            model: screen.keys
+
+                            // The keys right-aligned in a fixed column, then what they do.
+                            Row {
+                                id: keyLine
+                                objectName: "helpKeyLine"
+                                required property string keys
+                                required property string text
+
+                                spacing: 24
+
+                                Item {
+                                    width: 220
+                                    height: cap.height
+
+                                    Rectangle {
+                                        id: cap
+                                        anchors.right: parent.right
+                                        width: capText.implicitWidth + 24
+                                        height: capText.implicitHeight + 12
+                                        radius: 6
+                                        color: "#FFFFFF"
+                                        border.width: 2
+                                        border.color: "#2A2A2A"
+
+                                        GameText {
+                                            id: capText
+                                            objectName: "helpKey"
+                                            anchors.centerIn: parent
+                                            text: keyLine.keys
+                                            font.pixelSize: 20
+                                            font.weight: 700
+                                        }
+                                    }
+                                }
+                                GameText {
+                                    objectName: "helpKeyText"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 420
+                                    wrapMode: Text.Wrap
+                                    text: keyLine.text
+                                    font.pixelSize: 20
+                                    font.weight: 500
+                                }
+                            }
                         }
                     }
                 }

@@ -17,6 +17,7 @@ LabeledSurface {
     actions: inventory.showUpgrade
              ? [screen.canUpgradeInventory ? () => bar.screen.upgradeInventory() : null] : []
     actionLabels: inventory.showUpgrade ? [upgradeLabel] : []
+    actionTooltips: inventory.showUpgrade && App.env.isDesktop ? [upgradeTip] : []
     tooltip: Component {
         GameTooltip {
             title: "Inventory"
@@ -33,6 +34,15 @@ LabeledSurface {
                     ]
                 }
             }
+        }
+    }
+
+    // The upgrade's key, on desktops.
+    Component {
+        id: upgradeTip
+        KeyTooltip {
+            hotkeys: bar.round.hotkeys
+            action: GameHotkeys.UpgradeInventory
         }
     }
 

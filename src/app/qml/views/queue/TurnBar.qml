@@ -24,6 +24,7 @@ Surface {
             GameExitButton {
                 objectName: "exitButton"
                 pressedAction: bar.screen.canExit ? () => bar.screen.exitPressed() : null
+                tooltip: App.env.isDesktop ? exitTip : null
             }
             Item { Layout.fillWidth: true }
             GameText {
@@ -39,6 +40,7 @@ Surface {
                 // Offered for the whole planning phase; the command itself
                 // waits for the round to be idle.
                 pressedAction: bar.screen.canPlace ? () => bar.screen.beginTurn() : null
+                tooltip: App.env.isDesktop ? beginTurnTip : null
             }
         }
 
@@ -88,6 +90,22 @@ Surface {
                     }
                 }
             }
+        }
+    }
+
+    // The keys of the two buttons, on desktops.
+    Component {
+        id: exitTip
+        KeyTooltip {
+            hotkeys: bar.round.hotkeys
+            action: GameHotkeys.Back
+        }
+    }
+    Component {
+        id: beginTurnTip
+        KeyTooltip {
+            hotkeys: bar.round.hotkeys
+            action: GameHotkeys.BeginTurn
         }
     }
 

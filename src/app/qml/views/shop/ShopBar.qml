@@ -75,6 +75,7 @@ LabeledSurface {
     actions: shop.showUpgrade ? [screen.canUpgradeShop ? () => bar.screen.upgradeShop() : null]
                               : []
     actionLabels: shop.showUpgrade ? [upgradeLabel] : []
+    actionTooltips: shop.showUpgrade && App.env.isDesktop ? [upgradeTip] : []
     tooltip: Component {
         GameTooltip {
             title: "Shop"
@@ -89,6 +90,22 @@ LabeledSurface {
                     ]
                 }
             }
+        }
+    }
+
+    // The keys of the upgrade and the reroll, on desktops.
+    Component {
+        id: upgradeTip
+        KeyTooltip {
+            hotkeys: bar.round.hotkeys
+            action: GameHotkeys.UpgradeShop
+        }
+    }
+    Component {
+        id: rerollTip
+        KeyTooltip {
+            hotkeys: bar.round.hotkeys
+            action: GameHotkeys.RerollShop
         }
     }
 
@@ -170,6 +187,7 @@ LabeledSurface {
                     anchors.fill: parent
                     icon: ({ family: "FontAwesomeSolid", codePoint: 0xF522, text: "\uF522" })
                     pressedAction: bar.screen.canRerollShop ? () => bar.screen.rerollShop() : null
+                    tooltip: App.env.isDesktop ? rerollTip : null
                 }
             }
         }

@@ -1,0 +1,25 @@
+import QtQuick
+import Morvane
+
+// The game screen's keys: one shortcut per key of the round's hotkeys, all
+// switched off unless the screen is the page on top of a desktop. Shortcuts
+// come before keyboard focus, so Tab steps through the pieces rather than
+// through the controls.
+Instantiator {
+    id: keyboard
+
+    required property GameRouteState round
+
+    model: round.hotkeys
+
+    delegate: Shortcut {
+        required property var model
+
+        sequences: model.sequences
+        context: Qt.WindowShortcut
+        enabled: keyboard.round.hotkeys.active
+        // A held key acts once, as a held button does.
+        autoRepeat: false
+        onActivated: keyboard.round.hotkeys.trigger(model.action)
+    }
+}

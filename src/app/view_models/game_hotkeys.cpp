@@ -1,0 +1,253 @@
+#include "view_models/game_hotkeys.h"
+
+#include <algorithm>
+
+#include "game_headers.h"
+#include "models/piece_search.h"
+#include "providers/game_focus_provider.h"
+#include "routes/game_route_state.h"
+#include "utils/environment.h"
+#include "view_models/combat_log_model.h"
+#include "view_models/game_screen_state.h"
+#include "view_models/piece_model.h"
+#include "view_models/round_bars_model.h"
+
+namespace morvane::app {
+
+const QList<GameHotkeys::Hotkey>& GameHotkeys::table() {
+  static const QList<Hotkey> keys = [] {
+    QList<Hotkey> list{
+        {Action::BeginTurn,
+         {QStringLiteral("Space")},
+         QStringLiteral("Space"),
+         QStringLiteral("Begin the turn")},
+        {Action::RerollShop,
+         {QStringLiteral("R")},
+         QStringLiteral("R"),
+         QStringLiteral("Reroll the shop")},
+        {Action::UpgradeShop,
+         {QStringLiteral("U")},
+         QStringLiteral("U"),
+         QStringLiteral("Upgrade the shop")},
+        {Action::UpgradeInventory,
+         {QStringLiteral("I")},
+         QStringLiteral("I"),
+         QStringLiteral("Upgrade the inventory")},
+    };
+    const Action slotActions[] = {Action::ShopSlot1, Action::ShopSlot2, Action::ShopSlot3,
+                                  Action::ShopSlot4, Action::ShopSlot5};
+    for (int i = 0; i < 5; ++i) {
+      const QString key = QString::number(i + 1);
+      list.append({slotActions[i],
+                   {key},
+                   key,
+                   QStringLiteral("Select the piece in shop slot %1").arg(key)});
+    }
+    list.append({
+        {Action::NextPiece,
+         {QStringLiteral("Tab")},
+         QStringLiteral("Tab"),
+         QStringLiteral("Select the next piece on the board")},
+        // X11 reports Shift+Tab as Backtab, with or without the Shift.
+        {Action::PreviousPiece,
+         {QStringLiteral("Shift+Tab"), QStringLiteral("Shift+Backtab"), QStringLiteral("Backtab")},
+         QStringLiteral("Shift+Tab"),
+         QStringLiteral("Select the previous piece on the board")},
+        {Action::SelectKing,
+         {QStringLiteral("K")},
+         QStringLiteral("K"),
+         QStringLiteral("Select the king")},
+        {Action::ToggleLog,
+         {QStringLiteral("L")},
+         QStringLiteral("L"),
+         QStringLiteral("Show or hide the combat log")},
+        {Action::Back, {}, QStringLiteral("Esc"), QStringLiteral("Pause the round")},
+    });
+    return list;
+  }();
+  return keys;
+}
+
+QList<QStringList> GameHotkeys::helpLines() {
+  QList<QStringList> lines;
+  for (const Hotkey& key : table()) {
+    switch (key.action) {
+      case Action::ShopSlot1:
+        lines.append({QStringLiteral("1 – 5"), QStringLiteral("Select a piece of the shop")});
+        break;
+      case Action::NextPiece:
+        lines.append({QStringLiteral("Tab / Shift+Tab"),
+                      QStringLiteral("Step through the pieces on the board")});
+        break;
+      case Action::ShopSlot2:
+      case Action::ShopSlot3:
+      case Action::ShopSlot4:
+      case Action::ShopSlot5:
+      case Action::PreviousPiece:
+        break;
+      default:
+        lines.append({key.keyName, key.description});
+        break;
+    }
+  }
+  return lines;
+}
+
+GameHotkeys::GameHotkeys(GameRouteState& round, QObject* parent)
+    : QAbstractListModel(parent), round_(round) {
+  for (const Hotkey& key : table()) {
+    if (!key.sequences.isEmpty()) bound_.append(key);
+  }
+  auto refresh = [this] {
+    const bool now = active();
+    if (now == active_) return;
+    active_ = now;
+    emit activeChanged();
+  };
+  connect(&round_, &GameRouteState::changed, this, refresh);
+  active_ = active();
+}
+
+bool GameHotkeys::active() const {
+  return Environment::isDesktop() && round_.pages() == QStringList{QStringLiteral("Game")};
+}
+
+namespace {
+const GameHotkeys::Hotkey* find(GameHotkeys::Action action) {
+  for (const GameHotkeys::Hotkey& key : GameHotkeys::table()) {
+    if (key.action == action) return &key;
+  }
+  return nullptr;
+}
+}  // namespace
+
+QString GameHotkeys::title(Action action) {
+  const Hotkey* key = find(action);
+  return key ? key->description : QString();
+}
+
+QString GameHotkeys::hint(Action action) {
+  const Hotkey* key = find(action);
+  return key ? QStringLiteral("Key: ") + key->keyName : QString();
+}
+
+bool GameHotkeys::trigger(Action action) {
+  if (!active()) return false;
+  GameScreenState& screen = *round_.screen();
+  // The shop's controls are out of reach while it is sunk behind the
+  // inventory, that is, outside the planning phase.
+  const bool shopOut = screen.canPlace();
+  switch (action) {
+    case Action::BeginTurn:
+      // The button is offered for the whole planning phase; its handler asks
+      // the controller's check.
+      if (!shopOut || !screen.canBeginTurn()) return false;
+      screen.beginTurn();
+      return true;
+    case Action::RerollShop:
+      if (!shopOut || !screen.canRerollShop()) return false;
+      screen.rerollShop();
+      return true;
+    case Action::UpgradeShop:
+      if (!shopOut || !screen.canUpgradeShop()) return false;
+      screen.upgradeShop();
+      return true;
+    case Action::UpgradeInventory:
+      if (!screen.canUpgradeInventory()) return false;
+      screen.upgradeInventory();
+      return true;
+    case Action::ShopSlot1:
+    case Action::ShopSlot2:
+    case Action::ShopSlot3:
+    case Action::ShopSlot4:
+    case Action::ShopSlot5:
+      if (!shopOut) return false;
+      return selectShopSlot(static_cast<int>(action) - static_cast<int>(Action::ShopSlot1));
+    case Action::NextPiece:
+      return stepPiece(1);
+    case Action::PreviousPiece:
+      return stepPiece(-1);
+    case Action::SelectKing:
+      return selectKing();
+    case Action::ToggleLog:
+      round_.log()->toggleShown();
+      return true;
+    case Action::Back:
+      // The window's back action, which every route shares.
+      return false;
+  }
+  return false;
+}
+
+// As a tap on the slot: a piece the player cannot pay for lets the pointer
+// through, and a tap on the selected piece deselects it.
+bool GameHotkeys::selectShopSlot(int slot) {
+  if (!round_.game().canBuyPiece(slot)) return false;
+  const KeyedListModel& places = *round_.shop()->places();
+  for (int i = 0; i < places.count(); ++i) {
+    const QVariantMap place = places.get(i);
+    if (place.value(QStringLiteral("slot")).toInt() != slot) continue;
+    auto* piece = place.value(QStringLiteral("piece")).value<PieceModel*>();
+    if (!piece) return false;
+    round_.screen()->selectPiece(piece);
+    return true;
+  }
+  return false;
+}
+
+// Through the pieces in the order they act, as the queue lists them, round
+// and round; from nothing (or a shop or inventory piece) to the first or the
+// last.
+bool GameHotkeys::stepPiece(int direction) {
+  const auto& order = round_.game().gameState().turnOrder;
+  if (order.empty()) return false;
+  const PiecePtr selected = round_.focus()->selectedPiece();
+  const auto found = std::find_if(order.begin(), order.end(),
+                                  [&](const BoardPiecePtr& p) { return samePiece(selected, p); });
+  const auto size = static_cast<std::ptrdiff_t>(order.size());
+  std::ptrdiff_t next = direction > 0 ? 0 : size - 1;
+  if (found != order.end()) next = ((found - order.begin()) + direction + size) % size;
+  return round_.screen()->choosePiece(order[static_cast<std::size_t>(next)]);
+}
+
+bool GameHotkeys::selectKing() {
+  return round_.screen()->choosePiece(firstKing(round_.game().gameState().board.pieces));
+}
+
+int GameHotkeys::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(bound_.size());
+}
+
+QVariant GameHotkeys::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= bound_.size()) return {};
+  const Hotkey& key = bound_[index.row()];
+  switch (role) {
+    case ActionRole:
+      return QVariant::fromValue(key.action);
+    case SequencesRole:
+      return key.sequences;
+    case KeyNameRole:
+      return key.keyName;
+    case DescriptionRole:
+      return key.description;
+    default:
+      return {};
+  }
+}
+
+QHash<int, QByteArray> GameHotkeys::roleNames() const {
+  return {{ActionRole, "action"},
+          {SequencesRole, "sequences"},
+          {KeyNameRole, "keyName"},
+          {DescriptionRole, "description"}};
+}
+
+HotkeyHelpModel::HotkeyHelpModel(QObject* parent)
+    : KeyedListModel({"key", "keys", "text"}, parent) {
+  if (!Environment::isDesktop()) return;
+  QList<Row> rows;
+  for (const QStringList& line : GameHotkeys::helpLines()) rows.append({line[0], line[0], line[1]});
+  setRows(rows);
+}
+
+}  // namespace morvane::app
