@@ -129,9 +129,13 @@ int profile(const std::vector<std::string>& args) {
     return 2;
   }
   try {
-    std::cout
-        << morvane::PlayerSave::decode(text, morvane::AchievementDataService::instance()).encode()
-        << "\n";
+    const morvane::PlayerSave save =
+        morvane::PlayerSave::decode(text, morvane::AchievementDataService::instance());
+    // The game reads such a profile too, without these rounds.
+    for (const std::string& problem : save.runHistoryProblems) {
+      std::fprintf(stderr, "morvane-sim: profile: left out: %s\n", problem.c_str());
+    }
+    std::cout << save.encode() << "\n";
     return 0;
   } catch (const morvane::JsonReadError& e) {
     std::fprintf(stderr, "morvane-sim: profile: %s\n", e.what());

@@ -1,5 +1,5 @@
 // The catalogue's lists against the content services, the picked kind, the
-// move-pattern grid, and the menu's list of screens.
+// move-pattern grid, and the menu's list of screens and its seed field.
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -11,6 +11,7 @@
 #include "services/effect_data_service.h"
 #include "services/piece_data_service.h"
 #include "view_models/catalog_model.h"
+#include "view_models/round_seed.h"
 
 using namespace morvane;
 using namespace morvane::app;
@@ -224,6 +225,61 @@ class CatalogTest : public QObject {
     QCOMPARE(menu.titleOf("game"), QStringLiteral("New Round"));
     QCOMPARE(menu.titleOf("catalog"), QStringLiteral("Catalog"));
     QCOMPARE(menu.titleOf("menu"), QString());
+    for (int i = 0; i < screens.count(); ++i) {
+      QCOMPARE(screens.get(i).value("takesSeed").toBool(), i == 0);
+    }
+  }
+
+  void seedTextIsAWholeNumberInTheRoundsRange_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qlonglong>("seed");  // -1: an unpredictable round
+    QTest::addColumn<QString>("error");
+    const QString notASeed = QStringLiteral("A seed is a whole number from 0 to 2147483647");
+    QTest::newRow("nothing typed") << "" << -1LL << "";
+    QTest::newRow("only spaces") << "   " << -1LL << "";
+    QTest::newRow("zero") << "0" << 0LL << "";
+    QTest::newRow("spaces around") << "  4242 " << 4242LL << "";
+    QTest::newRow("leading zeros") << "007" << 7LL << "";
+    QTest::newRow("the largest") << "2147483647" << 2147483647LL << "";
+    QTest::newRow("one past the largest")
+        << "2147483648" << -1LL << "Too large for a seed: the largest is 2147483647";
+    QTest::newRow("past 64 bits") << "99999999999999999999999" << -1LL
+                                  << "Too large for a seed: the largest is 2147483647";
+    QTest::newRow("negative")
+        << "-5" << -1LL << "A seed cannot be negative: use a whole number from 0 to 2147483647";
+    QTest::newRow("a sign alone") << "-" << -1LL << notASeed;
+    QTest::newRow("plus") << "+5" << -1LL << notASeed;
+    QTest::newRow("letters") << "12a" << -1LL << notASeed;
+    QTest::newRow("space inside") << "12 34" << -1LL << notASeed;
+    QTest::newRow("fraction") << "1.5" << -1LL << notASeed;
+    QTest::newRow("other digits") << QStringLiteral("\u0661\u0662") << -1LL << notASeed;
+  }
+  void seedTextIsAWholeNumberInTheRoundsRange() {
+    QFETCH(QString, text);
+    QFETCH(qlonglong, seed);
+    QFETCH(QString, error);
+    const RoundSeedText read = parseRoundSeed(text);
+    QCOMPARE(read.error, error);
+    QCOMPARE(read.valid(), error.isEmpty());
+    QCOMPARE(read.seed.value_or(-1), seed);
+  }
+
+  // Bad seed text opens no round and says why; the field's text is kept.
+  void theMenuOpensNoRoundOnABadSeed() {
+    MenuRouteState menu;
+    QSignalSpy refused(&menu, &MenuRouteState::seedRefused);
+    QSignalSpy seedChanged(&menu, &MenuRouteState::seedChanged);
+    menu.setSeedText(QStringLiteral("12a"));
+    QCOMPARE(seedChanged.count(), 1);
+    QCOMPARE(menu.seedError(), QStringLiteral("A seed is a whole number from 0 to 2147483647"));
+    menu.setScreen(QStringLiteral("game"));
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(menu.screen(), QStringLiteral("menu"));
+    QCOMPARE(menu.pages(), QStringList{QStringLiteral("menu")});
+    QCOMPARE(menu.seedText(), QStringLiteral("12a"));
+    QCOMPARE(menu.roundSeed(), qint64(-1));
+    menu.setSeedText(QStringLiteral(" 12 "));
+    QCOMPARE(menu.seedError(), QString());
   }
 };
 

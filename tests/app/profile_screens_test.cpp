@@ -1,7 +1,9 @@
 // The options, statistics and achievements screens over stores of their own,
 // made afresh for every test, with a disk that can fill up and a window that
-// can refuse what it is asked.
+// can refuse what it is asked; and the run history, from the rounds that end
+// to the list on the statistics screen.
 
+#include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -21,18 +23,22 @@
 #include "models/achievements.h"
 #include "models/events.h"
 #include "models/player_save.h"
+#include "models/run_history.h"
 #include "models/statistics.h"
 #include "ports/local_file_system.h"
 #include "ports/scheduler.h"
 #include "ports/window_manager.h"
 #include "providers/achievements_provider.h"
+#include "providers/game_meta_provider.h"
 #include "providers/options_provider.h"
 #include "providers/player_save_provider.h"
 #include "providers/statistics_provider.h"
 #include "root_route.h"
+#include "routes/game_route_state.h"
 #include "services/player_save_service.h"
 #include "view_models/options_form_model.h"
 #include "view_models/profile_records_model.h"
+#include "view_models/run_history_model.h"
 
 using namespace morvane;
 using namespace morvane::app;
@@ -334,6 +340,117 @@ class ProfileScreensTest : public QObject {
     QTest::qWait(50);
     auto* entry = find(QStringLiteral("entry_roundsPlayed"));
     QCOMPARE(find(QStringLiteral("value"), entry)->property("text").toString(), "110");
+  }
+
+  // However a round ends, won, lost or abandoned, the profile's history gets
+  // it once, with the seed it was played with; a round left unfinished is no
+  // round of the history.
+  void aRoundThatEndsIsRecordedOnceWithItsSeed() {
+    run(root_->playerSaveStore().createSave("Ada"));
+    const RunHistory& history = root_->playerSaveStore().playerSave()->runHistory;
+
+    auto typed = std::make_unique<GameRouteState>();
+    typed->setSeed(4242);
+    typed->start();
+    scheduler_.run();
+    QCOMPARE(typed->roundSeedText(), QStringLiteral("4242"));
+    typed->pause();
+    scheduler_.run();
+    typed->abandon();
+    scheduler_.run();
+    QCOMPARE(typed->metaState(), QStringLiteral("lost"));
+    // More notifications of the finished round record nothing more.
+    typed->pause();
+    typed->back();
+    scheduler_.run();
+    QCOMPARE(history.size(), std::size_t(1));
+    QCOMPARE(history.records()[0].seed, std::int64_t(4242));
+    QVERIFY(!history.records()[0].won);
+    QCOMPARE(history.records()[0].turnsSurvived, std::int64_t(0));
+    QVERIFY(history.records()[0].favoritePiece.empty());
+
+    auto unpredictable = std::make_unique<GameRouteState>();
+    unpredictable->start();
+    scheduler_.run();
+    const QString shown = unpredictable->roundSeedText();
+    QVERIFY(!shown.isEmpty());
+    run(unpredictable->meta().win());
+    QCOMPARE(history.size(), std::size_t(2));
+    QCOMPARE(QString::number(history.records()[0].seed), shown);
+    QVERIFY(history.records()[0].won);
+
+    auto unfinished = std::make_unique<GameRouteState>();
+    unfinished->start();
+    scheduler_.run();
+    unfinished.reset();
+    scheduler_.run();
+    QCOMPARE(history.size(), std::size_t(2));
+
+    // Written with the profile's next save.
+    run(root_->playerSaveStore().save());
+    QVERIFY(PlayerSave::decode(savedText().toStdString(), AchievementDataService::instance())
+                .runHistory == history);
+  }
+
+  // Each round on one line, newest first: what the list model says and what
+  // the screen draws from it.
+  void theStatisticsScreenListsTheRounds() {
+    run(root_->playerSaveStore().createSave("Ada"));
+    open("StatisticsScreen");
+    QVERIFY(find(QStringLiteral("emptyHistory"))->isVisible());
+    QVERIFY(!find(QStringLiteral("historyHeader"))->isVisible());
+    close();
+
+    using namespace std::chrono;
+    const auto at = [](int minute) {
+      return LocalDateTime{local_days{year{2025} / 3 / 14}.time_since_epoch()} + hours{18} +
+             minutes{minute} + seconds{9};
+    };
+    auto& profile = root_->playerSaveStore();
+    profile.recordRun({at(1), 77, false, 3, 1, ""});
+    profile.recordRun({at(2), 2147483647, true, 26, 57, "Castle"});
+    profile.recordRun({at(3), 5, false, 9, 12, "Unheard-of"});
+
+    open("StatisticsScreen");
+    auto* list =
+        find(QStringLiteral("runHistorySurface"))->property("history").value<RunHistoryModel*>();
+    QVERIFY(list);
+    QCOMPARE(list->count(), 3);
+    const auto row = [&](int i) {
+      const QVariantMap r = list->get(i);
+      return QStringList{r["date"].toString(),
+                         r["seed"].toString(),
+                         r["outcome"].toString(),
+                         r["turnsSurvived"].toString(),
+                         r["piecesKilled"].toString(),
+                         r["pieceName"].toString(),
+                         r["piece"].value<PieceKindModel*>() ? "kind" : "no kind"};
+    };
+    QCOMPARE(row(0),
+             (QStringList{"2025-03-14 18:03", "5", "Lost", "9", "12", "Unheard-of", "no kind"}));
+    QCOMPARE(row(1),
+             (QStringList{"2025-03-14 18:02", "2147483647", "Won", "26", "57", "Castle", "kind"}));
+    QCOMPARE(row(2), (QStringList{"2025-03-14 18:01", "77", "Lost", "3", "1", "None", "no kind"}));
+
+    QVERIFY(!find(QStringLiteral("emptyHistory"))->isVisible());
+    QTest::qWait(50);
+    auto* won = find(QStringLiteral("historyRow_1"));
+    QVERIFY(won);
+    QCOMPARE(find(QStringLiteral("pieceName"), won)->property("text").toString(), "Castle");
+    QCOMPARE(find(QStringLiteral("seed"), won)->property("text").toString(), "2147483647");
+    QCOMPARE(find(QStringLiteral("turnsSurvived"), won)->property("text").toString(), "26");
+
+    // A round that ends while the screen is open comes in at the top.
+    profile.recordRun({at(4), 6, true, 26, 30, "Rook"});
+    QCOMPARE(list->count(), 4);
+    QCOMPARE(list->get(0)["seed"].toString(), QStringLiteral("6"));
+    QCOMPARE(list->get(1)["seed"].toString(), QStringLiteral("5"));
+
+    // Its seed can be copied, to be typed for "New Round".
+    QGuiApplication::clipboard()->clear();
+    QTest::qWait(50);
+    click(find(QStringLiteral("copySeed"), find(QStringLiteral("historyRow_1"))));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5"));
   }
 
   void completionCountsWholePercentsDown_data() {

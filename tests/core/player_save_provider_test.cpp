@@ -400,6 +400,77 @@ TEST_F(ProfileTest, AFileThatIsNoProfileIsKeptBeforeASaveReplacesIt) {
   EXPECT_EQ(readText(kept[0]), "garbage written by something else");
 }
 
+RunRecord finishedRound(std::int64_t seed, bool won) {
+  Statistics round;
+  round.turnsSurvived = 4;
+  round.piecesKilled = 6;
+  round.pieceUsage.add("Scout", 2);
+  return RunRecord::ofRound(round, seed, won, localNow());
+}
+
+TEST_F(ProfileTest, AFinishedRoundGoesFirstInTheHistoryAndIsSavedWithTheProfile) {
+  start();
+  provider.recordRun(finishedRound(1, true));
+  EXPECT_FALSE(provider.playerSave()) << "without a profile there is no history to keep";
+
+  run(provider.createSave("Ada"));
+  int notes = 0;
+  auto sub = provider.listen([&] { ++notes; });
+  provider.recordRun(finishedRound(11, false));
+  provider.recordRun(finishedRound(12, true));
+  EXPECT_EQ(notes, 2);
+  EXPECT_EQ(fileSystem->writes, 1) << "a round alone writes nothing";
+
+  run(provider.save());
+  const PlayerSave written =
+      PlayerSave::decode(readText(saveFile), AchievementDataService::instance());
+  ASSERT_EQ(written.runHistory.size(), 2u);
+  EXPECT_EQ(written.runHistory.records()[0].seed, 12);
+  EXPECT_TRUE(written.runHistory.records()[0].won);
+  EXPECT_EQ(written.runHistory.records()[1].seed, 11);
+  EXPECT_EQ(written.runHistory.records()[1].favoritePiece, "Scout");
+
+  // The next start hands the same history out again.
+  PlayerSaveProvider again{&service};
+  again.update(options, achievements, statistics);
+  run(again.initialize());
+  EXPECT_EQ(again.playerSave()->runHistory, written.runHistory);
+}
+
+// A round the reader had to leave out is lost to the profile, but not to the
+// player: the file that holds it is kept before the first save replaces it.
+TEST_F(ProfileTest, AFileWithBrokenRoundsIsKeptBeforeASaveReplacesIt) {
+  PlayerSave stored = sampleProfile();
+  stored.runHistory.add(finishedRound(21, false));
+  stored.runHistory.add(finishedRound(22, false));
+  nlohmann::ordered_json doc = nlohmann::ordered_json::parse(stored.encode());
+  doc["runHistory"][1]["won"] = "maybe";
+  const std::string original = doc.dump();
+  writeText(saveFile, original);
+
+  start();
+  ASSERT_TRUE(provider.playerSave());
+  EXPECT_EQ(provider.playerSave()->playerName, "Ada");
+  ASSERT_EQ(provider.playerSave()->runHistory.size(), 1u);
+  EXPECT_EQ(provider.playerSave()->runHistory.records()[0].seed, 22);
+  EXPECT_TRUE(std::any_of(log.records.begin(), log.records.end(), [](const LogRecord& r) {
+    return r.source == "PlayerSaveProvider" && r.message.find("entry 1") != std::string::npos;
+  }));
+  EXPECT_TRUE(testing::filesStartingWith(saveFile.parent_path(), "save.unreadable-").empty())
+      << "reading alone moves nothing";
+
+  run(provider.save());
+  const auto kept = testing::filesStartingWith(saveFile.parent_path(), "save.unreadable-");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(readText(kept[0]), original);
+  EXPECT_TRUE(PlayerSave::decode(readText(saveFile), AchievementDataService::instance())
+                  .runHistoryProblems.empty());
+
+  run(provider.save());
+  EXPECT_EQ(testing::filesStartingWith(saveFile.parent_path(), "save.unreadable-").size(), 1u)
+      << "the file written since is whole: nothing more to keep";
+}
+
 TEST_F(ProfileTest, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
   class RefusingRename final : public LocalFileSystem {
    public:

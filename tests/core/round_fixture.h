@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,8 @@ struct RoundFixture {
 
   LogSink* previousSink = &Logger::sink();
 
-  explicit RoundFixture(std::int64_t seed = 1) {
+  // Without a seed the round draws an unpredictable one, as in play.
+  explicit RoundFixture(std::optional<std::int64_t> seed = 1) {
     Logger::setSink(&quiet);
     meta.update(&achievements, &statistics);
     game.update(&meta, &achievements, &statistics);

@@ -5,8 +5,11 @@
 #include "models/effect.h"
 #include "models/effect_data.h"
 #include "models/events.h"
+#include "models/run_history.h"
 #include "ports/scheduler.h"
 #include "providers/game_focus_provider.h"
+#include "providers/player_save_provider.h"
+#include "providers/statistics_provider.h"
 #include "root_route.h"
 #include "utils/logger.h"
 #include "view_models/board_model.h"
@@ -16,6 +19,7 @@
 #include "view_models/game_screen_state.h"
 #include "view_models/piece_model.h"
 #include "view_models/round_bars_model.h"
+#include "view_models/round_seed.h"
 
 namespace morvane::app {
 
@@ -87,8 +91,21 @@ void GameRouteState::sync() {
                  samePiece(focused, piece), piece->data->isStatic});
   }
   queue_->setRows(rows);
+  recordFinishedRound();
   emit screen_->changed();
   emit changed();
+}
+
+void GameRouteState::recordFinishedRound() {
+  if (recorded_ || !meta_->finished() || !game_->gameState().hasRngs()) return;
+  recorded_ = true;
+  RootRoute* root = RootRoute::current();
+  if (!root) return;
+  // The round's figures are complete once it is over: its last turn was
+  // counted before the win or the loss was dispatched.
+  root->playerSaveStore().recordRun(RunRecord::ofRound(
+      *root->statisticsStore().roundStatistics(), *game_->gameState().roundRng().seed(),
+      meta_->state() == GameMetaState::won, localNow()));
 }
 
 // Momentary reactions of the views: tile flashes, effect pops, pawn notes.
@@ -174,6 +191,12 @@ int GameRouteState::turnNumber() const { return game_->gameState().turnIndex + 1
 int GameRouteState::pawns() const { return game_->gameState().pawns; }
 int GameRouteState::pieceCount() const {
   return static_cast<int>(game_->gameState().board.pieces.size());
+}
+
+QString GameRouteState::roundSeedText() const {
+  // The round's own random source carries the seed it was made with.
+  if (!game_->gameState().hasRngs()) return {};
+  return roundSeedToText(*game_->gameState().roundRng().seed());
 }
 
 void GameRouteState::setSeed(qint64 seed) {

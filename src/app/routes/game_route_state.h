@@ -47,6 +47,9 @@ class GameRouteState : public QObject {
   // The round's seed when set before the round starts (-1: an unpredictable
   // one, as in play).
   Q_PROPERTY(qint64 seed READ seed WRITE setSeed NOTIFY changed)
+  // The seed the round plays with, typed or unpredictable, as the pause and
+  // game-over pages show it; empty until the round is initialised.
+  Q_PROPERTY(QString roundSeedText READ roundSeedText NOTIFY changed)
   // The game screen's stores and models, one set per round.
   Q_PROPERTY(morvane::app::GameFocusProvider* focus READ focus CONSTANT)
   Q_PROPERTY(morvane::app::GameScreenState* screen READ screen CONSTANT)
@@ -76,6 +79,7 @@ class GameRouteState : public QObject {
   int pieceCount() const;
   qint64 seed() const { return seed_; }
   void setSeed(qint64 seed);
+  QString roundSeedText() const;
 
   // After the route's first frame: waits one second, then initialises the round.
   Q_INVOKABLE void start();
@@ -119,9 +123,13 @@ class GameRouteState : public QObject {
   Subscription eventSubscription_;
   bool started_ = false;
   qint64 seed_ = -1;
+  bool recorded_ = false;
 
   // Reads the round again into every model, then tells QML.
   void sync();
+  // Once the round is over: its record goes into the profile's run history,
+  // once, whether it was won, lost, or abandoned (which loses it).
+  void recordFinishedRound();
   void react(const std::shared_ptr<Event>& event);
 
   std::unique_ptr<PieceRegistry> pieces_;

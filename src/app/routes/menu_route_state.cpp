@@ -6,6 +6,7 @@
 #include "providers/startup_provider.h"
 #include "root_route.h"
 #include "utils/logger.h"
+#include "view_models/round_seed.h"
 
 namespace morvane::app {
 
@@ -31,11 +32,11 @@ constexpr MenuEntry kMenuEntries[] = {
 MenuRouteState::MenuRouteState(QObject* parent)
     : QObject(parent),
       menu_(std::make_unique<MenuProvider>()),
-      screens_(new KeyedListModel({"key", "label"}, this)) {
+      screens_(new KeyedListModel({"key", "label", "takesSeed"}, this)) {
   QList<KeyedListModel::Row> rows;
   for (const MenuEntry& entry : kMenuEntries) {
-    rows.append(
-        {QString::fromUtf8(valueName(entry.screen).data()), QString::fromUtf8(entry.label)});
+    rows.append({QString::fromUtf8(valueName(entry.screen).data()), QString::fromUtf8(entry.label),
+                 entry.screen == MenuOption::game});
   }
   screens_->setRows(rows);
   auto notify = [this] { emit changed(); };
@@ -71,11 +72,28 @@ QString MenuRouteState::titleOf(const QString& key) const {
   return row < 0 ? QString() : screens_->rows()[row][1].toString();
 }
 
+void MenuRouteState::setSeedText(const QString& text) {
+  if (text == seedText_) return;
+  seedText_ = text;
+  emit seedChanged();
+}
+
+QString MenuRouteState::seedError() const { return parseRoundSeed(seedText_).error; }
+
 void MenuRouteState::setScreen(const QString& screen) {
   const auto option = menuOptionFromName(screen.toStdString());
   if (!option) {
     Logger::log("Unknown screen " + screen.toStdString(), *this);
     return;
+  }
+  if (*option == MenuOption::game) {
+    const RoundSeedText seed = parseRoundSeed(seedText_);
+    if (!seed.valid()) {
+      Logger::log("No round: " + seed.error.toStdString(), "MenuRouteState");
+      emit seedRefused();
+      return;
+    }
+    roundSeed_ = seed.seed.value_or(-1);
   }
   menu_->setScreen(*option);
 }

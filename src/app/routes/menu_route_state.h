@@ -19,16 +19,23 @@ namespace morvane::app {
 // "menu", then the chosen screen ("game", "options", ...), then "intro" while
 // there is no profile, "saving" while the profile is being made, and
 // "loading" until start-up has completed. The stack is rebuilt from the
-// stores; nothing pops it.
+// stores; nothing pops it. It also keeps the seed typed for the next round.
 class MenuRouteState : public QObject {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString screen READ screen NOTIFY changed)
   Q_PROPERTY(QStringList pages READ pages NOTIFY changed)
   // The screens the main menu leads to, in the order of its buttons: key (the
-  // screen's name, as setScreen takes it) and label (the button's text, and
-  // the screen's title).
+  // screen's name, as setScreen takes it), label (the button's text, and the
+  // screen's title) and takesSeed (the button that opens a round, beside
+  // which the seed is typed).
   Q_PROPERTY(KeyedListModel* screens READ screens CONSTANT)
+  // The text of the seed field; empty for an unpredictable seed.
+  Q_PROPERTY(QString seedText READ seedText WRITE setSeedText NOTIFY seedChanged)
+  // Why seedText is not a seed, or empty while it is one (or is empty).
+  Q_PROPERTY(QString seedError READ seedError NOTIFY seedChanged)
+  // The seed the round on show was opened with; -1 for an unpredictable one.
+  Q_PROPERTY(qint64 roundSeed READ roundSeed NOTIFY changed)
 
  public:
   explicit MenuRouteState(QObject* parent = nullptr);
@@ -37,16 +44,24 @@ class MenuRouteState : public QObject {
   QString screen() const;
   QStringList pages() const;
   KeyedListModel* screens() const { return screens_; }
+  QString seedText() const { return seedText_; }
+  void setSeedText(const QString& text);
+  QString seedError() const;
+  qint64 roundSeed() const { return roundSeed_; }
 
   // The label of the screen called `key`; empty for one the menu does not list.
   Q_INVOKABLE QString titleOf(const QString& key) const;
 
+  // Opening a round ("game") reads the seed field first: with text that is
+  // not a seed, nothing opens and seedRefused is emitted.
   Q_INVOKABLE void setScreen(const QString& screen);
   // The platform's back request: back to the main menu unless already there.
   Q_INVOKABLE void back();
 
  signals:
   void changed();
+  void seedChanged();
+  void seedRefused();
 
  private:
   std::unique_ptr<MenuProvider> menu_;
@@ -54,6 +69,8 @@ class MenuRouteState : public QObject {
   Subscription menuSubscription_;
   Subscription startupSubscription_;
   Subscription saveSubscription_;
+  QString seedText_;
+  qint64 roundSeed_ = -1;
 };
 
 }  // namespace morvane::app

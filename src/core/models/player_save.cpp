@@ -62,6 +62,7 @@ nlohmann::ordered_json PlayerSave::toJson() const {
       bestRoundStatistics ? bestRoundStatistics->toJson() : Statistics::raw().toJson();
   json["cumulativeStatistics"] =
       cumulativeStatistics ? cumulativeStatistics->toJson() : Statistics::raw().toJson();
+  if (!runHistory.empty()) json["runHistory"] = runHistory.toJson();
   return json;
 }
 
@@ -91,6 +92,11 @@ PlayerSave PlayerSave::fromJson(const nlohmann::ordered_json& json,
       readRecord(json, "bestRoundStatistics", &Statistics::fromJson));
   save.cumulativeStatistics = std::make_shared<const Statistics>(
       readRecord(json, "cumulativeStatistics", &Statistics::fromJson));
+  if (const auto history = json.find("runHistory"); history != json.end()) {
+    auto read = RunHistory::fromJson(*history);
+    save.runHistory = std::move(read.history);
+    save.runHistoryProblems = std::move(read.problems);
+  }
   return save;
 }
 

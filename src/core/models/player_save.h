@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "models/achievements.h"
 #include "models/options.h"
+#include "models/run_history.h"
 #include "models/statistics.h"
 #include "utils/date_time.h"
 
@@ -28,17 +30,26 @@ struct PlayerSave {
   std::shared_ptr<const Achievements> achievements;
   std::shared_ptr<const Statistics> bestRoundStatistics;
   std::shared_ptr<const Statistics> cumulativeStatistics;
+  // The latest finished rounds. Optional in the document: a profile written
+  // before it existed reads as one without rounds, and a profile without
+  // rounds is written without the member, as before.
+  RunHistory runHistory;
+  // Why entries of the document's run history were left out when it was read.
+  // Not written; the rest of the profile reads as usual.
+  std::vector<std::string> runHistoryProblems;
 
   // A new profile: default options, every achievement at 0, zeroed statistics.
   static PlayerSave create(std::string playerName, LocalDateTime createdDate,
                            const AchievementCatalogue& catalogue);
 
-  // The six members in field order.
+  // The six members in field order, then runHistory when it holds a round.
   nlohmann::ordered_json toJson() const;
   // The file's content: compact JSON in UTF-8.
   std::string encode() const;
 
-  // Every member is required. Throws JsonReadError naming the member at fault.
+  // Every member but runHistory is required, and members it does not know
+  // are passed over. Throws JsonReadError naming the member at fault; a
+  // broken run history entry is left out instead (runHistoryProblems).
   // Achievements are looked up by title in `catalogue`.
   static PlayerSave fromJson(const nlohmann::ordered_json& json,
                              const AchievementCatalogue& catalogue);

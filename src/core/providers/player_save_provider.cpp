@@ -60,6 +60,12 @@ Task<void> PlayerSaveProvider::initialize() {
     Logger::log(std::string("The save file cannot be loaded: ") + e.what(), kLogName);
   }
 
+  if (playerSave_) {
+    for (const std::string& problem : playerSave_->runHistoryProblems) {
+      Logger::log("A round of the run history was left out: " + problem, kLogName);
+    }
+  }
+
   spawn(options_->updateOptions(playerSave_ ? playerSave_->options : Options()), "OptionsProvider");
   achievements_->updateAchievements(playerSave_ ? *playerSave_->achievements
                                                 : Achievements(AchievementDataService::instance()));
@@ -104,6 +110,12 @@ Task<void> PlayerSaveProvider::createSave(std::string playerName) {
   startWrite(*playerSave_);
 
   isSaving_ = false;
+  notifyListeners();
+}
+
+void PlayerSaveProvider::recordRun(RunRecord record) {
+  if (!playerSave_) return;
+  playerSave_->runHistory.add(std::move(record));
   notifyListeners();
 }
 

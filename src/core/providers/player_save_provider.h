@@ -49,6 +49,10 @@ class PlayerSaveProvider final : public InitProvider {
   // After a one-second wait, makes a new profile for `playerName` (defaults,
   // nothing achieved) and starts writing it. The stores keep what they hold.
   Task<void> createSave(std::string playerName);
+  // Puts a finished round first in the profile's run history (the oldest
+  // goes past RunHistory::kCapacity) and notifies; the next save writes it.
+  // Without a profile there is no history to keep it in.
+  void recordRun(RunRecord record);
 
   const std::optional<PlayerSave>& playerSave() const { return playerSave_; }
   bool isSaving() const { return isSaving_; }

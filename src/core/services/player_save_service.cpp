@@ -170,8 +170,14 @@ void PlayerSaveService::keepIfUnreadable(const fs::path& file) {
   try {
     const std::string text = fileSystem_->readFile(file, PlayerSave::kMaxDocumentBytes);
     if (text.empty()) return;
-    (void)PlayerSave::decode(text, AchievementDataService::instance());
-    return;
+    const PlayerSave old = PlayerSave::decode(text, AchievementDataService::instance());
+    if (old.runHistoryProblems.empty()) return;
+    // The profile read without the rounds it could not make sense of; the
+    // file that still holds them is kept before the profile replaces it.
+    reason = "rounds of its run history could not be read (" + old.runHistoryProblems.front() +
+             (old.runHistoryProblems.size() > 1
+                  ? " and " + std::to_string(old.runHistoryProblems.size() - 1) + " more)"
+                  : ")");
   } catch (const std::exception& e) {
     reason = e.what();
   }

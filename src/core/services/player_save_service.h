@@ -58,7 +58,8 @@ class PlayerSaveService {
  private:
   // Moves `file` aside under a new name beside it and reports why.
   [[noreturn]] void keepUnreadable(const std::filesystem::path& file, const std::string& reason);
-  // Nothing is replaced that could not be read: such a file is kept first.
+  // Nothing is replaced that could not be read: such a file is kept first,
+  // and so is one whose run history had rounds that had to be left out.
   void keepIfUnreadable(const std::filesystem::path& file);
 
   std::shared_ptr<FileSystem> fileSystem_;

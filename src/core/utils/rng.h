@@ -22,8 +22,11 @@ class Rng {
 
   // Uniform in 0 ... n - 1, for 1 <= n <= 2^32. Every call advances the generator.
   std::int64_t nextInt(std::int64_t n);
+  // Every seed nextSeed draws, and so every round's own seed, is below this.
+  static constexpr std::int64_t kSeedLimit = std::int64_t{1} << 31;
+
   // A new seed in 0 ... 2^31 - 1.
-  std::int64_t nextSeed() { return nextInt(std::int64_t{1} << 31); }
+  std::int64_t nextSeed() { return nextInt(kSeedLimit); }
 
   // Fisher-Yates from the end: for i = size down to 2, swap i - 1 with nextInt(i).
   template <class T>

@@ -135,6 +135,39 @@ Item {
             compare(route.state.screen, "game", "the back action stayed inside the round")
         }
 
+        // Typed beside "New Round": bad text is explained and opens nothing;
+        // a seed opens the round that plays with it.
+        function test_4_newRoundTakesATypedSeed() {
+            const route = startMenu()
+            settle(route.stack)
+            const menu = route.stack.screen("menu")
+            const field = findChild(menu, "seedField")
+            verify(field)
+            verify(findChild(field, "seedHint").visible)
+            verify(!findChild(field, "seedError").visible)
+
+            mouseClick(field.input)
+            type("12a")
+            compare(field.input.text, "12a")
+            verify(findChild(field, "seedError").visible)
+            compare(findChild(field, "seedError").text,
+                    "A seed is a whole number from 0 to 2147483647")
+            mouseClick(findChild(menu, "menuButtonNewRound"))
+            compare(pages(route.state), ["menu"], "no round for a bad seed")
+            verify(field.input.activeFocus, "the field takes the keyboard back")
+
+            field.input.text = ""
+            type(" 4242 ")
+            verify(!findChild(field, "seedError").visible)
+            keyClick(Qt.Key_Return)
+            compare(pages(route.state), ["menu", "game"])
+            tryVerify(() => route.gameRoute !== null)
+            const round = route.gameRoute.state
+            tryVerify(() => { TestClock.run(); return round.metaState === "idle" }, 5000,
+                      "the round initialises")
+            compare(round.roundSeedText, "4242")
+        }
+
         function test_3_backButtonOfAMenuScreenReturnsToTheMainMenu_data() {
             return [
                 { tag: "options", button: "menuButtonOptions", title: "Options" },

@@ -144,6 +144,35 @@ Item {
             compare(saved.playerName, App.playerSave.playerName)
         }
 
+        // The pause and game-over pages carry the round's seed on a tab; a
+        // press puts it on the clipboard, and the tab ticks while it is there.
+        function test_seedTabsShowTheRoundsSeedAndCopyIt() {
+            const route = createTemporaryObject(gameRoute, scene)
+            verify(route)
+            route.state.seed = 31337  // read when the round starts, after the first frame
+            tryVerify(() => { TestClock.run(); return route.state.metaState === "idle" }, 5000,
+                      "the round initialises after its first frame")
+            compare(route.state.roundSeedText, "31337")
+
+            const pause = pauseScreen(route)
+            const tab = findChild(findChild(pause, "pauseSurface"), "actionTab0")
+            verify(tab)
+            compare(findChild(tab, "seedText").text, "Seed 31337")
+            Clipboard.copy("something else")
+            compare(findChild(tab, "copyIcon").icon.codePoint, 0xF0C5)
+            mouseClick(tab)
+            compare(Clipboard.text, "31337")
+            compare(findChild(tab, "copyIcon").icon.codePoint, 0xF00C)
+
+            mouseClick(findChild(pause, "yesButton"))
+            TestClock.run()
+            settle(route.stack)
+            const over = route.stack.screen("GameOver")
+            const overTab = findChild(findChild(over, "gameOverSurface"), "actionTab0")
+            verify(overTab)
+            compare(findChild(overTab, "seedText").text, "Seed 31337")
+        }
+
         function test_newHighIsStrictlyMoreThanTheBestRound_data() {
             const round = { turnsSurvived: 4, piecesBought: 2, piecesLost: 1, damageTaken: 7,
                             pawnsGained: 12 }

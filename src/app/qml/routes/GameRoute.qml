@@ -7,6 +7,9 @@ Item {
 
     readonly property alias state: routeState
     readonly property alias stack: stack
+    // The seed typed for this round, or -1 for an unpredictable one; read
+    // once, when the round starts.
+    property double seed: -1
 
     signal leave
 
@@ -16,6 +19,7 @@ Item {
 
     GameRouteState {
         id: routeState
+        seed: route.seed
         onLeaveRequested: route.leave()
     }
 

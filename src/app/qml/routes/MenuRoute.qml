@@ -64,6 +64,7 @@ Item {
         id: game
         GameRoute {
             id: round
+            seed: routeState.roundSeed
             onLeave: routeState.setScreen("menu")
             Component.onCompleted: route.gameRoute = round
             Component.onDestruction: {

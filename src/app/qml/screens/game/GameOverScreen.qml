@@ -57,6 +57,10 @@ Item {
         LabeledSurface {
             objectName: "gameOverSurface"
             width: parent.width
+            // The round's seed on a tab of its own; a press copies it.
+            actions: screen.round.roundSeedText !== ""
+                     ? [function () { Clipboard.copy(screen.round.roundSeedText); }] : []
+            actionLabels: screen.round.roundSeedText !== "" ? [seedLabel] : []
             label: "Game over"
             inset: 24
 
@@ -235,6 +239,13 @@ Item {
             Layout.fillWidth: true
             visible: !usageRow.used
             text: "None"
+        }
+    }
+
+    Component {
+        id: seedLabel
+        SeedTabLabel {
+            seed: screen.round.roundSeedText
         }
     }
 }

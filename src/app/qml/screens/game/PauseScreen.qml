@@ -16,6 +16,10 @@ Item {
         LabeledSurface {
             objectName: "pauseSurface"
             width: parent.width
+            // The round's seed on a tab of its own; a press copies it.
+            actions: screen.round.roundSeedText !== ""
+                     ? [function () { Clipboard.copy(screen.round.roundSeedText); }] : []
+            actionLabels: screen.round.roundSeedText !== "" ? [seedLabel] : []
             label: "Game Paused"
             inset: 24
 
@@ -61,6 +65,13 @@ Item {
                     }
                 }
             }
+        }
+    }
+
+    Component {
+        id: seedLabel
+        SeedTabLabel {
+            seed: screen.round.roundSeedText
         }
     }
 }

@@ -26,11 +26,34 @@ GameMenuScaffold {
                 Repeater {
                     model: screen.menu ? screen.menu.screens : null
 
-                    GameTextButton {
+                    // The seed field stands beside its button, so the column
+                    // keeps the buttons where they always were.
+                    Row {
+                        id: entry
+
                         required property var model
-                        objectName: "menuButton" + model.label.replace(/ /g, "")
-                        text: model.label
-                        pressedAction: function () { screen.menu.setScreen(model.key); }
+
+                        function open() {
+                            screen.menu.setScreen(model.key);
+                        }
+
+                        spacing: 24
+
+                        GameTextButton {
+                            id: button
+                            objectName: "menuButton" + entry.model.label.replace(/ /g, "")
+                            text: entry.model.label
+                            pressedAction: entry.open
+                        }
+                        Loader {
+                            anchors.verticalCenter: button.verticalCenter
+                            active: entry.model.takesSeed
+                            sourceComponent: RoundSeedField {
+                                objectName: "seedField"
+                                menu: screen.menu
+                                onSubmitted: entry.open()
+                            }
+                        }
                     }
                 }
 

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Morvane
 
 // The profile's records: the favourite pieces and effects of all rounds, the
-// best round's figures and the totals.
+// best round's figures and the totals, and the latest rounds one by one.
 GameMenuScaffold {
     id: screen
 
@@ -79,6 +79,16 @@ GameMenuScaffold {
                     mirrored: App.env.isDesktop
                     record: StatisticsLines.Cumulative
                 }
+            }
+        }
+
+        AnimatedEntry {
+            Layout.fillWidth: true
+            alignment: Qt.AlignBottom | Qt.AlignHCenter
+
+            RunHistorySurface {
+                objectName: "runHistorySurface"
+                width: parent.width
             }
         }
 

@@ -1,0 +1,171 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvane
+
+// The latest finished rounds, newest first: when, the outcome, how long the
+// king held out, the kills, the favourite piece and the seed, which can be
+// copied to play the same round again.
+LabeledSurface {
+    id: surface
+
+    readonly property RunHistoryList history: RunHistoryList {}
+    readonly property real rowHeight: App.env.isDesktop ? 48 : 64
+
+    label: "Run History"
+    tooltip: Component {
+        GameTooltip {
+            title: "Run History"
+            body: surface.history.caption
+        }
+    }
+
+    Column {
+        width: parent.width
+        spacing: 0
+
+        GameText {
+            objectName: "emptyHistory"
+            visible: surface.history.count === 0
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            topPadding: 8
+            bottomPadding: 8
+            text: "No finished rounds yet"
+            color: "#777777"
+        }
+
+        // The columns take the same shares of the width in the header and
+        // in every round's row.
+        RowLayout {
+            objectName: "historyHeader"
+            visible: surface.history.count > 0
+            x: 8
+            width: parent.width - 16
+            height: 32
+            spacing: 16
+
+            HeaderText { Layout.preferredWidth: 3; text: "Finished" }
+            HeaderText { Layout.preferredWidth: 2; text: "Result" }
+            HeaderText { Layout.preferredWidth: 2; text: "Turns survived" }
+            HeaderText { Layout.preferredWidth: 2; text: "Pieces killed" }
+            HeaderText { Layout.preferredWidth: 3; text: "Favorite piece" }
+            HeaderText { Layout.preferredWidth: 3; text: "Seed" }
+        }
+
+        Repeater {
+            model: surface.history
+
+            Rectangle {
+                id: round
+
+                required property int index
+                required property var model
+
+                objectName: "historyRow_" + index
+                width: parent.width
+                height: surface.rowHeight
+                radius: 4
+                // Every other round on a lighter band, so a line is easy to follow.
+                color: index % 2 === 0 ? "#99FFFFFF" : "transparent"
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: 8
+                    spacing: 16
+
+                    GameText {
+                        objectName: "date"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 3
+                        elide: Text.ElideRight
+                        text: round.model.date
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 2
+                        Layout.fillHeight: true
+
+                        Rectangle {
+                            objectName: "outcome"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: outcomeText.implicitWidth + 16
+                            height: outcomeText.implicitHeight + 4
+                            radius: 4
+                            color: round.model.won ? "#40067FD0" : "#26777777"
+
+                            GameText {
+                                id: outcomeText
+                                anchors.centerIn: parent
+                                text: round.model.outcome
+                                color: round.model.won ? "#067FD0" : "#555555"
+                                font.weight: 800
+                            }
+                        }
+                    }
+                    GameText {
+                        objectName: "turnsSurvived"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 2
+                        text: String(round.model.turnsSurvived)
+                        font.weight: 900
+                    }
+                    GameText {
+                        objectName: "piecesKilled"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 2
+                        text: String(round.model.piecesKilled)
+                        font.weight: 900
+                    }
+                    Row {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 3
+                        spacing: 8
+
+                        PieceGraphic {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 28
+                            height: 28
+                            visible: round.model.piece !== null
+                            graphic: round.model.piece ? round.model.piece.graphic : []
+                            color: "#067FD0"
+                        }
+                        GameText {
+                            objectName: "pieceName"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: round.model.pieceName
+                            color: round.model.piece ? "#2A2A2A" : "#777777"
+                        }
+                    }
+                    Row {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 3
+                        spacing: 4
+
+                        GameText {
+                            objectName: "seed"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: round.model.seed
+                        }
+                        GameIconButton {
+                            objectName: "copySeed"
+                            anchors.verticalCenter: parent.verticalCenter
+                            scale: 0.8
+                            icon: Clipboard.text === round.model.seed
+                                  ? ({ family: "FontAwesomeSolid", codePoint: 0xF00C, text: "\uF00C" })
+                                  : ({ family: "FontAwesomeRegular", codePoint: 0xF0C5, text: "\uF0C5" })
+                            pressedAction: function () { Clipboard.copy(round.model.seed); }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    component HeaderText: GameText {
+        Layout.fillWidth: true
+        elide: Text.ElideRight
+        color: "#777777"
+        font.pixelSize: 16
+    }
+}

@@ -1,0 +1,70 @@
+#include "view_models/run_history_model.h"
+
+#include <QHash>
+#include <stdexcept>
+
+#include "models/run_history.h"
+#include "providers/player_save_provider.h"
+#include "root_route.h"
+#include "view_models/piece_kind_model.h"
+#include "view_models/round_seed.h"
+
+namespace morvane::app {
+
+namespace {
+
+PlayerSaveProvider& profile() {
+  RootRoute* root = RootRoute::current();
+  if (!root) throw std::logic_error("The run history needs the application root");
+  return root->playerSaveStore();
+}
+
+// Minutes are enough to tell rounds apart on a list; the seconds and the
+// fraction stay in the profile.
+QString shownDate(const LocalDateTime& date) {
+  return QString::fromStdString(formatIso8601(date))
+      .left(16)
+      .replace(QLatin1Char('T'), QLatin1Char(' '));
+}
+
+}  // namespace
+
+RunHistoryModel::RunHistoryModel(QObject* parent) : RunHistoryModel(profile(), parent) {}
+
+RunHistoryModel::RunHistoryModel(PlayerSaveProvider& store, QObject* parent)
+    : KeyedListModel({"key", "date", "seed", "won", "outcome", "turnsSurvived", "piecesKilled",
+                      "piece", "pieceName"},
+                     parent),
+      store_(store),
+      subscription_(store.listen([this] { sync(); })) {
+  sync();
+}
+
+QString RunHistoryModel::caption() const {
+  return QStringLiteral("The latest %1 finished rounds, newest first").arg(RunHistory::kCapacity);
+}
+
+void RunHistoryModel::sync() {
+  QList<Row> rows;
+  if (const auto& save = store_.playerSave()) {
+    // A round is known by the moment it ended; two that ended together (a
+    // hand-edited profile) are told apart by their place among equals, so a
+    // new round at the top moves none of the rows below it.
+    QHash<QString, int> seen;
+    for (const RunRecord& record : save->runHistory.records()) {
+      const QString moment = QString::fromStdString(formatIso8601(record.date));
+      const int repeat = seen[moment]++;
+      const QString key = repeat == 0 ? moment : moment + QStringLiteral("#%1").arg(repeat);
+      const QString name = QString::fromStdString(record.favoritePiece);
+      PieceKindModel* kind = name.isEmpty() ? nullptr : ContentModel::pieceKind(name);
+      rows.append(Row{key, shownDate(record.date), roundSeedToText(record.seed), record.won,
+                      record.won ? QStringLiteral("Won") : QStringLiteral("Lost"),
+                      static_cast<qlonglong>(record.turnsSurvived),
+                      static_cast<qlonglong>(record.piecesKilled), QVariant::fromValue(kind),
+                      name.isEmpty() ? QStringLiteral("None") : name});
+    }
+  }
+  setRows(rows);
+}
+
+}  // namespace morvane::app

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "models/statistics.h"
+#include "utils/date_time.h"
+
+namespace morvane {
+
+// One finished round as the profile remembers it.
+struct RunRecord {
+  LocalDateTime date;
+  std::int64_t seed = 0;
+  bool won = false;
+  std::int64_t turnsSurvived = 0;
+  std::int64_t piecesKilled = 0;
+  // The player piece kind that was added to the board or acted most often;
+  // empty when the round used none.
+  std::string favoritePiece;
+
+  // The record of a round that has just ended with `round` as its statistics.
+  // Of kinds used equally often, the one the round used first is the favourite.
+  static RunRecord ofRound(const Statistics& round, std::int64_t seed, bool won,
+                           LocalDateTime date);
+
+  // {"date", "seed", "won", "turnsSurvived", "piecesKilled", "favoritePiece"},
+  // the piece null when there is none.
+  nlohmann::ordered_json toJson() const;
+  // Every member is required and checked (a seed the rounds cannot have, a
+  // negative count). Throws JsonReadError naming the member at fault.
+  static RunRecord fromJson(const nlohmann::ordered_json& json);
+
+  bool operator==(const RunRecord&) const = default;
+};
+
+// The latest finished rounds, newest first.
+class RunHistory {
+ public:
+  // Enough to look back over many sessions, small enough to list on one screen.
+  static constexpr std::size_t kCapacity = 100;
+
+  // Puts `record` first; past the capacity the oldest record goes.
+  void add(RunRecord record);
+
+  const std::vector<RunRecord>& records() const { return records_; }
+  std::size_t size() const { return records_.size(); }
+  bool empty() const { return records_.empty(); }
+
+  // The records as an array, newest first.
+  nlohmann::ordered_json toJson() const;
+
+  struct Read;
+  // Keeps every record it can read and says why it left out the others, so a
+  // broken entry costs that entry only, never the profile around it.
+  static Read fromJson(const nlohmann::ordered_json& json);
+
+  bool operator==(const RunHistory&) const = default;
+
+ private:
+  std::vector<RunRecord> records_;
+};
+
+struct RunHistory::Read {
+  RunHistory history;
+  // One line per entry left out (or for the whole member when it is no list).
+  std::vector<std::string> problems;
+};
+
+}  // namespace morvane
