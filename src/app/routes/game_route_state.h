@@ -13,6 +13,7 @@ namespace morvane {
 class Event;
 class GameMetaProvider;
 class GameProvider;
+class PlaybackScheduler;
 }  // namespace morvane
 
 namespace morvane::app {
@@ -21,6 +22,7 @@ class BoardModel;
 class GameFocusProvider;
 class GameScreenState;
 class PieceRegistry;
+class PlaybackModel;
 class SlotBarModel;
 class TurnBarModel;
 
@@ -32,6 +34,7 @@ class GameRouteState : public QObject {
   Q_MOC_INCLUDE("providers/game_focus_provider.h")
   Q_MOC_INCLUDE("view_models/board_model.h")
   Q_MOC_INCLUDE("view_models/game_screen_state.h")
+  Q_MOC_INCLUDE("view_models/playback_model.h")
   Q_MOC_INCLUDE("view_models/round_bars_model.h")
   QML_ELEMENT
   Q_PROPERTY(QString metaState READ metaState NOTIFY changed)
@@ -53,6 +56,9 @@ class GameRouteState : public QObject {
   // The board pieces in the order they act. Roles: key, piece, selected,
   // focused, isStatic.
   Q_PROPERTY(morvane::app::KeyedListModel* queue READ queue CONSTANT)
+  // The round's playback speed, from the options' default when the round
+  // starts.
+  Q_PROPERTY(morvane::app::PlaybackModel* playback READ playback CONSTANT)
 
  public:
   static constexpr int kInitializeDelayMs = 1000;
@@ -92,6 +98,7 @@ class GameRouteState : public QObject {
   SlotBarModel* inventory() const { return inventory_; }
   TurnBarModel* turnBar() const { return turnBar_; }
   KeyedListModel* queue() const { return queue_; }
+  PlaybackModel* playback() const { return playback_; }
 
  signals:
   void changed();
@@ -100,6 +107,9 @@ class GameRouteState : public QObject {
   void pawnsChange(int amount);
 
  private:
+  // The clock every wait of the round goes through, scaled by the playback
+  // speed. Made before the controller, which takes it for its own.
+  std::shared_ptr<PlaybackScheduler> clock_;
   // Shared with the coroutines that still run for this round, so that leaving
   // the route while a dispatch is in flight never leaves one without its round.
   std::shared_ptr<GameMetaProvider> meta_;
@@ -122,6 +132,7 @@ class GameRouteState : public QObject {
   SlotBarModel* inventory_ = nullptr;
   TurnBarModel* turnBar_ = nullptr;
   KeyedListModel* queue_ = nullptr;
+  PlaybackModel* playback_ = nullptr;
 };
 
 }  // namespace morvane::app
