@@ -17,6 +17,7 @@
 #include "models/piece_search.h"
 #include "ports/scheduler.h"
 #include "providers/game_focus_provider.h"
+#include "providers/options_provider.h"
 #include "root_route.h"
 #include "routes/game_route_state.h"
 #include "services/game_event_handler_service.h"
@@ -25,6 +26,7 @@
 #include "view_models/game_screen_state.h"
 #include "view_models/keyed_list_model.h"
 #include "view_models/piece_model.h"
+#include "view_models/playback_model.h"
 #include "view_models/round_bars_model.h"
 
 #pragma push_macro("slots")
@@ -88,6 +90,17 @@ class GameScreenTest : public QObject {
     }
     return nullptr;
   }
+  void setDefaultSpeed(PlaybackSpeed speed) {
+    auto options = root_->optionsStore().options().copyWith({.playbackSpeed = speed});
+    spawn(root_->optionsStore().updateOptions(std::move(options)));
+    scheduler_.run();
+  }
+  // A fresh round as init() makes it, after a change of the options.
+  void restartRound() {
+    round_.reset();
+    scheduler_.run();
+    init();
+  }
   QVariantMap tileAt(Coord c) {
     const auto& tiles = *board().tiles();
     return tiles.get(tiles.indexOfKey(QStringLiteral("%1,%2").arg(c.x).arg(c.y)));
@@ -113,6 +126,8 @@ class GameScreenTest : public QObject {
     round_.reset();
     root_->dragDrop()->clearDraggedObject();
     scheduler_.run();
+    if (root_->optionsStore().options().playbackSpeed != PlaybackSpeed::x1)
+      setDefaultSpeed(PlaybackSpeed::x1);
   }
 
   void cleanupTestCase() {
@@ -309,6 +324,74 @@ class GameScreenTest : public QObject {
     QVERIFY(screen().canRerollShop());
     QCOMPARE(shop.upgradePrice(), 3);
     QVERIFY(shop.showUpgrade());
+  }
+
+  // The turn bar's control: 1× → 2× → 4× → skip → 1×, each with its label
+  // and the share of their length the board's animations play.
+  void playbackSpeedCyclesThroughItsList() {
+    PlaybackModel& playback = *round_->playback();
+    QCOMPARE(playback.speed(), PlaybackModel::Speed::X1);
+    QCOMPARE(playback.label(), QStringLiteral("1×"));
+    QSignalSpy changed(&playback, &PlaybackModel::changed);
+    QStringList labels;
+    QList<double> scales;
+    for (int i = 0; i < 4; ++i) {
+      playback.cycle();
+      labels.append(playback.label());
+      scales.append(playback.animationScale());
+    }
+    QCOMPARE(labels, (QStringList{"2×", "4×", "skip", "1×"}));
+    QCOMPARE(scales, (QList<double>{0.5, 0.25, 0.0, 1.0}));
+    QCOMPARE(changed.count(), 4);
+    playback.setSpeed(static_cast<PlaybackModel::Speed>(7));
+    QCOMPARE(playback.speed(), PlaybackModel::Speed::X1);
+    QCOMPARE(changed.count(), 4);
+  }
+
+  // A round starts at the options' speed and plays its turns at it; the
+  // control then changes that round only, never the default.
+  void aRoundStartsAtTheDefaultSpeedAndKeepsItsOwn() {
+    setDefaultSpeed(PlaybackSpeed::x2);
+    restartRound();
+    PlaybackModel& playback = *round_->playback();
+    QCOMPARE(playback.speed(), PlaybackModel::Speed::X2);
+
+    // A king-only turn, 1400 ms at 1×.
+    state().turnIndex = 1;
+    std::int64_t start = scheduler_.now();
+    screen().beginTurn();
+    scheduler_.run();
+    QCOMPARE(scheduler_.now() - start, 700);
+
+    playback.cycle();
+    playback.cycle();
+    QCOMPARE(playback.speed(), PlaybackModel::Speed::Skip);
+    start = scheduler_.now();
+    screen().beginTurn();
+    scheduler_.run();
+    QCOMPARE(state().turnIndex, 3);
+    QCOMPARE(scheduler_.now(), start);
+    QVERIFY2(root_->optionsStore().options().playbackSpeed == PlaybackSpeed::x2,
+             "the default stays");
+  }
+
+  // The pawn notes are read, not watched: a second at every speed, though a
+  // skipped turn takes no time at all.
+  void pawnNotesKeepTheirSecondAtEverySpeed() {
+    round_->playback()->setPlaybackSpeed(PlaybackSpeed::skip);
+    PawnsChangesModel notes;
+    notes.setRound(round_.get());
+    state().turnIndex = 1;
+    const std::int64_t start = scheduler_.now();
+    screen().beginTurn();
+    scheduler_.runUntil(start);
+    QCOMPARE(state().turnIndex, 2);
+    QCOMPARE(notes.count(), 1);
+    QCOMPARE(notes.get(0).value(QStringLiteral("amount")).toInt(), 3);
+    scheduler_.runUntil(start + 999);
+    QCOMPARE(notes.count(), 1);
+    scheduler_.runUntil(start + 1000);
+    QCOMPARE(notes.count(), 0);
   }
 
   // The queue follows the turn order.

@@ -83,6 +83,40 @@ TEST(OptionsTest, ReadingGivesBackWhatWasWrittenAndTakesAMissingRatioAsAuto) {
   EXPECT_EQ(Options::fromJson(integer).masterVolume, 1.0);
 }
 
+// Optional, so profiles written before it existed read as 1×, and written only
+// when it is not 1×, so theirs stay as they were.
+TEST(OptionsTest, ThePlaybackSpeedIsKeptOnlyWhenItIsNotTheDefault) {
+  EXPECT_FALSE(Options().toJson().contains("playbackSpeed"));
+  for (PlaybackSpeed speed : kPlaybackSpeeds) {
+    SCOPED_TRACE(toString(speed));
+    const Options o = Options().copyWith({.screenTransitions = false, .playbackSpeed = speed});
+    EXPECT_EQ(Options::fromJson(Json::parse(o.toJson().dump())), o);
+  }
+  EXPECT_EQ(Options().copyWith({.playbackSpeed = PlaybackSpeed::skip}).toJson().dump(),
+            R"({"windowMode":"fullscreen","aspectRatio":null,"uiScaling":1.0,)"
+            R"("masterVolume":1.0,"effectsVolume":0.75,"musicVolume":0.75,)"
+            R"("screenTransitions":true,"playbackSpeed":"skip"})");
+  EXPECT_NE(Options(), Options().copyWith({.playbackSpeed = PlaybackSpeed::x2}));
+
+  Json later = Options().toJson();
+  later["somethingNewer"] = 3;
+  EXPECT_EQ(Options::fromJson(later), Options()) << "unknown members are passed over";
+
+  for (const Json& bad : {Json("x8"), Json(2), Json(nullptr), Json("X2")}) {
+    Json json = Options().toJson();
+    json["playbackSpeed"] = bad;
+    try {
+      Options::fromJson(json);
+      ADD_FAILURE() << bad.dump() << " accepted";
+    } catch (const JsonReadError& e) {
+      EXPECT_NE(
+          std::string(e.what()).find(R"(member "playbackSpeed" is not "x1", "x2", "x4" or "skip")"),
+          std::string::npos)
+          << e.what();
+    }
+  }
+}
+
 TEST(OptionsTest, MalformedOptionsAreRefusedNamingTheMember) {
   struct Case {
     std::string member;

@@ -106,6 +106,14 @@ TEST(PlayerSaveTest, ReadingBackGivesTheSameProfileToTheMicrosecond) {
   EXPECT_EQ(back.encode(), kKnownDocument);
 }
 
+TEST(PlayerSaveTest, ThePlaybackSpeedTravelsWithTheOptionsAndDefaultsTo1x) {
+  PlayerSave save = known();
+  save.options = save.options.copyWith({.playbackSpeed = PlaybackSpeed::x4});
+  EXPECT_EQ(PlayerSave::decode(save.encode()).options.playbackSpeed, PlaybackSpeed::x4);
+  // kKnownDocument was written before the speed existed.
+  EXPECT_EQ(PlayerSave::decode(kKnownDocument).options.playbackSpeed, PlaybackSpeed::x1);
+}
+
 TEST(PlayerSaveTest, ReadingKeepsExactlyTheListedAchievements) {
   Json doc = Json::parse(kKnownDocument);
   auto& list = doc["achievements"]["achievements"];

@@ -1,5 +1,6 @@
 #include "routes/game_route_state.h"
 
+#include "async/playback_scheduler.h"
 #include "async/spawn.h"
 #include "game_headers.h"
 #include "models/effect.h"
@@ -10,6 +11,7 @@
 #include "providers/game_focus_provider.h"
 #include "providers/player_save_provider.h"
 #include "providers/statistics_provider.h"
+#include "providers/options_provider.h"
 #include "root_route.h"
 #include "utils/logger.h"
 #include "view_models/board_model.h"
@@ -18,6 +20,7 @@
 #include "view_models/game_hotkeys.h"
 #include "view_models/game_screen_state.h"
 #include "view_models/piece_model.h"
+#include "view_models/playback_model.h"
 #include "view_models/round_bars_model.h"
 #include "view_models/round_seed.h"
 
@@ -35,19 +38,34 @@ Task<void> initializeLater(std::shared_ptr<GameProvider> game,
   (void)meta;
 }
 
-// Keeps the round's stores until its last dispatch has run out.
+// Keeps the round's stores, and the clock they wait on, until its last
+// dispatch has run out.
 Task<void> releaseWhenQuiet(std::shared_ptr<GameProvider> game,
-                            std::shared_ptr<GameMetaProvider> meta) {
+                            std::shared_ptr<GameMetaProvider> meta,
+                            std::shared_ptr<PlaybackScheduler> clock) {
   while (game->runningCount() > 0) co_await sleep(50);
   (void)meta;
+  (void)clock;
+}
+
+PlaybackSpeed defaultSpeed() {
+  RootRoute* root = RootRoute::current();
+  return root ? root->optionsStore().options().playbackSpeed : PlaybackSpeed::x1;
+}
+
+// The controller waits on the scheduler that is current when it is made.
+std::shared_ptr<GameProvider> makeGameOn(Scheduler& clock) {
+  ScopedScheduler current(clock);
+  return std::make_shared<GameProvider>();
 }
 
 }  // namespace
 
 GameRouteState::GameRouteState(QObject* parent)
     : QObject(parent),
+      clock_(PlaybackScheduler::create(platformScheduler(), defaultSpeed())),
       meta_(std::make_shared<GameMetaProvider>()),
-      game_(std::make_shared<GameProvider>()) {
+      game_(makeGameOn(*clock_)) {
   RootRoute* root = RootRoute::current();
   if (root) {
     meta_->update(&root->achievementsStore(), &root->statisticsStore());
@@ -66,6 +84,7 @@ GameRouteState::GameRouteState(QObject* parent)
   queue_ = new KeyedListModel({"key", "piece", "selected", "focused", "isStatic"}, this);
   log_ = new CombatLogModel(*this, this);
   hotkeys_ = new GameHotkeys(*this, this);
+  playback_ = new PlaybackModel(clock_, this);
 
   auto notify = [this] { sync(); };
   metaSubscription_ = meta_->listen(notify);
@@ -159,7 +178,7 @@ GameRouteState::~GameRouteState() {
   eventSubscription_.cancel();
   game_->dispose();
   meta_->dispose();
-  if (game_->runningCount() > 0) spawn(releaseWhenQuiet(game_, meta_), "GameRoute");
+  if (game_->runningCount() > 0) spawn(releaseWhenQuiet(game_, meta_, clock_), "GameRoute");
 }
 
 QString GameRouteState::metaState() const {

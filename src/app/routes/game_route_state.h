@@ -13,6 +13,7 @@ namespace morvane {
 class Event;
 class GameMetaProvider;
 class GameProvider;
+class PlaybackScheduler;
 }  // namespace morvane
 
 namespace morvane::app {
@@ -23,6 +24,7 @@ class GameFocusProvider;
 class GameHotkeys;
 class GameScreenState;
 class PieceRegistry;
+class PlaybackModel;
 class SlotBarModel;
 class TurnBarModel;
 
@@ -34,6 +36,7 @@ class GameRouteState : public QObject {
   Q_MOC_INCLUDE("providers/game_focus_provider.h")
   Q_MOC_INCLUDE("view_models/board_model.h")
   Q_MOC_INCLUDE("view_models/game_screen_state.h")
+  Q_MOC_INCLUDE("view_models/playback_model.h")
   Q_MOC_INCLUDE("view_models/round_bars_model.h")
   Q_MOC_INCLUDE("view_models/combat_log_model.h")
   Q_MOC_INCLUDE("view_models/game_hotkeys.h")
@@ -64,6 +67,9 @@ class GameRouteState : public QObject {
   Q_PROPERTY(morvane::app::CombatLogModel* log READ log CONSTANT)
   // The game screen's keys on desktops.
   Q_PROPERTY(morvane::app::GameHotkeys* hotkeys READ hotkeys CONSTANT)
+  // The round's playback speed, from the options' default when the round
+  // starts.
+  Q_PROPERTY(morvane::app::PlaybackModel* playback READ playback CONSTANT)
 
  public:
   static constexpr int kInitializeDelayMs = 1000;
@@ -106,6 +112,7 @@ class GameRouteState : public QObject {
   KeyedListModel* queue() const { return queue_; }
   CombatLogModel* log() const { return log_; }
   GameHotkeys* hotkeys() const { return hotkeys_; }
+  PlaybackModel* playback() const { return playback_; }
 
  signals:
   void changed();
@@ -114,6 +121,9 @@ class GameRouteState : public QObject {
   void pawnsChange(int amount);
 
  private:
+  // The clock every wait of the round goes through, scaled by the playback
+  // speed. Made before the controller, which takes it for its own.
+  std::shared_ptr<PlaybackScheduler> clock_;
   // Shared with the coroutines that still run for this round, so that leaving
   // the route while a dispatch is in flight never leaves one without its round.
   std::shared_ptr<GameMetaProvider> meta_;
@@ -142,6 +152,7 @@ class GameRouteState : public QObject {
   KeyedListModel* queue_ = nullptr;
   CombatLogModel* log_ = nullptr;
   GameHotkeys* hotkeys_ = nullptr;
+  PlaybackModel* playback_ = nullptr;
 };
 
 }  // namespace morvane::app

@@ -8,6 +8,7 @@
 #include "providers/player_save_provider.h"
 #include "root_route.h"
 #include "utils/environment.h"
+#include "view_models/playback_model.h"
 
 namespace morvane::app {
 
@@ -45,6 +46,14 @@ std::vector<OptionChoicesModel::Choice> uiScalingChoices() {
 std::vector<OptionChoicesModel::Choice> screenTransitionChoices() {
   return {{QStringLiteral("Enabled"), {.screenTransitions = true}},
           {QStringLiteral("Disabled"), {.screenTransitions = false}}};
+}
+
+std::vector<OptionChoicesModel::Choice> playbackSpeedChoices() {
+  std::vector<OptionChoicesModel::Choice> choices;
+  for (PlaybackSpeed speed : kPlaybackSpeeds) {
+    choices.push_back({PlaybackModel::labelOf(speed), {.playbackSpeed = speed}});
+  }
+  return choices;
 }
 
 }  // namespace
@@ -92,6 +101,7 @@ OptionsFormModel::OptionsFormModel(OptionsProvider& options, PlayerSaveProvider&
   aspectRatios_ = new OptionChoicesModel(edit, this);
   uiScalings_ = new OptionChoicesModel(edit, this);
   screenTransitions_ = new OptionChoicesModel(edit, this);
+  playbackSpeeds_ = new OptionChoicesModel(edit, this);
   refreshChoices();
   optionsSubscription_ = options_.listen([this] { emit changed(); });
   profileSubscription_ = profile_.listen([this] { emit changed(); });
@@ -104,6 +114,7 @@ void OptionsFormModel::refreshChoices() {
   aspectRatios_->setChoices(aspectRatioChoices(), working_);
   uiScalings_->setChoices(uiScalingChoices(), working_);
   screenTransitions_->setChoices(screenTransitionChoices(), working_);
+  playbackSpeeds_->setChoices(playbackSpeedChoices(), working_);
 }
 
 void OptionsFormModel::setMasterVolume(double volume) { edit({.masterVolume = volume}); }
@@ -140,6 +151,7 @@ void OptionsFormModel::setWorking(Options working) {
   aspectRatios_->sync(working_);
   uiScalings_->sync(working_);
   screenTransitions_->sync(working_);
+  playbackSpeeds_->sync(working_);
   emit changed();
 }
 

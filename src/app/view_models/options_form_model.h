@@ -58,6 +58,8 @@ class OptionsFormModel : public QObject {
   Q_PROPERTY(OptionChoicesModel* aspectRatios READ aspectRatios CONSTANT)
   Q_PROPERTY(OptionChoicesModel* uiScalings READ uiScalings CONSTANT)
   Q_PROPERTY(OptionChoicesModel* screenTransitions READ screenTransitions CONSTANT)
+  // The speed each new round starts at.
+  Q_PROPERTY(OptionChoicesModel* playbackSpeeds READ playbackSpeeds CONSTANT)
   Q_PROPERTY(double masterVolume READ masterVolume WRITE setMasterVolume NOTIFY changed)
   Q_PROPERTY(double effectsVolume READ effectsVolume WRITE setEffectsVolume NOTIFY changed)
   Q_PROPERTY(double musicVolume READ musicVolume WRITE setMusicVolume NOTIFY changed)
@@ -80,6 +82,7 @@ class OptionsFormModel : public QObject {
   OptionChoicesModel* aspectRatios() const { return aspectRatios_; }
   OptionChoicesModel* uiScalings() const { return uiScalings_; }
   OptionChoicesModel* screenTransitions() const { return screenTransitions_; }
+  OptionChoicesModel* playbackSpeeds() const { return playbackSpeeds_; }
 
   double masterVolume() const { return working_.masterVolume; }
   double effectsVolume() const { return working_.effectsVolume; }
@@ -130,6 +133,7 @@ class OptionsFormModel : public QObject {
   OptionChoicesModel* aspectRatios_;
   OptionChoicesModel* uiScalings_;
   OptionChoicesModel* screenTransitions_;
+  OptionChoicesModel* playbackSpeeds_;
   Subscription optionsSubscription_;
   Subscription profileSubscription_;
   std::shared_ptr<Link> link_;

@@ -1,5 +1,6 @@
 #include "view_models/round_bars_model.h"
 
+#include "async/playback_scheduler.h"
 #include "async/spawn.h"
 #include "game_headers.h"
 #include "ports/scheduler.h"
@@ -148,7 +149,9 @@ void PawnsChangesModel::publish() {
 
 namespace {
 Task<void> popLater(std::weak_ptr<bool> alive, PawnsChangesModel* model) {
-  co_await sleep(PawnsChangesModel::kNoteLifetimeMs);
+  // A note is there to be read, so it stays its second at every playback
+  // speed, though the round's handling of the change is what adds it.
+  co_await SleepAwaiter{platformScheduler(), PawnsChangesModel::kNoteLifetimeMs};
   // A note whose view went away in the meantime is not shown.
   if (auto still = alive.lock(); still && *still) model->popPawnsChange();
 }

@@ -48,6 +48,7 @@ Options Options::copyWith(const Changes& c) const {
   if (c.effectsVolume) copy.effectsVolume = *c.effectsVolume;
   if (c.musicVolume) copy.musicVolume = *c.musicVolume;
   if (c.screenTransitions) copy.screenTransitions = *c.screenTransitions;
+  if (c.playbackSpeed) copy.playbackSpeed = *c.playbackSpeed;
   return copy;
 }
 
@@ -61,6 +62,9 @@ nlohmann::ordered_json Options::toJson() const {
   json["effectsVolume"] = effectsVolume;
   json["musicVolume"] = musicVolume;
   json["screenTransitions"] = screenTransitions;
+  if (playbackSpeed != PlaybackSpeed::x1) {
+    json["playbackSpeed"] = std::string(playbackSpeedName(playbackSpeed));
+  }
   return json;
 }
 
@@ -91,6 +95,16 @@ Options Options::fromJson(const nlohmann::ordered_json& json) {
     throw JsonReadError(where("screenTransitions") + " is not true or false");
   }
   options.screenTransitions = transitions.get<bool>();
+
+  if (auto speed = json.find("playbackSpeed"); speed != json.end()) {
+    const auto parsed = speed->is_string()
+                            ? playbackSpeedFromName(speed->get_ref<const std::string&>())
+                            : std::nullopt;
+    if (!parsed) {
+      throw JsonReadError(where("playbackSpeed") + " is not \"x1\", \"x2\", \"x4\" or \"skip\"");
+    }
+    options.playbackSpeed = *parsed;
+  }
   return options;
 }
 

@@ -153,6 +153,21 @@ Item {
             verify(!button(screen, "saveButton").active);
         }
 
+        function test_thePlaybackSpeedIsSavedForTheRoundsToCome() {
+            const screen = open();
+            compare(selectedLabels(screen.form.playbackSpeeds), ["1×"]);
+            mouseClick(button(screen, "choice_4×"));
+            mouseClick(button(screen, "saveButton"));
+            TestClock.run();
+            compare(savedOptions().playbackSpeed, "x4");
+            compare(selectedLabels(screen.form.playbackSpeeds), ["4×"]);
+
+            mouseClick(button(screen, "resetButton"));
+            TestClock.run();
+            compare(selectedLabels(screen.form.playbackSpeeds), ["1×"]);
+            verify(!("playbackSpeed" in savedOptions()), "1× is left unwritten");
+        }
+
         function test_phonesHaveNoDisplaySection() {
             TestPlatform.setMobile(true);
             const screen = open();

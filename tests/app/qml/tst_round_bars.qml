@@ -379,6 +379,24 @@ Item {
             verify(!findChild(quiet, "expandsText").visible)
         }
 
+        // The speed control steps the round's speed round its list, and
+        // the board's animations follow.
+        function test_playbackSpeedControlCyclesThroughTheSpeeds() {
+            const round = newRound()
+            const view = showPanels(round)
+            const control = findChild(view, "playbackSpeedButton")
+            verify(control)
+            compare(control.text, "1×")
+            const seen = []
+            for (let i = 0; i < 4; ++i) {
+                mouseClick(control)
+                TestClock.run()
+                seen.push([control.text, round.playback.speed, round.playback.animationScale])
+            }
+            compare(seen, [["2×", PlaybackModel.X2, 0.5], ["4×", PlaybackModel.X4, 0.25],
+                           ["skip", PlaybackModel.Skip, 0], ["1×", PlaybackModel.X1, 1]])
+        }
+
         function test_twoChangesWithinASecondShowTwoNotesEachForOneSecond() {
             const round = newRound()
             const view = showPanels(round)

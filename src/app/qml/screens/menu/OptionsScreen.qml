@@ -101,6 +101,25 @@ GameMenuScaffold {
             alignment: Qt.AlignTop | Qt.AlignLeft
 
             LabeledSurface {
+                objectName: "gameplaySection"
+                width: parent.width
+                label: "Gameplay"
+
+                // The speed each round starts at; the turn bar changes it
+                // for the round being played.
+                OptionRow {
+                    width: parent.width
+                    label: "Playback speed"
+                    OptionChoiceButtons { choices: screen.form.playbackSpeeds }
+                }
+            }
+        }
+
+        AnimatedEntry {
+            Layout.fillWidth: true
+            alignment: Qt.AlignTop | Qt.AlignLeft
+
+            LabeledSurface {
                 objectName: "accessibilitySection"
                 width: parent.width
                 label: "Accessibility"

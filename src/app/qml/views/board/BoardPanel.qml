@@ -4,7 +4,8 @@ import Morvane
 // The board of the round in a pan-and-zoom area: backgrounds, contents
 // (pieces, king moves, drop tiles), move previews and chain arrows, each a
 // layer of its own. Pieces are keyed by piece, so a piece that moves glides
-// from its old tile to the new one.
+// from its old tile to the new one. The pieces' animations keep pace with the
+// round's playback speed; at "skip" the board shows where things end.
 Item {
     id: panel
 
@@ -13,6 +14,7 @@ Item {
     readonly property BoardModel board: round.board
     readonly property real tileSize: 72
     readonly property bool running: round.screen.running
+    readonly property PlaybackModel playback: round.playback
 
     PanArea {
         id: pan
@@ -44,6 +46,7 @@ Item {
                     light: model.light
                     outer: model.outer
                     neighbours: model.neighbours
+                    animationScale: panel.playback.animationScale
                 }
             }
 
@@ -100,8 +103,21 @@ Item {
                     readonly property real targetY: model.row * panel.tileSize
                     x: targetX
                     y: targetY
-                    Behavior on x { NumberAnimation { duration: 300; easing.type: Easing.InOutCirc } }
-                    Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.InOutCirc } }
+                    Behavior on x {
+                        enabled: panel.playback.animated
+                        NumberAnimation {
+                            duration: 300 * panel.playback.animationScale
+                            easing.type: Easing.InOutCirc
+                        }
+                    }
+                    Behavior on y {
+                        enabled: panel.playback.animated
+                        NumberAnimation {
+                            duration: 300 * panel.playback.animationScale
+                            easing.type: Easing.InOutCirc
+                        }
+                    }
+                    animationScale: panel.playback.animationScale
 
                     width: panel.tileSize
                     height: panel.tileSize

@@ -11,6 +11,8 @@ Item {
     property bool outer: false
     // Bit 0: the tile above is visible; bit 1: right; bit 2: below; bit 3: left.
     property int neighbours: 0
+    // The share of its length the pop plays; at 0 the tile is there at once.
+    property real animationScale: 1
 
     readonly property color fill: outer ? (light ? "#FFDCDCDC" : "#FFE2E2E4")
                                         : (light ? "#FFFFFFFF" : "#FFEFEFEF")
@@ -41,7 +43,7 @@ Item {
     NumberAnimation on grown {
         from: 0
         to: 1
-        duration: 200
+        duration: 200 * tile.animationScale
         easing.type: Easing.OutCubic
     }
 }

@@ -14,6 +14,9 @@ Item {
     property var pressedAction: null
     // Called with true on pointer entry and false on exit.
     property var hoverAction: null
+    // The share of their length its animations play; at 0 every change shows
+    // at once.
+    property real animationScale: 1
 
     readonly property bool pressed: controlState.pressed
     readonly property bool hovered: controlState.hovered
@@ -55,7 +58,7 @@ Item {
         property: "flash"
         from: 0
         to: 1
-        duration: 100
+        duration: 100 * tile.animationScale
         onFinished: tile.flash = 0
     }
     NumberAnimation {
@@ -64,7 +67,7 @@ Item {
         property: "pop"
         from: 0
         to: 1
-        duration: 500
+        duration: 500 * tile.animationScale
         easing.type: Easing.OutCubic
         onFinished: tile.pop = 0
     }
@@ -72,13 +75,13 @@ Item {
     AnimatedTopple {
         anchors.fill: parent
         strength: tile.moving ? 2 : 0
-        duration: 100
+        duration: 100 * tile.animationScale
 
         AnimatedEntry {
             anchors.fill: parent
             alignment: Qt.AlignTop | Qt.AlignHCenter
             distance: 32
-            duration: 200
+            duration: 200 * tile.animationScale
 
             Item {
                 anchors.fill: parent
@@ -125,11 +128,13 @@ Item {
                         id: arrive
                         NumberAnimation {
                             target: slot; property: "opacity"
-                            from: 0; to: 1; duration: 300; easing.type: Easing.InCirc
+                            from: 0; to: 1; duration: 300 * tile.animationScale
+                            easing.type: Easing.InCirc
                         }
                         NumberAnimation {
                             target: arrival; property: "y"
-                            from: -slot.height / 4; to: 0; duration: 300; easing.type: Easing.InCirc
+                            from: -slot.height / 4; to: 0
+                            duration: 300 * tile.animationScale; easing.type: Easing.InCirc
                         }
                     }
                 }

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Morvane
 
-// Where the round stands: the way out, the turn number and the button that
-// plays the next turn, over the current turn and the few that follow.
+// Where the round stands: the way out, the turn number, the playback speed
+// and the button that plays the next turn, over the current turn and the few
+// that follow.
 Surface {
     id: bar
 
@@ -11,6 +12,9 @@ Surface {
 
     readonly property TurnBarModel turns: round.turnBar
     readonly property GameScreenState screen: round.screen
+    readonly property PlaybackModel playback: round.playback
+    // Room for the widest speed label as it grows under the pointer.
+    readonly property real speedWidth: App.env.isDesktop ? 80 : 112
 
     inset: 16
 
@@ -26,6 +30,8 @@ Surface {
                 pressedAction: bar.screen.canExit ? () => bar.screen.exitPressed() : null
                 tooltip: App.env.isDesktop ? exitTip : null
             }
+            // Balances the speed control, so the turn number stays centred.
+            Item { Layout.preferredWidth: bar.speedWidth }
             Item { Layout.fillWidth: true }
             GameText {
                 objectName: "turnText"
@@ -34,6 +40,15 @@ Surface {
                 font.weight: 800
             }
             Item { Layout.fillWidth: true }
+            // Open while a turn plays too: a change holds from the round's
+            // next wait on.
+            GameTextButton {
+                objectName: "playbackSpeedButton"
+                Layout.preferredWidth: bar.speedWidth
+                text: bar.playback.label
+                tooltip: speedTooltip
+                pressedAction: () => bar.playback.cycle()
+            }
             GameIconButton {
                 objectName: "beginTurnButton"
                 icon: ({ family: "FontAwesomeSolid", codePoint: 0xF144, text: "\uF144" })
@@ -106,6 +121,13 @@ Surface {
         KeyTooltip {
             hotkeys: bar.round.hotkeys
             action: GameHotkeys.BeginTurn
+        }
+    }
+    Component {
+        id: speedTooltip
+        GameTooltip {
+            title: "Playback speed"
+            body: "How fast a turn plays. The options keep the speed each round starts at."
         }
     }
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <memory>
+
+#include "enums/playback_speed.h"
+#include "ports/scheduler.h"
+
+namespace morvane {
+
+// A round's clock: the platform's scheduler with the round's waits shortened by
+// the playback speed. A wait of d ms takes d / 2 at 2× and d / 4 at 4× (to the
+// nearest millisecond), nothing at `skip`; at 1× it is passed on unchanged.
+// Every wait still goes through the platform's scheduler, so waits resume in
+// the order they would at 1×, and a change of speed holds from the next wait
+// on: a wait already running ends when it was due.
+//
+// The round's controller captures its scheduler when it is made, and the
+// services it calls wait on the current one; so while a coroutine it resumed
+// runs, this scheduler is the current one. Waits that pace the player rather
+// than the round take platformScheduler() instead.
+//
+// Shared ownership: a wait pending on the platform's scheduler holds it weakly,
+// and once it is gone its waits are never resumed, as with any scheduler.
+class PlaybackScheduler final : public Scheduler,
+                                public std::enable_shared_from_this<PlaybackScheduler> {
+ public:
+  static std::shared_ptr<PlaybackScheduler> create(Scheduler& base,
+                                                   PlaybackSpeed speed = PlaybackSpeed::x1);
+
+  std::int64_t now() const override { return base_.now(); }
+  void schedule(std::int64_t delayMs, std::coroutine_handle<> h) override;
+
+  PlaybackSpeed speed() const { return speed_; }
+  void setSpeed(PlaybackSpeed speed) { speed_ = speed; }
+  Scheduler& base() const { return base_; }
+
+  // How long a wait of `delayMs` lasts at `speed`.
+  static std::int64_t scaled(std::int64_t delayMs, PlaybackSpeed speed);
+
+ private:
+  PlaybackScheduler(Scheduler& base, PlaybackSpeed speed) : base_(base), speed_(speed) {}
+
+  Scheduler& base_;
+  PlaybackSpeed speed_;
+};
+
+// The current scheduler without any round's playback speed: for waits that
+// keep their length at every speed even when the round's code starts them
+// (a note that stays up long enough to be read).
+Scheduler& platformScheduler();
+
+}  // namespace morvane
