@@ -34,7 +34,7 @@ GameMenuScaffold {
                         required property var model
 
                         function open() {
-                            screen.menu.setScreen(model.key);
+                            screen.menu.setScreen(entry.model.key);
                         }
 
                         spacing: 24
