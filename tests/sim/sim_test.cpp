@@ -4,8 +4,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "commands.h"
+#include "round_copy.h"
+#include "round_runner.h"
 #include "scenario.h"
 #include "simulate.h"
+#include "snapshot.h"
 
 namespace morvane::sim {
 namespace {
@@ -105,6 +109,92 @@ TEST(Simulate, AFixedRunKeepsItsSignature) {
   EXPECT_EQ(random["invariantViolations"], 0);
   EXPECT_EQ(random["errors"], 0);
   EXPECT_NE(random["signature"], first["signature"]);
+}
+
+// Rounds that the look-ahead policy won, replayed command by command. A rule
+// change that refuses one of their commands or loses one of them has made a
+// known winnable round unwinnable.
+TEST(WonRounds, EachRecordedRoundIsStillWon) {
+  const fs::path dir = fs::path(MORVANE_SCENARIO_DIR) / "won_rounds";
+  ASSERT_TRUE(fs::exists(dir / "lookahead_seed_1_round_0.json"));
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() != ".json") continue;
+    auto result = runScenario(readJson(entry.path()));
+    for (std::size_t i = 0; i < result["results"].size(); ++i) {
+      EXPECT_FALSE(result["results"][i].contains("refused"))
+          << entry.path().filename() << " command " << i << ": " << result["results"][i];
+    }
+    EXPECT_EQ(result["state"]["meta"], "GameMetaState.won") << entry.path().filename();
+  }
+}
+
+// The copy the look-ahead plays on is the same position, and draws its own
+// waves and shops.
+TEST(RoundCopy, CopiesThePositionButNotTheDraws) {
+  StatisticsProvider statistics;
+  AchievementsProvider achievements;
+  // A few turns of placing what the shop offers give the position pieces,
+  // effects, a shop and pawns.
+  RoundRunner real(statistics, achievements, 77);
+  CommandIssuer issuer(real);
+  auto placeAll = [&] {
+    for (int slot = 0; slot < static_cast<int>(Shop::kSlots); ++slot) {
+      for (const Coord& c : real.game().getPiecePlacementCoords()) {
+        if (issuer.issue(Command::place(true, slot, c))) break;
+      }
+    }
+  };
+  for (int turn = 0; turn < 4 && !real.meta().finished(); ++turn) {
+    placeAll();
+    issuer.issue(Command::simple(Command::Kind::beginTurn));
+  }
+  ASSERT_FALSE(real.meta().finished());
+  ASSERT_GT(real.state().board.pieces.size(), 2u);
+
+  RoundRunner copy(statistics, achievements, 78);
+  copyRoundState(real.state(), copy.game());
+  EXPECT_EQ(snapshotState(copy.game(), copy.meta()), snapshotState(real.game(), real.meta()));
+  EXPECT_EQ(copy.game().getPiecePlacementCoords(), real.game().getPiecePlacementCoords());
+  // Effects keep naming their source.
+  for (std::size_t i = 0; i < real.state().board.pieces.size(); ++i) {
+    const auto& a = real.state().board.pieces[i]->effects;
+    const auto& b = copy.state().board.pieces[i]->effects;
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t k = 0; k < a.size(); ++k) {
+      ASSERT_TRUE(b[k]->source());
+      EXPECT_EQ(b[k]->source()->id, a[k]->source()->id);
+      EXPECT_NE(b[k]->source().get(), a[k]->source().get()) << "the copy shares a piece";
+    }
+  }
+
+  // Turn index 4 ends with a wave: the two rounds draw different ones.
+  while (real.state().turnIndex < 4) {
+    CommandIssuer(real).issue(Command::simple(Command::Kind::beginTurn));
+    CommandIssuer(copy).issue(Command::simple(Command::Kind::beginTurn));
+  }
+  CommandIssuer(real).issue(Command::simple(Command::Kind::beginTurn));
+  CommandIssuer(copy).issue(Command::simple(Command::Kind::beginTurn));
+  EXPECT_NE(snapshotState(copy.game(), copy.meta())["pieces"],
+            snapshotState(real.game(), real.meta())["pieces"]);
+}
+
+// A recorded round replays exactly: every command passes and the replay
+// handles the same events to the same end.
+TEST(Simulate, ARecordedRoundReplaysAsItWasPlayed) {
+  for (const char* policy : {"greedy", "random"}) {
+    SimulateOptions o;
+    o.seed = 5;
+    o.policy = policy;
+    o.recordRound = 0;
+    nlohmann::ordered_json recorded;
+    auto summary = simulate(o, &recorded);
+    ASSERT_FALSE(recorded["commands"].empty()) << policy;
+    auto replay = runScenario(nlohmann::json::parse(recorded.dump()));
+    for (const auto& r : replay["results"]) EXPECT_EQ(r, nlohmann::json({{"ok", true}})) << policy;
+    EXPECT_EQ(replay["events"].size(), summary["events"]) << policy;
+    EXPECT_EQ(replay["state"]["meta"], "GameMetaState.lost") << policy;
+    EXPECT_EQ(replay["statistics"]["turnsSurvived"], summary["averageTurnsSurvived"]) << policy;
+  }
 }
 
 }  // namespace
