@@ -155,11 +155,15 @@ double score(RoundRunner& round, int turnsPlayed) {
       v += boardWorth(*p);
       continue;
     }
-    if (isKind<EnemyBossPieceData>(*p->data))
-      v -= 20.0 + 8.0 * p->hp;
-    else
-      v -= 3.0 + 2.0 * p->hp;
     const auto near = Coord::cardinalDistance(p->coord, king->coord);
+    if (isKind<EnemyBossPieceData>(*p->data)) {
+      v -= 20.0 + 8.0 * p->hp;
+      // The round is only won once the boss falls, and pieces are only placed
+      // near the king: the king has to seek the boss out, just beyond its reach.
+      if (near > 3) v -= 3.0 * static_cast<double>(near - 3);
+      continue;
+    }
+    v -= 3.0 + 2.0 * p->hp;
     if (near < 5) v -= 0.5 * static_cast<double>(5 - near);
   }
   for (const auto& p : s.inventory.slots) {
@@ -168,6 +172,15 @@ double score(RoundRunner& round, int turnsPlayed) {
   static constexpr std::array<double, 4> kShopLevelWorth{0.0, 4.0, 14.0, 34.0};
   v += kShopLevelWorth[static_cast<std::size_t>(std::clamp(s.shop.level, 0, 3))];
   v -= 30.0 * kingThreat(s, *king, king->coord);
+  // A king walled in by its own pieces can neither escape nor seek out the
+  // boss, and has nowhere left to place pieces.
+  int free = 0;
+  for (std::int64_t dx = -1; dx <= 1; ++dx) {
+    for (std::int64_t dy = -1; dy <= 1; ++dy) {
+      if ((dx || dy) && !anyAtCoord(s.board.pieces, king->coord + Coord{dx, dy})) ++free;
+    }
+  }
+  if (free < 3) v -= 3.0 * (3 - free);
   return v;
 }
 

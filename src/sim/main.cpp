@@ -139,7 +139,12 @@ int simulate(const std::vector<std::string>& args) {
   nlohmann::ordered_json recorded;
   std::cout << morvane::sim::simulate(o, &recorded).dump() << "\n";
   if (!recordPath.empty()) {
-    record << recorded.dump(2) << "\n";
+    // One command a line: a recorded round is long, and kept in the test suite.
+    record << "{\n  \"seed\": " << recorded["seed"].dump() << ",\n  \"commands\": [";
+    const auto& commands = recorded["commands"];
+    for (std::size_t i = 0; i < commands.size(); ++i)
+      record << (i ? ",\n    " : "\n    ") << commands[i].dump();
+    record << (commands.empty() ? "]\n}\n" : "\n  ]\n}\n");
     record.close();
     if (!record) {
       std::fprintf(stderr, "morvane-sim: could not finish writing %s\n", recordPath.c_str());

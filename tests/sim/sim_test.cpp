@@ -116,7 +116,7 @@ TEST(Simulate, AFixedRunKeepsItsSignature) {
 // known winnable round unwinnable.
 TEST(WonRounds, EachRecordedRoundIsStillWon) {
   const fs::path dir = fs::path(MORVANE_SCENARIO_DIR) / "won_rounds";
-  ASSERT_TRUE(fs::exists(dir / "lookahead_seed_1_round_0.json"));
+  ASSERT_TRUE(fs::exists(dir / "lookahead_seed_2_round_0.json"));
   for (const auto& entry : fs::directory_iterator(dir)) {
     if (entry.path().extension() != ".json") continue;
     auto result = runScenario(readJson(entry.path()));
@@ -133,49 +133,36 @@ TEST(WonRounds, EachRecordedRoundIsStillWon) {
 TEST(RoundCopy, CopiesThePositionButNotTheDraws) {
   StatisticsProvider statistics;
   AchievementsProvider achievements;
-  // A few turns of placing what the shop offers give the position pieces,
-  // effects, a shop and pawns.
   RoundRunner real(statistics, achievements, 77);
-  CommandIssuer issuer(real);
-  auto placeAll = [&] {
-    for (int slot = 0; slot < static_cast<int>(Shop::kSlots); ++slot) {
-      for (const Coord& c : real.game().getPiecePlacementCoords()) {
-        if (issuer.issue(Command::place(true, slot, c))) break;
-      }
-    }
-  };
-  for (int turn = 0; turn < 4 && !real.meta().finished(); ++turn) {
-    placeAll();
-    issuer.issue(Command::simple(Command::Kind::beginTurn));
-  }
-  ASSERT_FALSE(real.meta().finished());
-  ASSERT_GT(real.state().board.pieces.size(), 2u);
+  applyScenarioState(real.game(), nlohmann::json::parse(R"({"state": {
+      "pawns": 7,
+      "pieces": [
+        {"kind": "PlayerKingPieceData", "coord": [0, 0]},
+        {"kind": "PlayerRook1PieceData", "coord": [1, 0], "hp": 3,
+         "effects": [{"kind": "RegrowthEffectData", "strength": 2}]},
+        {"kind": "EnemyFrogPieceData", "coord": [3, 3],
+         "effects": [{"kind": "PoisonEffectData", "strength": 2, "source": [1, 0]}]}],
+      "shop": {"level": 1, "slots": ["PlayerFlagPieceData", "PlayerScout1PieceData", null]},
+      "inventory": {"slots": [null, "PlayerSnake1PieceData"]}}})"));
+  real.state().inventory.slots[1]->xp = 2;
+  real.settle();
 
   RoundRunner copy(statistics, achievements, 78);
   copyRoundState(real.state(), copy.game());
   EXPECT_EQ(snapshotState(copy.game(), copy.meta()), snapshotState(real.game(), real.meta()));
   EXPECT_EQ(copy.game().getPiecePlacementCoords(), real.game().getPiecePlacementCoords());
-  // Effects keep naming their source.
-  for (std::size_t i = 0; i < real.state().board.pieces.size(); ++i) {
-    const auto& a = real.state().board.pieces[i]->effects;
-    const auto& b = copy.state().board.pieces[i]->effects;
-    ASSERT_EQ(a.size(), b.size());
-    for (std::size_t k = 0; k < a.size(); ++k) {
-      ASSERT_TRUE(b[k]->source());
-      EXPECT_EQ(b[k]->source()->id, a[k]->source()->id);
-      EXPECT_NE(b[k]->source().get(), a[k]->source().get()) << "the copy shares a piece";
-    }
-  }
+  EXPECT_EQ(copy.state().inventory.slots[1]->xp, 2);
+  const auto& poison = copy.state().board.pieces[2]->effects.at(0);
+  ASSERT_TRUE(poison->source());
+  EXPECT_EQ(poison->source(), copy.state().board.pieces[1]) << "the copy's own rook applied it";
 
-  // Turn index 4 ends with a wave: the two rounds draw different ones.
-  while (real.state().turnIndex < 4) {
-    CommandIssuer(real).issue(Command::simple(Command::Kind::beginTurn));
-    CommandIssuer(copy).issue(Command::simple(Command::Kind::beginTurn));
-  }
+  // Turn index 0 ends with a wave and a new shop; the two rounds draw their own.
   CommandIssuer(real).issue(Command::simple(Command::Kind::beginTurn));
   CommandIssuer(copy).issue(Command::simple(Command::Kind::beginTurn));
-  EXPECT_NE(snapshotState(copy.game(), copy.meta())["pieces"],
-            snapshotState(real.game(), real.meta())["pieces"]);
+  auto a = snapshotState(real.game(), real.meta()), b = snapshotState(copy.game(), copy.meta());
+  EXPECT_NE(a["pieces"], b["pieces"]);
+  EXPECT_NE(a["shop"], b["shop"]);
+  EXPECT_EQ(a["pawns"], b["pawns"]);
 }
 
 // A recorded round replays exactly: every command passes and the replay
