@@ -314,8 +314,9 @@ void LookaheadPolicy::plan(RoundRunner& round, CommandIssuer& issuer) {
     const auto options = candidates(round);
     if (options.empty()) return;
     // Every option of this step meets the same draws, so that they differ only
-    // by what the option itself does.
-    const std::int64_t seed = seeds_.nextSeed();
+    // by what the option itself does; never the real round's own.
+    std::int64_t seed = seeds_.nextSeed();
+    while (seed == round.state().roundRng().seed()) seed = seeds_.nextSeed();
     std::vector<std::pair<double, std::size_t>> ranked;
     for (std::size_t i = 0; i < options.size(); ++i)
       ranked.emplace_back(evaluate(round, options[i], 1, seed), i);

@@ -126,19 +126,25 @@ int simulate(const std::vector<std::string>& args) {
   if (!haveRounds) return usage("--rounds is required");
   if (!haveSeed) return usage("--seed is required");
   if (recordRound && recordPath.empty()) return usage("--record-round needs --record FILE");
-  std::ofstream record;
   if (!recordPath.empty()) {
     o.recordRound = recordRound.value_or(0);
     if (*o.recordRound >= o.rounds)
       return usage("--record-round " + std::to_string(*o.recordRound) + " is not among the " +
                    std::to_string(o.rounds) + " rounds");
-    // Opened before the run, so that an unwritable path costs no rounds.
-    record.open(recordPath, std::ios::binary | std::ios::trunc);
-    if (!record) return usage("cannot write " + recordPath);
+    // Tried before the run, so that an unwritable path costs no rounds, and
+    // without truncating, so that a run that fails keeps what the file held.
+    if (!std::ofstream(recordPath, std::ios::binary | std::ios::app))
+      return usage("cannot write " + recordPath);
   }
   nlohmann::ordered_json recorded;
   std::cout << morvane::sim::simulate(o, &recorded).dump() << "\n";
   if (!recordPath.empty()) {
+    if (!recorded.contains("seed")) {
+      std::fprintf(stderr, "morvane-sim: round %lld failed; %s is left as it was\n",
+                   static_cast<long long>(*o.recordRound), recordPath.c_str());
+      return 1;
+    }
+    std::ofstream record(recordPath, std::ios::binary | std::ios::trunc);
     // One command a line: a recorded round is long, and kept in the test suite.
     record << "{\n  \"seed\": " << recorded["seed"].dump() << ",\n  \"commands\": [";
     const auto& commands = recorded["commands"];
