@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,14 +17,15 @@
 namespace {
 
 int usage(const std::string& problem) {
-  std::fprintf(
-      stderr,
-      "morvane-sim: %s\n"
-      "usage: morvane-sim scenario FILE.json|-\n"
-      "       morvane-sim simulate --rounds N --seed S [--policy random|greedy] [--max-turns T] "
-      "[--check-invariants]\n"
-      "       morvane-sim profile FILE|-\n",
-      problem.c_str());
+  std::fprintf(stderr,
+               "morvane-sim: %s\n"
+               "usage: morvane-sim scenario FILE.json|-\n"
+               "       morvane-sim simulate --rounds N --seed S [--policy random|greedy|lookahead] "
+               "[--max-turns T]\n"
+               "                            [--check-invariants] [--lookahead-turns 1|2]\n"
+               "                            [--record FILE [--record-round R]]\n"
+               "       morvane-sim profile FILE|-\n",
+               problem.c_str());
   return 2;
 }
 
@@ -80,6 +82,8 @@ int scenario(const std::vector<std::string>& args) {
 int simulate(const std::vector<std::string>& args) {
   morvane::sim::SimulateOptions o;
   bool haveRounds = false, haveSeed = false;
+  std::string recordPath;
+  std::optional<long long> recordRound;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](long long& out) {
@@ -100,10 +104,20 @@ int simulate(const std::vector<std::string>& args) {
       if (!value(v) || v < 1) return usage("--max-turns needs a count of 1 or more");
       o.maxTurns = v;
     } else if (a == "--policy") {
-      if (i + 1 >= args.size() || (args[i + 1] != "random" && args[i + 1] != "greedy")) {
-        return usage("--policy needs random or greedy");
+      if (i + 1 >= args.size() ||
+          (args[i + 1] != "random" && args[i + 1] != "greedy" && args[i + 1] != "lookahead")) {
+        return usage("--policy needs random, greedy or lookahead");
       }
       o.policy = args[++i];
+    } else if (a == "--lookahead-turns") {
+      if (!value(v) || v < 1 || v > 2) return usage("--lookahead-turns needs 1 or 2");
+      o.lookaheadTurns = static_cast<int>(v);
+    } else if (a == "--record") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return usage("--record needs a file name");
+      recordPath = args[++i];
+    } else if (a == "--record-round") {
+      if (!value(v) || v < 0) return usage("--record-round needs a round number of 0 or more");
+      recordRound = v;
     } else if (a == "--check-invariants") {
       o.checkInvariants = true;
     } else {
@@ -112,7 +126,38 @@ int simulate(const std::vector<std::string>& args) {
   }
   if (!haveRounds) return usage("--rounds is required");
   if (!haveSeed) return usage("--seed is required");
-  std::cout << morvane::sim::simulate(o).dump() << "\n";
+  if (recordRound && recordPath.empty()) return usage("--record-round needs --record FILE");
+  if (!recordPath.empty()) {
+    o.recordRound = recordRound.value_or(0);
+    if (*o.recordRound >= o.rounds)
+      return usage("--record-round " + std::to_string(*o.recordRound) + " is not among the " +
+                   std::to_string(o.rounds) + " rounds");
+    // Tried before the run, so that an unwritable path costs no rounds, and
+    // without truncating, so that a run that fails keeps what the file held.
+    if (!std::ofstream(recordPath, std::ios::binary | std::ios::app))
+      return usage("cannot write " + recordPath);
+  }
+  nlohmann::ordered_json recorded;
+  std::cout << morvane::sim::simulate(o, &recorded).dump() << "\n";
+  if (!recordPath.empty()) {
+    if (!recorded.contains("seed")) {
+      std::fprintf(stderr, "morvane-sim: round %lld failed; %s is left as it was\n",
+                   static_cast<long long>(*o.recordRound), recordPath.c_str());
+      return 1;
+    }
+    std::ofstream record(recordPath, std::ios::binary | std::ios::trunc);
+    // One command a line: a recorded round is long, and kept in the test suite.
+    record << "{\n  \"seed\": " << recorded["seed"].dump() << ",\n  \"commands\": [";
+    const auto& commands = recorded["commands"];
+    for (std::size_t i = 0; i < commands.size(); ++i)
+      record << (i ? ",\n    " : "\n    ") << commands[i].dump();
+    record << (commands.empty() ? "]\n}\n" : "\n  ]\n}\n");
+    record.close();
+    if (!record) {
+      std::fprintf(stderr, "morvane-sim: could not finish writing %s\n", recordPath.c_str());
+      return 1;
+    }
+  }
   return 0;
 }
 

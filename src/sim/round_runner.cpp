@@ -22,6 +22,9 @@ RoundRunner::~RoundRunner() {
 }
 
 void RoundRunner::run(Task<void> task) {
+  // Waits go to the current scheduler; with a copy of the round alive beside
+  // this one, that must be this round's own while it runs.
+  ScopedScheduler scope(scheduler_);
   std::exception_ptr error;
   bool done = false;
   auto wrap = [](Task<void> t, std::exception_ptr& err, bool& d) -> Task<void> {

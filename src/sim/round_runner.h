@@ -17,6 +17,8 @@ namespace morvane::sim {
 
 // One round on the virtual clock with its keepers, driven command by command:
 // each command runs to completion, with everything it started, before the next.
+// Several rounds may be alive at once (the look-ahead plays on copies); each
+// runs on its own clock.
 class RoundRunner {
  public:
   RoundRunner(StatisticsProvider& statistics, AchievementsProvider& achievements,
@@ -30,7 +32,10 @@ class RoundRunner {
 
   // Runs the task and everything it started; rethrows its error.
   void run(Task<void> task);
-  void settle() { scheduler_.run(); }
+  void settle() {
+    ScopedScheduler scope(scheduler_);
+    scheduler_.run();
+  }
 
  private:
   VirtualScheduler scheduler_;

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "async/spawn.h"
+#include "commands.h"
+#include "data/turns/turn_data.h"
+#include "lookahead_policy.h"
 #include "models/piece_search.h"
 #include "round_runner.h"
 #include "utils/logger.h"
@@ -80,7 +83,7 @@ std::optional<Coord> nearestPlacement(GameProvider& game, const PiecePtr& piece)
 
 // Greedy: buy what is affordable, place it as near the king as possible, keep
 // the rest in the inventory.
-void playGreedy(RoundRunner& round) {
+void playGreedy(RoundRunner& round, CommandIssuer& issuer) {
   GameProvider& game = round.game();
   GameState& s = round.state();
   for (int guard = 0; guard < 64; ++guard) {
@@ -89,66 +92,59 @@ void playGreedy(RoundRunner& round) {
       PiecePtr piece = s.shop.slots[static_cast<std::size_t>(slot)];
       if (!piece || !game.canBuyPiece(slot)) continue;
       if (auto c = nearestPlacement(game, piece)) {
-        round.run(game.placePiece(*c, piece));
-        acted = true;
+        acted = issuer.issue(Command::place(true, slot, *c));
       } else {
         for (int inv = 0; inv < s.inventory.count && !acted; ++inv) {
-          if (game.canAddPieceToInventory(inv, piece)) {
-            round.run(game.addPieceToInventory(inv, piece));
-            acted = true;
-          }
+          if (game.canAddPieceToInventory(inv, piece))
+            acted = issuer.issue(Command::toInventory(true, slot, inv));
         }
       }
     }
     for (int inv = 0; inv < s.inventory.count && !acted; ++inv) {
       PiecePtr piece = s.inventory.slots[static_cast<std::size_t>(inv)];
       if (!piece) continue;
-      if (auto c = nearestPlacement(game, piece)) {
-        round.run(game.placePiece(*c, piece));
-        acted = true;
-      }
+      if (auto c = nearestPlacement(game, piece))
+        acted = issuer.issue(Command::place(false, inv, *c));
     }
     if (!acted) return;
   }
 }
 
 // Random: up to eight commands chosen uniformly among the legal ones.
-void playRandom(RoundRunner& round, Rng& rng) {
+void playRandom(RoundRunner& round, CommandIssuer& issuer, Rng& rng) {
   GameProvider& game = round.game();
   GameState& s = round.state();
   for (int step = 0; step < 8; ++step) {
-    std::vector<std::function<Task<void>()>> options;
-    auto offerPiece = [&](const PiecePtr& piece) {
+    std::vector<Command> options;
+    auto offerPiece = [&](bool fromShop, int slot, const PiecePtr& piece) {
       for (const Coord& c : game.getPiecePlacementCoords()) {
-        if (game.canPlacePiece(c, piece))
-          options.push_back([&game, c, piece] { return game.placePiece(c, piece); });
+        if (game.canPlacePiece(c, piece)) options.push_back(Command::place(fromShop, slot, c));
       }
       for (int inv = 0; inv < static_cast<int>(Inventory::kSlots); ++inv) {
-        if (game.canAddPieceToInventory(inv, piece)) {
-          options.push_back([&game, inv, piece] { return game.addPieceToInventory(inv, piece); });
-        }
+        if (game.canAddPieceToInventory(inv, piece))
+          options.push_back(Command::toInventory(fromShop, slot, inv));
       }
     };
-    for (const auto& p : s.shop.slots) {
-      if (p) offerPiece(p);
+    for (std::size_t i = 0; i < Shop::kSlots; ++i) {
+      if (s.shop.slots[i]) offerPiece(true, static_cast<int>(i), s.shop.slots[i]);
     }
-    for (const auto& p : s.inventory.slots) {
-      if (p) offerPiece(p);
+    for (std::size_t i = 0; i < Inventory::kSlots; ++i) {
+      if (s.inventory.slots[i]) offerPiece(false, static_cast<int>(i), s.inventory.slots[i]);
     }
-    if (game.canUpgradeShop()) options.push_back([&game] { return game.upgradeShop(); });
-    if (game.canUpgradeInventory()) options.push_back([&game] { return game.upgradeInventory(); });
-    if (game.canRerollShop()) options.push_back([&game] { return game.rerollShop(); });
-    for (const Coord& c : game.kingMoveCoords())
-      options.push_back([&game, c] { return game.moveKing(c); });
+    if (game.canUpgradeShop()) options.push_back(Command::simple(Command::Kind::upgradeShop));
+    if (game.canUpgradeInventory())
+      options.push_back(Command::simple(Command::Kind::upgradeInventory));
+    if (game.canRerollShop()) options.push_back(Command::simple(Command::Kind::reroll));
+    for (const Coord& c : game.kingMoveCoords()) options.push_back(Command::moveKing(c));
     if (options.empty()) return;
-    round.run(options[static_cast<std::size_t>(
-        rng.nextInt(static_cast<std::int64_t>(options.size())))]());
+    issuer.issue(
+        options[static_cast<std::size_t>(rng.nextInt(static_cast<std::int64_t>(options.size())))]);
   }
 }
 
 }  // namespace
 
-nlohmann::ordered_json simulate(const SimulateOptions& o) {
+nlohmann::ordered_json simulate(const SimulateOptions& o, nlohmann::ordered_json* recorded) {
   NullLogSink quiet;
   LogSink* previous = &Logger::sink();
   Logger::setSink(&quiet);
@@ -157,6 +153,8 @@ nlohmann::ordered_json simulate(const SimulateOptions& o) {
   AchievementsProvider achievements;
   Rng seeds(o.seed);
   std::int64_t won = 0, lost = 0, turns = 0, events = 0, violations = 0, errors = 0;
+  std::int64_t turnsSurvived = 0, bossTurnsReached = 0, finalTurnsReached = 0,
+               finalTurnsRepeated = 0;
   std::uint64_t signature = 14695981039346656037ull;
   std::string eventText;  // one buffer for every event's text
   const auto started = std::chrono::steady_clock::now();
@@ -182,14 +180,32 @@ nlohmann::ordered_json simulate(const SimulateOptions& o) {
           }
         };
       }
+      const bool recording = recorded && o.recordRound == r;
+      nlohmann::ordered_json commands = nlohmann::ordered_json::array();
+      CommandIssuer issuer(round, recording ? &commands : nullptr);
+      std::optional<LookaheadPolicy> lookahead;
+      if (o.policy == "lookahead") lookahead.emplace(roundSeed ^ 0x2545f491, o.lookaheadTurns);
+      bool bossTurn = false;
+      std::int64_t finalTurns = 0;
       for (std::int64_t t = 0; t < o.maxTurns && !round.meta().finished(); ++t) {
         if (o.policy == "random")
-          playRandom(round, policyRng);
+          playRandom(round, issuer, policyRng);
+        else if (lookahead)
+          lookahead->plan(round, issuer);
         else
-          playGreedy(round);
-        round.run(game.beginTurn());
+          playGreedy(round, issuer);
+        const GameState& s = round.state();
+        bossTurn = bossTurn || isKind<BossTurnData>(s.currentTurn());
+        if (s.isFinalTurn()) ++finalTurns;
+        if (!issuer.issue(Command::simple(Command::Kind::beginTurn)))
+          throw std::logic_error("A turn cannot begin now");
         ++turns;
       }
+      turnsSurvived += statistics.roundStatistics()->turnsSurvived;
+      if (bossTurn) ++bossTurnsReached;
+      if (finalTurns > 0) ++finalTurnsReached;
+      if (finalTurns > 1) finalTurnsRepeated += finalTurns - 1;
+      if (recording) *recorded = {{"seed", roundSeed}, {"commands", commands}};
       if (round.meta().state() == GameMetaState::won)
         ++won;
       else if (round.meta().state() == GameMetaState::lost)
@@ -219,6 +235,11 @@ nlohmann::ordered_json simulate(const SimulateOptions& o) {
   out["invariantViolations"] = violations;
   out["errors"] = errors;
   out["signature"] = sig;
+  out["averageTurnsSurvived"] =
+      o.rounds > 0 ? static_cast<double>(turnsSurvived) / static_cast<double>(o.rounds) : 0.0;
+  out["bossTurnsReached"] = bossTurnsReached;
+  out["finalTurnsReached"] = finalTurnsReached;
+  out["finalTurnsRepeated"] = finalTurnsRepeated;
   return out;
 }
 

@@ -4,8 +4,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "commands.h"
+#include "round_copy.h"
+#include "round_runner.h"
 #include "scenario.h"
 #include "simulate.h"
+#include "snapshot.h"
 
 namespace morvane::sim {
 namespace {
@@ -105,6 +109,79 @@ TEST(Simulate, AFixedRunKeepsItsSignature) {
   EXPECT_EQ(random["invariantViolations"], 0);
   EXPECT_EQ(random["errors"], 0);
   EXPECT_NE(random["signature"], first["signature"]);
+}
+
+// Rounds that the look-ahead policy won, replayed command by command. A rule
+// change that refuses one of their commands or loses one of them has made a
+// known winnable round unwinnable.
+TEST(WonRounds, EachRecordedRoundIsStillWon) {
+  const fs::path dir = fs::path(MORVANE_SCENARIO_DIR) / "won_rounds";
+  ASSERT_TRUE(fs::exists(dir / "lookahead_seed_2_round_0.json"));
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() != ".json") continue;
+    auto result = runScenario(readJson(entry.path()));
+    for (std::size_t i = 0; i < result["results"].size(); ++i) {
+      EXPECT_FALSE(result["results"][i].contains("refused"))
+          << entry.path().filename() << " command " << i << ": " << result["results"][i];
+    }
+    EXPECT_EQ(result["state"]["meta"], "GameMetaState.won") << entry.path().filename();
+  }
+}
+
+// The copy the look-ahead plays on is the same position, and draws its own
+// waves and shops.
+TEST(RoundCopy, CopiesThePositionButNotTheDraws) {
+  StatisticsProvider statistics;
+  AchievementsProvider achievements;
+  RoundRunner real(statistics, achievements, 77);
+  applyScenarioState(real.game(), nlohmann::json::parse(R"({"state": {
+      "pawns": 7,
+      "pieces": [
+        {"kind": "PlayerKingPieceData", "coord": [0, 0]},
+        {"kind": "PlayerRook1PieceData", "coord": [1, 0], "hp": 3,
+         "effects": [{"kind": "RegrowthEffectData", "strength": 2}]},
+        {"kind": "EnemyFrogPieceData", "coord": [3, 3],
+         "effects": [{"kind": "PoisonEffectData", "strength": 2, "source": [1, 0]}]}],
+      "shop": {"level": 1, "slots": ["PlayerFlagPieceData", "PlayerScout1PieceData", null]},
+      "inventory": {"slots": [null, "PlayerSnake1PieceData"]}}})"));
+  real.state().inventory.slots[1]->xp = 2;
+  real.settle();
+
+  RoundRunner copy(statistics, achievements, 78);
+  copyRoundState(real.state(), copy.game());
+  EXPECT_EQ(snapshotState(copy.game(), copy.meta()), snapshotState(real.game(), real.meta()));
+  EXPECT_EQ(copy.game().getPiecePlacementCoords(), real.game().getPiecePlacementCoords());
+  EXPECT_EQ(copy.state().inventory.slots[1]->xp, 2);
+  const auto& poison = copy.state().board.pieces[2]->effects.at(0);
+  ASSERT_TRUE(poison->source());
+  EXPECT_EQ(poison->source(), copy.state().board.pieces[1]) << "the copy's own rook applied it";
+
+  // Turn index 0 ends with a wave and a new shop; the two rounds draw their own.
+  CommandIssuer(real).issue(Command::simple(Command::Kind::beginTurn));
+  CommandIssuer(copy).issue(Command::simple(Command::Kind::beginTurn));
+  auto a = snapshotState(real.game(), real.meta()), b = snapshotState(copy.game(), copy.meta());
+  EXPECT_NE(a["pieces"], b["pieces"]);
+  EXPECT_NE(a["shop"], b["shop"]);
+  EXPECT_EQ(a["pawns"], b["pawns"]);
+}
+
+// A recorded round replays exactly: every command passes and the replay
+// handles the same events to the same end.
+TEST(Simulate, ARecordedRoundReplaysAsItWasPlayed) {
+  for (const char* policy : {"greedy", "random"}) {
+    SimulateOptions o;
+    o.seed = 5;
+    o.policy = policy;
+    o.recordRound = 0;
+    nlohmann::ordered_json recorded;
+    auto summary = simulate(o, &recorded);
+    ASSERT_FALSE(recorded["commands"].empty()) << policy;
+    auto replay = runScenario(nlohmann::json::parse(recorded.dump()));
+    for (const auto& r : replay["results"]) EXPECT_EQ(r, nlohmann::json({{"ok", true}})) << policy;
+    EXPECT_EQ(replay["events"].size(), summary["events"]) << policy;
+    EXPECT_EQ(replay["state"]["meta"], "GameMetaState.lost") << policy;
+    EXPECT_EQ(replay["statistics"]["turnsSurvived"], summary["averageTurnsSurvived"]) << policy;
+  }
 }
 
 }  // namespace

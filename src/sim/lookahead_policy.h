@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "commands.h"
+#include "providers/achievements_provider.h"
+#include "providers/statistics_provider.h"
+#include "round_runner.h"
+#include "utils/rng.h"
+
+namespace morvane::sim {
+
+// Plays a planning phase by trying its choices on copies of the round: each
+// candidate command (a king step, a purchase and where it goes, a merge, a shop
+// upgrade) is issued on a copy and the copy plays on for one or two turns, then
+// the resulting positions are compared. The copies draw their waves and shops
+// from seeds of their own, so the choice never sees the real round's future
+// draws. Spells are never bought (they only act on the player's own pieces) and
+// no piece that leeches its neighbours goes beside the player's pieces, nor the
+// king beside it.
+class LookaheadPolicy {
+ public:
+  // `turns`: how many turns each candidate is played forward (1 or 2).
+  LookaheadPolicy(std::int64_t seed, int turns);
+
+  // Issues the planning phase's commands, not the turn's start.
+  void plan(RoundRunner& round, CommandIssuer& issuer);
+
+ private:
+  // The round after `command` and `turns` turns on a copy, as one number; the
+  // larger the better.
+  double evaluate(RoundRunner& round, const std::optional<Command>& command, int turns,
+                  std::int64_t seed);
+
+  int turns_;
+  Rng seeds_;
+  // The copies' own keepers, so that they count nothing of the real round's.
+  StatisticsProvider statistics_;
+  AchievementsProvider achievements_;
+};
+
+}  // namespace morvane::sim
