@@ -68,14 +68,14 @@ class GameLogTest : public QObject {
     auto p = std::make_shared<BoardPiece>(std::make_shared<Kind>(), c);
     state().board.addPiece(p);
     GameEventHandlerService::addToTurnOrder(state(), p);
-    spawn(game().updatePieceMoves());
+    game().updatePieceMoves();
     scheduler_.run();
     return p;
   }
   // Pawns as if earned; the screen reads them again.
   void setPawns(int pawns) {
     state().pawns = pawns;
-    spawn(game().updatePieceMoves());
+    game().updatePieceMoves();
     scheduler_.run();
   }
   void untilActing() {

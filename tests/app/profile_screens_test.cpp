@@ -35,6 +35,7 @@
 #include "providers/statistics_provider.h"
 #include "root_route.h"
 #include "routes/game_route_state.h"
+#include "services/achievement_data_service.h"
 #include "services/player_save_service.h"
 #include "view_models/options_form_model.h"
 #include "view_models/profile_records_model.h"
@@ -100,7 +101,8 @@ class ProfileScreensTest : public QObject {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
   }
   double savedMusicVolume() const {
-    return PlayerSave::decode(savedText().toStdString(), AchievementDataService::instance())
+    return PlayerSave::decode(savedText().toStdString(),
+                              morvane::AchievementDataService::instance())
         .options.musicVolume;
   }
 
@@ -148,7 +150,7 @@ class ProfileScreensTest : public QObject {
   bool active(QQuickItem* button) const { return button->property("active").toBool(); }
 
   void completeFirst(int count) {
-    Achievements achievements(AchievementDataService::instance());
+    Achievements achievements(morvane::AchievementDataService::instance());
     for (int i = 0; i < count; ++i) {
       achievements.achievements[i].progress = achievements.achievements[i].data->goal;
     }
@@ -374,7 +376,7 @@ class ProfileScreensTest : public QObject {
     scheduler_.run();
     const QString shown = unpredictable->roundSeedText();
     QVERIFY(!shown.isEmpty());
-    run(unpredictable->meta().win());
+    unpredictable->meta().win();
     QCOMPARE(history.size(), std::size_t(2));
     QCOMPARE(QString::number(history.records()[0].seed), shown);
     QVERIFY(history.records()[0].won);
@@ -388,8 +390,9 @@ class ProfileScreensTest : public QObject {
 
     // Written with the profile's next save.
     run(root_->playerSaveStore().save());
-    QVERIFY(PlayerSave::decode(savedText().toStdString(), AchievementDataService::instance())
-                .runHistory == history);
+    QVERIFY(
+        PlayerSave::decode(savedText().toStdString(), morvane::AchievementDataService::instance())
+            .runHistory == history);
   }
 
   // Each round on one line, newest first: what the list model says and what
@@ -531,7 +534,7 @@ class ProfileScreensTest : public QObject {
     QFETCH(double, fraction);
     QFETCH(QString, text);
     QFETCH(QColor, color);
-    Achievements achievements(AchievementDataService::instance());
+    Achievements achievements(morvane::AchievementDataService::instance());
     for (auto& a : achievements.achievements) {
       if (QString::fromStdString(a.data->title) == title) a.progress = progress;
     }
@@ -561,4 +564,3 @@ int main(int argc, char* argv[]) {
 }
 
 #include "profile_screens_test.moc"
-#include "services/achievement_data_service.h"

@@ -21,6 +21,7 @@
 #include "root_route.h"
 #include "routes/game_route_state.h"
 #include "routes/menu_route_state.h"
+#include "services/achievement_data_service.h"
 #include "services/player_save_service.h"
 #include "utils/date_time.h"
 #include "utils/environment.h"
@@ -66,7 +67,8 @@ class ShellTest : public QObject {
     QFile file(saveFile());
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray::fromStdString(
-        PlayerSave::create(name, localNow(), AchievementDataService::instance()).encode()));
+        PlayerSave::create(name, localNow(), morvane::AchievementDataService::instance())
+            .encode()));
   }
 
   // Builds the root and the window as the program does, shows it and lets the
@@ -227,7 +229,7 @@ class ShellTest : public QObject {
     QFile file(saveFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromStdString(PlayerSave::decode(file.readAll().toStdString(),
-                                                       AchievementDataService::instance())
+                                                       morvane::AchievementDataService::instance())
                                         .playerName),
              QStringLiteral("Ada Lovelace"));
   }
@@ -337,5 +339,4 @@ int main(int argc, char* argv[]) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "services/achievement_data_service.h"
 #include "shell_test.moc"

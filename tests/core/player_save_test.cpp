@@ -109,9 +109,13 @@ TEST(PlayerSaveTest, ReadingBackGivesTheSameProfileToTheMicrosecond) {
 TEST(PlayerSaveTest, ThePlaybackSpeedTravelsWithTheOptionsAndDefaultsTo1x) {
   PlayerSave save = known();
   save.options = save.options.copyWith({.playbackSpeed = PlaybackSpeed::x4});
-  EXPECT_EQ(PlayerSave::decode(save.encode()).options.playbackSpeed, PlaybackSpeed::x4);
+  EXPECT_EQ(
+      PlayerSave::decode(save.encode(), AchievementDataService::instance()).options.playbackSpeed,
+      PlaybackSpeed::x4);
   // kKnownDocument was written before the speed existed.
-  EXPECT_EQ(PlayerSave::decode(kKnownDocument).options.playbackSpeed, PlaybackSpeed::x1);
+  EXPECT_EQ(
+      PlayerSave::decode(kKnownDocument, AchievementDataService::instance()).options.playbackSpeed,
+      PlaybackSpeed::x1);
 }
 
 TEST(PlayerSaveTest, ReadingKeepsExactlyTheListedAchievements) {

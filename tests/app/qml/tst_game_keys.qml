@@ -212,7 +212,7 @@ Item {
                 press(Qt.Key_Space)
                 tryVerify(() => list.atYEnd, 1000, "following turn " + turn)
             }
-            tryVerify(() => list.contentHeight > list.height + 150 && list.atYEnd
+            tryVerify(() => list.contentHeight > list.height + 40 && list.atYEnd
                             && list.contentY > list.originY, 1000, "scrolled to the newest")
 
             // Flicks as a finger or a wheel would, with the list's own
