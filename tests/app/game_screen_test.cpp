@@ -375,6 +375,30 @@ class GameScreenTest : public QObject {
              "the default stays");
   }
 
+  // A skipped turn shows where it ends: the screen hears nothing of the
+  // states it passes through, then the end at once.
+  void aSkippedTurnReachesTheScreenOnlyAtItsEnd() {
+    round_->playback()->setPlaybackSpeed(PlaybackSpeed::skip);
+    auto frog = put<EnemyFrogPieceData>({2, 0});
+    QStringList told;
+    QObject context;
+    connect(round_.get(), &GameRouteState::changed, &context,
+            [&] { told.append(round_->metaState()); });
+    screen().beginTurn();
+    scheduler_.run();
+    QCOMPARE(state().turnIndex, 1);
+    QVERIFY(!told.isEmpty());
+    QVERIFY2(!told.contains(QStringLiteral("running")), qPrintable(told.join(u' ')));
+    QVERIFY2(!(frog->coord == Coord{2, 0}), "the frog stepped in the turn");
+    PieceModel* shown = modelOf(frog);
+    QVERIFY(shown);
+    for (const QVariantMap& row : rowsOf(*board().pieces())) {
+      if (row.value(QStringLiteral("piece")).value<PieceModel*>() != shown) continue;
+      QCOMPARE(row.value(QStringLiteral("coordX")).toInt(), frog->coord.x);
+      QCOMPARE(row.value(QStringLiteral("coordY")).toInt(), frog->coord.y);
+    }
+  }
+
   // The pawn notes are read, not watched: a second at every speed, though a
   // skipped turn takes no time at all.
   void pawnNotesKeepTheirSecondAtEverySpeed() {

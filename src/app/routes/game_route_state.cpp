@@ -96,6 +96,10 @@ GameRouteState::GameRouteState(QObject* parent)
 }
 
 void GameRouteState::sync() {
+  // A skipped stretch shows where it ends: the models are read again once the
+  // round is idle, not after each event it handles, each of which would cost
+  // the screen an update and a frame.
+  if (clock_->speed() == PlaybackSpeed::skip && meta_->state() == GameMetaState::running) return;
   pieces_->refresh(game_->gameState());
   board_->sync();
   shop_->sync();
