@@ -42,26 +42,34 @@ struct Shell {
   }
 };
 
-// Sound first, as the players need a moment to load their assets; the window
-// comes up once the root and its first page exist. A failure in the sound
-// set-up still leaves a playable, silent game.
-morvane::Task<void> startGame(Shell* shell) {
+// The sound's players are made only once the first frame is on screen: making
+// all 22 costs this thread some 400 ms, which the window would otherwise wait
+// for. Until each is ready its effect is dropped; the music starts as soon as
+// its player is.
+// A failure in the sound set-up still leaves a playable, silent game.
+morvane::Task<void> startSound() {
   try {
     co_await morvane::AudioService::instance().initialize();
   } catch (...) {
     morvane::Logger::log("Audio failed to start; going on without sound", "Game");
   }
+}
+
+// The root and its first page, then the window; the start-up sequence (the
+// menu route's) and the sound both begin after the first frame.
+void showWindow(Shell* shell) {
   shell->root = std::make_unique<morvane::app::RootRoute>(nullptr);
   shell->engine.load(morvane::app::mainWindowUrl());
   const auto roots = shell->engine.rootObjects();
   auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
-  if (!window) co_return;
+  if (!window) return;
 
   QObject::connect(
       window, &QQuickWindow::frameSwapped, window,
       [] {
         morvane::Logger::log(
             "First frame at " + std::to_string(QDateTime::currentMSecsSinceEpoch()), "Game");
+        morvane::spawn(startSound(), "Game");
       },
       Qt::SingleShotConnection);
   if (morvane::Environment::isDesktop()) {
@@ -151,7 +159,7 @@ int main(int argc, char* argv[]) {
   QObject::connect(
       &shell->engine, &QQmlApplicationEngine::objectCreationFailed, &app,
       [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-  morvane::spawn(startGame(shell.get()), "Game");
+  showWindow(shell.get());
   const int code = app.exec();
 
   // Views first, then the stores they follow, then the sound; the audio

@@ -216,14 +216,19 @@ class PortsTest : public QObject {
              "the sounds are built with the game");
     // Qt's own warnings about the missing sound server would bury the log.
     QTest::failOnWarning(QRegularExpression("qt.multimedia|Failed to connect"));
+    QtScheduler scheduler;
+    ScopedScheduler scope(scheduler);
     WatchedFactory factory(bin);
     auto service = std::make_unique<AudioService>(factory);
-    QCOMPARE(factory.made.size(), std::size_t(22));
-    QCOMPARE(factory.inner.openPlayers(), 22);
+    QCOMPARE(factory.made.size(), std::size_t(0));
 
     bool initialised = false;
     spawn(markDone(service->initialize(), initialised));
+    // One player per trip through the event loop, none inside the call.
+    QCOMPARE(factory.made.size(), std::size_t(0));
     QTRY_VERIFY(initialised);
+    QCOMPARE(factory.made.size(), std::size_t(22));
+    QCOMPARE(factory.inner.openPlayers(), 22);
     QtAudioPlayer* music = factory.made.back();
     QVERIFY(music->filePath().endsWith("assets/audio/Varlo-prelude-in-c-major-piano.mp3"));
     QTRY_VERIFY(music->isReadyAndPlaying());

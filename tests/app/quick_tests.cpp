@@ -97,6 +97,11 @@ class Setup : public QObject {
     morvane::setCurrentScheduler(&scheduler_);
     players_ = std::make_shared<morvane::testing::RecordingAudioPlayerFactory>();
     morvane::AudioService::setPlayerFactory(players_);
+    // As the game does after its first frame; the music it starts is not a
+    // sound any test asks for.
+    morvane::spawn(morvane::AudioService::instance().initialize());
+    scheduler_.run();
+    players_->played.clear();
     morvane::PlayerSaveService::setFileSystem(
         std::make_shared<morvane::LocalFileSystem>(dataDir_->path().toStdString()));
     root_ = std::make_unique<morvane::app::RootRoute>(nullptr);

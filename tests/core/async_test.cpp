@@ -8,6 +8,7 @@
 #include "async/spawn.h"
 #include "async/task.h"
 #include "async/virtual_scheduler.h"
+#include "async/when_all.h"
 #include "providers/base_provider.h"
 #include "test_support.h"
 
@@ -123,6 +124,47 @@ TEST_F(AsyncTest, UnfinishedSpawnedTasksCanBeFreed) {
   }
   destroySpawnedTasks();
   EXPECT_EQ(spawnedTaskCount(), 0u);
+}
+
+Task<void> note(std::vector<std::string>& trace, std::string name, std::int64_t ms) {
+  co_await sleep(ms);
+  trace.push_back(name + "@" + std::to_string(currentScheduler().now()));
+}
+
+TEST_F(AsyncTest, WhenAllRunsItsTasksTogetherAndEndsWithTheLast) {
+  std::vector<std::string> trace;
+  auto all = [&]() -> Task<void> {
+    std::vector<Task<void>> tasks;
+    tasks.push_back(note(trace, "a", 30));
+    tasks.push_back(note(trace, "b", 10));
+    tasks.push_back(Task<void>());  // already done
+    tasks.push_back(note(trace, "c", 20));
+    co_await whenAll(std::move(tasks));
+    trace.push_back("all@" + std::to_string(currentScheduler().now()));
+  };
+  runTask(scheduler, all());
+  EXPECT_EQ(trace, (std::vector<std::string>{"b@10", "c@20", "a@30", "all@30"}));
+  EXPECT_EQ(spawnedTaskCount(), 0u);
+
+  runTask(scheduler, whenAll({}));
+  EXPECT_EQ(scheduler.now(), 30) << "nothing to wait for";
+}
+
+TEST_F(AsyncTest, WhenAllLetsEveryTaskEndThenRethrowsTheFirstFailureInTheGivenOrder) {
+  std::vector<std::string> trace;
+  std::vector<Task<void>> tasks;
+  tasks.push_back(note(trace, "ok", 50));
+  tasks.push_back(failAfter(40, "given first"));
+  tasks.push_back(failAfter(10, "failed first"));
+  try {
+    runTask(scheduler, whenAll(std::move(tasks)));
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "given first");
+  }
+  EXPECT_EQ(trace, std::vector<std::string>{"ok@50"});
+  EXPECT_EQ(scheduler.now(), 50);
+  EXPECT_TRUE(log.records.empty()) << "the error goes to the awaiter, not the log";
 }
 
 TEST(EventStreamTest, BroadcastsToEveryListenerAndStopsAfterCancel) {

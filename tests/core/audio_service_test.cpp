@@ -21,9 +21,22 @@ const std::string kMusic = "Varlo-prelude-in-c-major-piano.mp3";
 class AudioServiceTest : public ::testing::Test {
  protected:
   void run(Task<void> task) { runTask(scheduler, std::move(task)); }
+  // Every player made and loaded, the music playing, and nothing recorded yet.
+  void start() {
+    run(service.initialize());
+    scheduler.run();
+    factory.journal.clear();
+    for (auto* p : factory.players) p->calls.clear();
+  }
   FakeAudioPlayer& player(const std::string& fileName) { return factory.player(fileName); }
   void slowDown(std::int64_t ms) {
+    factory.delayMs = ms;
     for (auto* p : factory.players) p->delayMs = ms;
+  }
+  std::vector<std::string> logLines() const {
+    std::vector<std::string> lines;
+    for (const auto& r : log.records) lines.push_back(r.source + ": " + r.message);
+    return lines;
   }
 
   RecordingLogSink log;
@@ -33,7 +46,10 @@ class AudioServiceTest : public ::testing::Test {
   AudioService service{factory};
 };
 
-TEST_F(AudioServiceTest, OnePreloadedPlayerPerAssetAndOnlyTheMusicLoops) {
+TEST_F(AudioServiceTest, InitializeMakesOnePreloadedPlayerPerAssetAndOnlyTheMusicLoops) {
+  EXPECT_TRUE(factory.players.empty()) << "nothing is made with the service";
+  EXPECT_FALSE(service.isReady(kMusic));
+  run(service.initialize());
   const Calls expected = {"tap_01.wav",     "click_01.wav",  "click_02.wav",   "click_03.wav",
                           "click_04.wav",   "click_05.wav",  "click_06.wav",   "click_07.wav",
                           "click_08.wav",   "coins_01.wav",  "hit_01.wav",     "hover_01.wav",
@@ -47,7 +63,8 @@ TEST_F(AudioServiceTest, OnePreloadedPlayerPerAssetAndOnlyTheMusicLoops) {
     EXPECT_EQ(p.source, "asset:///assets/audio/" + expected[i]);
     EXPECT_TRUE(p.preload);
     EXPECT_EQ(p.looping, expected[i] == kMusic) << expected[i];
-    EXPECT_TRUE(p.calls.empty());
+    EXPECT_EQ(p.calls.front(), "load");
+    EXPECT_TRUE(service.isReady(expected[i]));
   }
 }
 
@@ -68,6 +85,8 @@ TEST_F(AudioServiceTest, EachPlayOperationPlaysItsAsset) {
       {[](auto& s) { return s.playHit(); }, "hit_01.wav"},
       {[](auto& s) { return s.playMusic(); }, kMusic},
   };
+  start();
+  player(kMusic).playing = false;  // as if it had ended, like the effects
   for (const auto& c : cases) {
     SCOPED_TRACE(c.asset);
     factory.journal.clear();
@@ -79,6 +98,7 @@ TEST_F(AudioServiceTest, EachPlayOperationPlaysItsAsset) {
 }
 
 TEST_F(AudioServiceTest, PlayingTheSameSoundAgainRestartsIt) {
+  start();
   run(service.playHit());
   ASSERT_TRUE(player("hit_01.wav").playing);
   run(service.playHit());
@@ -86,30 +106,35 @@ TEST_F(AudioServiceTest, PlayingTheSameSoundAgainRestartsIt) {
 }
 
 TEST_F(AudioServiceTest, APlayerStillLoadingIsOnlyAskedToPlay) {
+  start();
   player("pop_01.wav").loading = true;
   run(service.playPop());
   EXPECT_EQ(player("pop_01.wav").calls, Calls{"play"});
 }
 
 TEST_F(AudioServiceTest, PlayingNeverWaitsForTheSound) {
+  start();
   slowDown(10);
+  const std::int64_t t0 = scheduler.now();
   run(service.playCoins());
-  EXPECT_EQ(scheduler.now(), 0);
+  EXPECT_EQ(scheduler.now(), t0);
   EXPECT_EQ(player("coins_01.wav").calls, Calls{"stop"});  // the sequence has only begun
   scheduler.run();
-  EXPECT_EQ(scheduler.now(), 40);
+  EXPECT_EQ(scheduler.now(), t0 + 40);
   EXPECT_EQ(player("coins_01.wav").calls, (Calls{"stop", "seek", "load", "play"}));
 }
 
 TEST_F(AudioServiceTest, TwoQuickPlaysOfOneSoundShareItsPlayer) {
+  start();
   slowDown(10);
+  const std::int64_t t0 = scheduler.now();
   run(service.playTap());
   scheduler.advance(25);   // stopped and sought, still loading
   run(service.playTap());  // not playing yet: its own full sequence on the same player
   scheduler.run();
   EXPECT_EQ(player("tap_01.wav").calls,
             (Calls{"stop", "seek", "load", "stop", "play", "seek", "load", "play"}));
-  EXPECT_EQ(scheduler.now(), 65);
+  EXPECT_EQ(scheduler.now(), t0 + 65);
 }
 
 TEST_F(AudioServiceTest, InitializeLoadsInAssetOrderThenStartsTheMusicWithoutWaiting) {
@@ -127,18 +152,68 @@ TEST_F(AudioServiceTest, InitializeLoadsInAssetOrderThenStartsTheMusicWithoutWai
   EXPECT_TRUE(player(kMusic).looping);
 }
 
-TEST_F(AudioServiceTest, VolumesFromTheOptions) {
+// The window's thread draws between two turns of the scheduler: it must get
+// one after every player made, not once after all of them.
+TEST_F(AudioServiceTest, InitializeMakesOnePlayerPerTurnOfTheScheduler) {
+  std::vector<std::size_t> madeAtEachTurn;
+  auto watch = [&]() -> Task<void> {
+    for (int turn = 0; turn < 22; ++turn) {
+      co_await sleep(0);
+      madeAtEachTurn.push_back(factory.players.size());
+    }
+  };
+  spawn(service.initialize());
+  EXPECT_TRUE(factory.players.empty()) << "nothing is made inside the call";
+  spawn(watch());
+  scheduler.run();
+  std::vector<std::size_t> expected(22);
+  for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = i + 1;
+  EXPECT_EQ(madeAtEachTurn, expected);
+  EXPECT_EQ(scheduler.now(), 0);
+}
+
+// Effects that came late would not go with what they mark; the music only
+// needs to start.
+TEST_F(AudioServiceTest, ASoundAskedForBeforeItsPlayerIsReadyIsDroppedOrWaitsForIt) {
+  spawn(service.playHit());  // before the sound is started at all
+  slowDown(10);
+  spawn(service.initialize());
+  scheduler.advance(105);  // hit_01.wav, the 11th player, is made and still loading
+  ASSERT_EQ(factory.players.size(), 11u);
+  EXPECT_FALSE(service.isReady("hit_01.wav"));
+  spawn(service.playHit());
+  spawn(service.playMusic());
+  scheduler.advance(10);
+  EXPECT_TRUE(service.isReady("hit_01.wav"));
+  spawn(service.playHit());
+  scheduler.run();
+
+  EXPECT_EQ(player("hit_01.wav").calls, (Calls{"load", "stop", "seek", "load", "play"}));
+  // Asked for by initialize and once more while loading: started once, when ready.
+  EXPECT_EQ(player(kMusic).calls, (Calls{"load", "stop", "seek", "load", "play"}));
+  EXPECT_TRUE(player(kMusic).playing);
+  const std::string dropped = "AudioService: Dropped hit_01.wav: its player is not ready yet";
+  EXPECT_EQ(logLines(), (Calls{dropped, dropped}));
+}
+
+TEST_F(AudioServiceTest, VolumesFromTheOptionsReachPlayersMadeBeforeAndAfter) {
+  auto expectVolumes = [&](double effects, double music) {
+    for (auto* p : factory.players) {
+      EXPECT_DOUBLE_EQ(p->volume, p->fileName() == kMusic ? music : effects) << p->fileName();
+    }
+  };
   service.setEffectsVolume(0.375);
   service.setMusicVolume(0.375);
-  for (auto* p : factory.players) {
-    EXPECT_DOUBLE_EQ(p->volume, p->fileName() == kMusic ? 0.09375 : 0.375) << p->fileName();
-  }
+  start();
+  ASSERT_EQ(factory.players.size(), 22u);
+  expectVolumes(0.375, 0.09375);
+  service.setEffectsVolume(0.5);
+  service.setMusicVolume(1.0);
+  expectVolumes(0.5, 0.25);
 }
 
 TEST_F(AudioServiceTest, DisposeReleasesEveryPlayerAndSilencesTheService) {
-  run(service.initialize());
-  scheduler.run();
-  factory.journal.clear();
+  start();
   run(service.dispose());
   ASSERT_EQ(factory.journal.size(), 22u);
   for (std::size_t i = 0; i < 22; ++i) {
@@ -148,35 +223,65 @@ TEST_F(AudioServiceTest, DisposeReleasesEveryPlayerAndSilencesTheService) {
   run(service.playHit());
   scheduler.run();
   EXPECT_EQ(factory.journal.size(), 22u);
+  EXPECT_TRUE(log.records.empty());
 }
 
-TEST_F(AudioServiceTest, AFailingPlayerEndsOnlyItsOwnOperation) {
-  player("hit_01.wav").failing = {"load"};
+TEST_F(AudioServiceTest, DisposeWhileLoadingMakesNoMorePlayers) {
+  slowDown(10);
+  spawn(service.initialize());
+  scheduler.advance(35);  // the 4th player is loading
+  run(service.dispose());
+  scheduler.run();
+  ASSERT_EQ(factory.players.size(), 4u);
+  for (auto* p : factory.players) EXPECT_TRUE(p->disposed) << p->fileName();
+  EXPECT_FALSE(service.isReady("click_03.wav"));
+}
+
+TEST_F(AudioServiceTest, ABrokenAssetCostsOnlyItsOwnSound) {
+  factory.failingCreation = 10;  // hit_01.wav has no player
+  factory.failing = {"metal_01.wav:load"};
+  start();
+  EXPECT_EQ(factory.players.size(), 21u);
+  EXPECT_TRUE(player(kMusic).playing);
+  EXPECT_EQ(logLines(),
+            (Calls{"AudioService: Failed to make the player of hit_01.wav: no player today",
+                   "AudioService: Failed to load metal_01.wav: load failed"}));
+
+  log.records.clear();
   run(service.playHit());
   run(service.playMetal());
+  run(service.playPop());
   scheduler.run();
-  EXPECT_EQ(player("hit_01.wav").calls, (Calls{"stop", "seek", "load"}));  // no play after it
-  EXPECT_TRUE(player("metal_01.wav").playing);
-  ASSERT_EQ(log.records.size(), 1u);
-  EXPECT_EQ(log.records[0].source, "AudioService");
-  EXPECT_EQ(log.records[0].message, "Failed to play hit_01.wav: load failed");
-
-  // At start-up a broken asset costs that sound only.
-  log.records.clear();
-  run(service.initialize());
-  scheduler.run();
-  EXPECT_EQ(log.records.size(), 1u);
-  EXPECT_EQ(player("metal_01.wav").calls.back(), "load");
-  EXPECT_TRUE(player(kMusic).playing);
+  EXPECT_EQ(player("metal_01.wav").calls, (Calls{"stop", "seek", "load"}));  // no play after it
+  EXPECT_TRUE(player("pop_01.wav").playing);
+  EXPECT_EQ(logLines(), (Calls{"AudioService: Dropped hit_01.wav: its player is not ready yet",
+                               "AudioService: Failed to play metal_01.wav: load failed"}));
 }
 
 TEST_F(AudioServiceTest, AFailingVolumeChangeIsLoggedNotThrown) {
+  start();
   player("hit_01.wav").failing = {"volume"};
   EXPECT_NO_THROW(service.setEffectsVolume(0.5));
   EXPECT_EQ(log.records.size(), 1u);
   EXPECT_DOUBLE_EQ(player("coins_01.wav").volume, 0.5);  // before the failing one
   service.setMusicVolume(1.0);
   EXPECT_DOUBLE_EQ(player(kMusic).volume, 0.25);
+}
+
+// Without a factory (the simulator, headless tools) nothing is made and
+// nothing is said.
+TEST(SilentAudioServiceTest, TakesEveryRequestQuietly) {
+  RecordingLogSink log;
+  VirtualScheduler scheduler;
+  ScopedScheduler scope{scheduler};
+  AudioService& silent = AudioService::instance();
+  runTask(scheduler, silent.initialize());
+  runTask(scheduler, silent.playHit());
+  runTask(scheduler, silent.playMusic());
+  silent.setEffectsVolume(0.5);
+  scheduler.run();
+  EXPECT_FALSE(silent.isReady("hit_01.wav"));
+  EXPECT_TRUE(log.records.empty());
 }
 
 }  // namespace

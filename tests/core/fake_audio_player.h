@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -19,7 +20,10 @@ namespace morvane::testing {
 // the state the way a real player would.
 class FakeAudioPlayer final : public AudioPlayer {
  public:
-  explicit FakeAudioPlayer(std::vector<std::string>& journal) : journal_(journal) {}
+  // `failingAll` names requests of any player that fail, as "<file>:<request>".
+  FakeAudioPlayer(std::vector<std::string>& journal, const std::set<std::string>& failingAll,
+                  std::int64_t delay)
+      : delayMs(delay), journal_(journal), failingAll_(failingAll) {}
 
   std::string source;
   bool preload = false;
@@ -56,21 +60,27 @@ class FakeAudioPlayer final : public AudioPlayer {
     calls.push_back(name);
     journal_.push_back(fileName() + ":" + name);
     if (delayMs > 0) co_await sleep(delayMs);
-    if (failing.count(name)) throw std::runtime_error(name + " failed");
+    if (failing.count(name) || failingAll_.count(fileName() + ":" + name)) {
+      throw std::runtime_error(name + " failed");
+    }
     if (name == "load") loading = false;
     if (name == "play") playing = true;
     if (name == "stop") playing = false;
     if (name == "dispose") disposed = true;
   }
   std::vector<std::string>& journal_;
+  const std::set<std::string>& failingAll_;
 };
 
 // Keeps a view of every player it made (the service owns them) and one journal
-// of the requests of all of them, in the order they were made.
+// of the requests of all of them, in the order they were made. New players take
+// `delayMs` per request and fail the requests named in `failing` ("<file>:load");
+// the player made as number `failingCreation` (from 0) is refused.
 class FakeAudioPlayerFactory final : public AudioPlayerFactory {
  public:
   std::unique_ptr<AudioPlayer> createPlayer() override {
-    auto player = std::make_unique<FakeAudioPlayer>(journal);
+    if (created++ == failingCreation) throw std::runtime_error("no player today");
+    auto player = std::make_unique<FakeAudioPlayer>(journal, failing, delayMs);
     players.push_back(player.get());
     return player;
   }
@@ -84,6 +94,10 @@ class FakeAudioPlayerFactory final : public AudioPlayerFactory {
 
   std::vector<FakeAudioPlayer*> players;
   std::vector<std::string> journal;
+  std::int64_t delayMs = 0;
+  std::set<std::string> failing;
+  std::size_t created = 0;
+  std::size_t failingCreation = SIZE_MAX;
 };
 
 }  // namespace morvane::testing

@@ -163,6 +163,7 @@ class OptionsProviderTest : public ::testing::Test {
  protected:
   OptionsProviderTest() {
     Environment::setPlatform(&platform);
+    runTask(scheduler, audio.initialize());  // the players exist from here on
     notified = provider.listen([this] { ++notifications; });
   }
   ~OptionsProviderTest() override { Environment::setPlatform(nullptr); }

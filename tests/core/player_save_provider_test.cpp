@@ -89,6 +89,7 @@ class ProfileTest : public ::testing::Test {
  protected:
   ProfileTest() {
     Environment::setPlatform(&platform);
+    runTask(scheduler, audio.initialize());  // the players exist from here on
     window.delayMs = 0;
     provider.update(options, achievements, statistics);
   }

@@ -100,6 +100,32 @@ TEST_F(ShellStoresTest, SetScreenStoresSwooshesLogsAndNotifies) {
   EXPECT_EQ(factory.journal.front().rfind("swoosh_", 0), 0u);
 }
 
+// The program starts the sound and the start-up sequence together once the
+// first frame is on screen; the menu must not wait for 22 players to load.
+TEST_F(ShellStoresTest, StartupCompletesWhileTheSoundIsStillLoading) {
+  testing::FakeAudioPlayerFactory factory;
+  factory.delayMs = 10;  // 22 players, 220 ms
+  AudioService audio(factory);
+  std::vector<std::string> journal;
+  SlowInit profile(30, false, journal, "profile");
+  StartupProvider startup;
+  startup.setInitProviders({&profile});
+  MenuProvider menu(&audio);
+
+  spawn(audio.initialize());
+  runTask(scheduler, startup.initialize());
+  EXPECT_EQ(scheduler.now(), 30);
+  EXPECT_TRUE(startup.initialized());
+  EXPECT_FALSE(audio.isReady(AudioService::kMusicAsset));
+  runTask(scheduler, menu.setScreen(MenuOption::options));  // its swoosh is not ready: dropped
+  EXPECT_EQ(menu.screen(), MenuOption::options);
+
+  scheduler.run();
+  EXPECT_EQ(scheduler.now(), 260);  // the last player ready at 220, the music's requests after
+  EXPECT_TRUE(factory.player(AudioService::kMusicAsset).playing);
+  EXPECT_EQ(factory.player("swoosh_03.wav").calls, std::vector<std::string>{"load"});
+}
+
 TEST(MenuOptionTest, NamesRoundTrip) {
   for (auto o :
        {MenuOption::menu, MenuOption::game, MenuOption::options, MenuOption::catalog,

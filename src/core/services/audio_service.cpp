@@ -4,34 +4,12 @@
 #include <stdexcept>
 
 #include "async/spawn.h"
+#include "ports/scheduler.h"
 #include "utils/logger.h"
 
 namespace morvane {
 
 namespace {
-
-// Stands in until the application installs the platform's players, and in
-// headless runs: every request succeeds and nothing is ever heard.
-class SilentAudioPlayer final : public AudioPlayer {
- public:
-  void setSource(const std::string&, bool) override {}
-  void setLooping(bool) override {}
-  void setVolume(double) override {}
-  Task<void> load() override { return Task<void>(); }
-  Task<void> play() override { return Task<void>(); }
-  Task<void> stop() override { return Task<void>(); }
-  Task<void> seekToStart() override { return Task<void>(); }
-  Task<void> dispose() override { return Task<void>(); }
-  bool isLoading() const override { return false; }
-  bool isReadyAndPlaying() const override { return false; }
-};
-
-class SilentAudioPlayerFactory final : public AudioPlayerFactory {
- public:
-  std::unique_ptr<AudioPlayer> createPlayer() override {
-    return std::make_unique<SilentAudioPlayer>();
-  }
-};
 
 struct Installed {
   std::shared_ptr<AudioPlayerFactory> factory;
@@ -58,49 +36,38 @@ std::string describe(std::exception_ptr error) {
 AudioService& AudioService::instance() {
   auto& state = installed();
   if (!state.service) {
-    SilentAudioPlayerFactory silent;
     // Never destroyed: the platform's players may depend on an audio facility
     // that is already gone when static objects are torn down at exit.
-    state.service = new AudioService(state.factory ? *state.factory : silent);
+    state.service = new AudioService(state.factory.get());
   }
   return *state.service;
 }
 
 void AudioService::setPlayerFactory(std::shared_ptr<AudioPlayerFactory> factory) {
   auto& state = installed();
-  if (state.service) throw std::logic_error("AudioService already made its players");
+  if (state.service) throw std::logic_error("AudioService already exists");
   state.factory = std::move(factory);
 }
 
-AudioService::AudioService(AudioPlayerFactory& factory) {
-  players_.reserve(kEffectAssets.size() + 1);
-  auto add = [&](std::string_view fileName) -> AudioPlayer& {
-    auto player = factory.createPlayer();
-    if (!player) throw std::logic_error("The audio player factory made no player");
-    players_.push_back(Entry{std::string(fileName), std::move(player)});
-    AudioPlayer& added = *players_.back().player;
-    try {
-      added.setSource("asset:///" + std::string(kAssetPath) + std::string(fileName), true);
-    } catch (...) {
-      logFailure("set the source of", fileName);
-    }
-    return added;
-  };
-  for (auto fileName : kEffectAssets) add(fileName);
-  AudioPlayer& music = add(kMusicAsset);
-  try {
-    music.setLooping(true);
-  } catch (...) {
-    logFailure("loop", kMusicAsset);
+AudioService::AudioService(AudioPlayerFactory& factory) : AudioService(&factory) {}
+
+AudioService::AudioService(AudioPlayerFactory* factory) : factory_(factory) {
+  entries_.resize(kEffectAssets.size() + 1);
+  for (std::size_t i = 0; i < kEffectAssets.size(); ++i) {
+    entries_[i].fileName = kEffectAssets[i];
   }
+  entries_.back().fileName = kMusicAsset;
+  entries_.back().music = true;
 }
 
 std::vector<std::string> AudioService::assetNames() const {
   std::vector<std::string> names;
-  names.reserve(players_.size());
-  for (const auto& entry : players_) names.push_back(entry.fileName);
+  names.reserve(entries_.size());
+  for (const auto& entry : entries_) names.push_back(entry.fileName);
   return names;
 }
+
+bool AudioService::isReady(std::string_view fileName) const { return entryFor(fileName).ready; }
 
 void AudioService::logFailure(std::string_view what, std::string_view fileName) {
   Logger::log("Failed to " + std::string(what) + " " + std::string(fileName) + ": " +
@@ -108,16 +75,54 @@ void AudioService::logFailure(std::string_view what, std::string_view fileName) 
               *this);
 }
 
-AudioPlayer& AudioService::playerFor(std::string_view fileName) {
-  for (auto& entry : players_) {
-    if (entry.fileName == fileName) return *entry.player;
+const AudioService::Entry& AudioService::entryFor(std::string_view fileName) const {
+  for (const auto& entry : entries_) {
+    if (entry.fileName == fileName) return entry;
   }
   throw std::invalid_argument("No audio asset named " + std::string(fileName));
 }
 
+AudioService::Entry& AudioService::entryFor(std::string_view fileName) {
+  return const_cast<Entry&>(std::as_const(*this).entryFor(fileName));
+}
+
+bool AudioService::makePlayer(Entry& entry) {
+  try {
+    auto player = factory_->createPlayer();
+    if (!player) throw std::logic_error("the audio player factory made no player");
+    entry.player = std::move(player);
+  } catch (...) {
+    logFailure("make the player of", entry.fileName);
+    return false;
+  }
+  AudioPlayer& player = *entry.player;
+  try {
+    player.setSource("asset:///" + std::string(kAssetPath) + entry.fileName, true);
+  } catch (...) {
+    logFailure("set the source of", entry.fileName);
+  }
+  try {
+    if (entry.music) player.setLooping(true);
+    // Until the options are applied the players keep their own full volume.
+    const auto& volume = entry.music ? musicVolume_ : effectsVolume_;
+    if (volume) player.setVolume(*volume);
+  } catch (...) {
+    logFailure("set up", entry.fileName);
+  }
+  return true;
+}
+
 Task<void> AudioService::play(std::string_view fileName) {
   // A disposed player must not be touched again.
-  if (!disposed_) spawn(playSequence(playerFor(fileName), std::string(fileName)), "AudioService");
+  if (!factory_ || disposed_) return Task<void>();
+  Entry& entry = entryFor(fileName);
+  if (entry.ready) {
+    spawn(playSequence(*entry.player, entry.fileName), "AudioService");
+  } else if (entry.music) {
+    entry.waiting = true;
+  } else {
+    Logger::log("Dropped " + entry.fileName + ": its player is not ready yet", *this);
+  }
   return Task<void>();
 }
 
@@ -151,21 +156,35 @@ Task<void> AudioService::playHit() { return play("hit_01.wav"); }
 Task<void> AudioService::playMusic() { return play(kMusicAsset); }
 
 Task<void> AudioService::initialize() {
-  // An asset that fails to load is one missing sound, not a reason to leave
-  // the rest unloaded or the music silent.
-  for (auto& entry : players_) {
+  if (!factory_ || started_) co_return;
+  started_ = true;
+  co_await playMusic();
+  for (auto& entry : entries_) {
+    // Making a platform player blocks its thread for a while; the window's
+    // thread must get to draw between two of them.
+    co_await sleep(0);
+    if (disposed_) co_return;
+    if (!makePlayer(entry)) continue;
+    // An asset that fails to load is one missing sound, not a reason to leave
+    // the rest unloaded or the music silent: the play sequence loads again.
     try {
       co_await entry.player->load();
     } catch (...) {
       logFailure("load", entry.fileName);
     }
+    if (disposed_) co_return;
+    entry.ready = true;
+    if (std::exchange(entry.waiting, false)) {
+      spawn(playSequence(*entry.player, entry.fileName), "AudioService");
+    }
   }
-  co_await playMusic();
 }
 
 Task<void> AudioService::dispose() {
   disposed_ = true;
-  for (auto& entry : players_) {
+  for (auto& entry : entries_) {
+    if (!entry.player) continue;
+    entry.ready = false;
     try {
       co_await entry.player->dispose();
     } catch (...) {
@@ -175,21 +194,26 @@ Task<void> AudioService::dispose() {
 }
 
 void AudioService::setEffectsVolume(double volume) {
-  for (std::size_t i = 0; i < kEffectAssets.size(); ++i) {
+  effectsVolume_ = volume;
+  for (auto& entry : entries_) {
+    if (entry.music || !entry.player) continue;
     try {
-      players_[i].player->setVolume(volume);
+      entry.player->setVolume(volume);
     } catch (...) {
-      logFailure("set the volume of", players_[i].fileName);
+      logFailure("set the volume of", entry.fileName);
       return;
     }
   }
 }
 
 void AudioService::setMusicVolume(double volume) {
+  musicVolume_ = volume * 0.25;
+  Entry& music = entries_.back();
+  if (!music.player) return;
   try {
-    players_.back().player->setVolume(volume * 0.25);
+    music.player->setVolume(*musicVolume_);
   } catch (...) {
-    logFailure("set the volume of", players_.back().fileName);
+    logFailure("set the volume of", music.fileName);
   }
 }
 

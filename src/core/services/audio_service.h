@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,13 @@ namespace morvane {
 // sound played again restarts instead of overlapping itself. A failing player
 // costs only the operation that met it: it is logged and the game goes on
 // without that sound.
+//
+// The players are made by `initialize`, not with the service: making them is
+// the slowest part of the platform's audio, and the program starts it only
+// once the window shows its first frame. A sound asked for before its player is
+// ready: the music waits for the player and starts with it; an effect is
+// dropped with a log line, since it would come too late to go with what it
+// marks.
 class AudioService {
  public:
   static constexpr std::string_view kAssetPath = "assets/audio/";
@@ -28,14 +36,14 @@ class AudioService {
   };
   static constexpr std::string_view kMusicAsset = "Varlo-prelude-in-c-major-piano.mp3";
 
-  // The process-wide service, made on first use with the installed factory, or
-  // with silent players when none was installed.
+  // The process-wide service with the installed factory. Without one it is
+  // silent: it makes no players and takes every request without a word, as the
+  // simulator and headless tools want.
   static AudioService& instance();
-  // Must come before the first `instance()`: the players are made when the
-  // service is. Throws std::logic_error afterwards.
+  // Must come before the first `instance()`. Throws std::logic_error afterwards.
   static void setPlayerFactory(std::shared_ptr<AudioPlayerFactory> factory);
 
-  // Makes and configures every player (tests make their own services this way).
+  // `factory` must outlive the service; no player is made before `initialize`.
   explicit AudioService(AudioPlayerFactory& factory);
   AudioService(const AudioService&) = delete;
   AudioService& operator=(const AudioService&) = delete;
@@ -52,29 +60,47 @@ class AudioService {
   Task<void> playHit();
   Task<void> playMusic();
 
-  // Loads the players one by one in asset order, then starts the music.
+  // Makes and loads the players one by one in asset order, each after a turn of
+  // the scheduler, so the window keeps drawing between them; the music starts
+  // as soon as its player is ready. Later calls do nothing.
   Task<void> initialize();
-  // Disposes the players one by one in asset order; nothing plays afterwards.
+  // Disposes the players made so far, one by one in asset order, and stops
+  // `initialize` from making more; nothing plays afterwards.
   Task<void> dispose();
 
+  // Both are kept for players not made yet.
   void setEffectsVolume(double volume);
   // The music sits under the effects: it plays at a quarter of `volume`.
   void setMusicVolume(double volume);
 
-  // Asset file names in the order the players were made: effects, then music.
+  // Asset file names in the order the players are made: effects, then music.
   std::vector<std::string> assetNames() const;
+  // Made and asked to load: requests for its sound are played from now on.
+  bool isReady(std::string_view fileName) const;
 
  private:
   struct Entry {
     std::string fileName;
-    std::unique_ptr<AudioPlayer> player;
+    bool music = false;
+    std::unique_ptr<AudioPlayer> player;  // none until `initialize` makes it
+    bool ready = false;
+    bool waiting = false;  // asked for before it was ready; plays once it is
   };
+  // No factory: a silent service.
+  explicit AudioService(AudioPlayerFactory* factory);
+
   Task<void> play(std::string_view fileName);
   Task<void> playSequence(AudioPlayer& player, std::string fileName);
-  AudioPlayer& playerFor(std::string_view fileName);
+  bool makePlayer(Entry& entry);
+  Entry& entryFor(std::string_view fileName);
+  const Entry& entryFor(std::string_view fileName) const;
   void logFailure(std::string_view what, std::string_view fileName);
 
-  std::vector<Entry> players_;  // effects in asset order, the music last
+  AudioPlayerFactory* factory_ = nullptr;  // none: silent
+  std::vector<Entry> entries_;             // effects in asset order, the music last
+  std::optional<double> effectsVolume_;
+  std::optional<double> musicVolume_;  // already a quarter of what was asked
+  bool started_ = false;
   bool disposed_ = false;
 };
 
