@@ -117,7 +117,7 @@ TEST_F(ShellStoresTest, StartupCompletesWhileTheSoundIsStillLoading) {
   EXPECT_EQ(scheduler.now(), 30);
   EXPECT_TRUE(startup.initialized());
   EXPECT_FALSE(audio.isReady(AudioService::kMusicAsset));
-  runTask(scheduler, menu.setScreen(MenuOption::options));  // its swoosh is not ready: dropped
+  menu.setScreen(MenuOption::options);  // its swoosh is not ready: dropped
   EXPECT_EQ(menu.screen(), MenuOption::options);
 
   scheduler.run();
