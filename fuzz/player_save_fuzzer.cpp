@@ -24,10 +24,10 @@ void check(bool holds) {
 void readWholeDocument(std::string_view text) {
   try {
     const morvane::PlayerSave save =
-        morvane::PlayerSave::decode(text, AchievementDataService::instance());
+        morvane::PlayerSave::decode(text, morvane::AchievementDataService::instance());
     const std::string written = save.encode();
     const morvane::PlayerSave again =
-        morvane::PlayerSave::decode(written, AchievementDataService::instance());
+        morvane::PlayerSave::decode(written, morvane::AchievementDataService::instance());
     check(again.encode() == written);
     check(again.options == save.options);
     check(again.createdDate == save.createdDate);
