@@ -351,7 +351,8 @@ TEST(PlayerPieceCatalogue, PieceChipsShowTheirKindByClass) {
   auto shell = std::make_shared<const PlayerShell1PieceData>();
   const auto& chip = std::get<PieceSpanData>(shell->traits[1]);
   EXPECT_NE(dynamic_cast<const PlayerTentaclePieceData*>(chip.piece.get()), nullptr);
-  const auto& spell = std::get<EffectSpanData>(PlayerTentaclePieceData().traits[5]);
+  const PlayerTentaclePieceData tentacle;
+  const auto& spell = std::get<EffectSpanData>(tentacle.traits[5]);
   EXPECT_EQ(spell.effect, PoisonEffectData::instance());
 }
 
