@@ -93,7 +93,10 @@ void MenuRouteState::setScreen(const QString& screen) {
       emit seedRefused();
       return;
     }
+    // Told before the screen changes: the round's page reads the seed when it
+    // is made.
     roundSeed_ = seed.seed.value_or(-1);
+    emit changed();
   }
   menu_->setScreen(*option);
 }

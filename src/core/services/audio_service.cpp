@@ -158,6 +158,7 @@ Task<void> AudioService::playMusic() { return play(kMusicAsset); }
 Task<void> AudioService::initialize() {
   if (!factory_ || started_) co_return;
   started_ = true;
+  // Asked for now, the music starts as soon as its player is ready.
   co_await playMusic();
   for (auto& entry : entries_) {
     // Making a platform player blocks its thread for a while; the window's

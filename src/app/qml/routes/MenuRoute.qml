@@ -8,7 +8,7 @@ Item {
 
     readonly property alias state: routeState
     readonly property alias stack: stack
-    // The round on show, if any; set by the round's page itself.
+    // The round on show, if any.
     property Item gameRoute: null
 
     // The platform's back request goes to the innermost route.
@@ -28,19 +28,38 @@ Item {
 
         anchors.fill: parent
         keys: routeState.pages
+        // What the first frame shows; the other screens are loaded when the
+        // player first goes to them.
         components: ({
                 "menu": mainMenu,
-                "game": game,
-                "options": options,
-                "catalog": catalog,
-                "achievements": achievements,
-                "statistics": statistics,
-                "help": help,
-                "credits": credits,
                 "intro": intro,
                 "saving": loading,
                 "loading": loading
             })
+        sources: ({
+                "game": Qt.resolvedUrl("GameRoute.qml"),
+                "options": Qt.resolvedUrl("../screens/menu/OptionsScreen.qml"),
+                "catalog": Qt.resolvedUrl("../screens/menu/CatalogScreen.qml"),
+                "achievements": Qt.resolvedUrl("../screens/menu/AchievementsScreen.qml"),
+                "statistics": Qt.resolvedUrl("../screens/menu/StatisticsScreen.qml"),
+                "help": Qt.resolvedUrl("../screens/menu/HelpScreen.qml"),
+                "credits": Qt.resolvedUrl("../screens/menu/CreditsScreen.qml")
+            })
+        // Read when a screen is made, so the round takes the seed of the
+        // moment it starts.
+        screenProperties: ({
+                "game": { seed: routeState.roundSeed },
+                "options": { menu: routeState },
+                "catalog": { menu: routeState },
+                "achievements": { menu: routeState },
+                "statistics": { menu: routeState },
+                "help": { menu: routeState },
+                "credits": { menu: routeState }
+            })
+        onScreenCreated: (key, screen) => {
+            if (key === "game")
+                route.gameRoute = screen;
+        }
     }
 
     Component {
@@ -60,59 +79,12 @@ Item {
         LoadingScreen {}
     }
 
-    Component {
-        id: game
-        GameRoute {
-            id: round
-            seed: routeState.roundSeed
-            onLeave: routeState.setScreen("menu")
-            Component.onCompleted: route.gameRoute = round
-            Component.onDestruction: {
-                if (route.gameRoute === round)
-                    route.gameRoute = null;
-            }
-        }
-    }
-
-    Component {
-        id: options
-        OptionsScreen {
-            menu: routeState
-        }
-    }
-
-    Component {
-        id: statistics
-        StatisticsScreen {
-            menu: routeState
-        }
-    }
-
-    Component {
-        id: achievements
-        AchievementsScreen {
-            menu: routeState
-        }
-    }
-
-    Component {
-        id: catalog
-        CatalogScreen {
-            menu: routeState
-        }
-    }
-
-    Component {
-        id: help
-        HelpScreen {
-            menu: routeState
-        }
-    }
-
-    Component {
-        id: credits
-        CreditsScreen {
-            menu: routeState
+    // The round's page leaves when the round says so; `gameRoute` goes back to
+    // null by itself when the page is gone.
+    Connections {
+        target: route.gameRoute
+        function onLeave() {
+            routeState.setScreen("menu");
         }
     }
 

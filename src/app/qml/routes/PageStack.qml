@@ -14,11 +14,20 @@ Item {
     property var dialogKeys: []
     // key -> Component of the screen; a key may share another's screen.
     property var components: ({})
+    // key -> address of the screen's QML file, for screens that are not
+    // needed at once: their types are loaded when their page is first made
+    // rather than with the stack's owner, which the first frame waits for.
+    property var sources: ({})
+    // key -> initial properties of a screen given by its address.
+    property var screenProperties: ({})
     // The toolkit's usual page duration.
     property int duration: 300
 
     // key -> page item, live and fading in or out.
     property var _pages: ({})
+
+    // A page's screen has just been made.
+    signal screenCreated(string key, Item screen)
 
     function page(key) {
         const p = _pages[key];
@@ -44,15 +53,18 @@ Item {
                 p = null;
             }
             if (!p) {
-                const component = components[key];
-                if (!component) {
+                const component = components[key] || null;
+                const source = sources[key] || "";
+                if (!component && !source) {
                     console.warn("No screen for page", key);
                     continue;
                 }
                 p = pageComponent.createObject(stack, {
                     key: key,
                     dialog: dialogKeys.indexOf(key) >= 0,
-                    screenComponent: component
+                    screenComponent: component,
+                    screenSource: source,
+                    screenProperties: screenProperties[key] || {}
                 });
                 pages[key] = p;
             }
@@ -94,6 +106,8 @@ Item {
             property string key
             property bool dialog: false
             property Component screenComponent
+            property url screenSource
+            property var screenProperties
             property bool leaving: false
             property bool shown: false
             readonly property Item screen: loader.item
@@ -130,7 +144,13 @@ Item {
             Loader {
                 id: loader
                 anchors.fill: parent
-                sourceComponent: pageItem.screenComponent
+                onLoaded: stack.screenCreated(pageItem.key, item)
+                Component.onCompleted: {
+                    if (pageItem.screenComponent)
+                        sourceComponent = pageItem.screenComponent;
+                    else
+                        setSource(pageItem.screenSource, pageItem.screenProperties);
+                }
             }
 
             NumberAnimation on opacity {
