@@ -356,17 +356,23 @@ class GameLogTest : public QObject {
   // so a view keeps its rows.
   void boundedToTheNewest() {
     CombatLogModel& model = log();
-    QAbstractItemModelTester tester(&model);
     model.clear();
+    const auto append = [&](int i) {
+      model.append({QString::number(i), i / 100, CombatLogModel::EntryKind::Action, Qt::gray, {}});
+    };
+    // The tester reads every row on each change, so it watches only the
+    // appends around the bound, not the thousands that fill the log.
+    const int before = CombatLogModel::kMaxEntries - 2;
+    for (int i = 0; i < before; ++i) append(i);
+    QAbstractItemModelTester tester(&model);
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     const int total = CombatLogModel::kMaxEntries + 3;
-    for (int i = 0; i < total; ++i)
-      model.append({QString::number(i), i / 100, CombatLogModel::EntryKind::Action, Qt::gray, {}});
+    for (int i = before; i < total; ++i) append(i);
 
     QCOMPARE(model.count(), CombatLogModel::kMaxEntries);
-    QCOMPARE(inserted.count(), total);
+    QCOMPARE(inserted.count(), total - before);
     QCOMPARE(removed.count(), 3);
     for (const auto& signal : removed) {
       QCOMPARE(signal.at(1).toInt(), 0);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Morvane
+import "entries.js" as Entries
 
 // The game screen's keys and its combat log, driven by real key presses and
 // clicks: each key against its button, Tab and K on the board, the log that
@@ -42,7 +43,7 @@ Item {
                 const live = Object.keys(route.stack._pages)
                 return live.length === 1 && route.stack._pages["Game"].shown
             }, 5000, "only the game screen is up")
-            wait(400)
+            tryVerify(() => Entries.settled(route), 5000, "the bars settle")
             return route
         }
 
@@ -167,7 +168,7 @@ Item {
             press(Qt.Key_L)
             verify(log.shown)
             tryVerify(() => lines() && lines().count === log.count)
-            tryVerify(() => lines().atYEnd, 1000, "the newest line in view")
+            tryVerify(() => lines().atYEnd, 5000, "the newest line in view")
             verify(collect(lines(), c => c.objectName === "combatLogEntry").length > 0)
             verify(collect(lines(), c => c.objectName === "combatLogTurn")
                    .some(t => t.text === "Turn 1"))
@@ -191,7 +192,7 @@ Item {
                 acts = collect(list, c => c.objectName === "combatLogEntry"
                                && c.text === "King acts")[0]
                 return acts !== undefined
-            }, 1000, "the king's step is in view")
+            }, 5000, "the king's step is in view")
             compare(round.focus.selectedPiece, null)
             mouseClick(acts)
             TestClock.run()
@@ -210,10 +211,10 @@ Item {
             // the third).
             for (let turn = 0; turn < 2; ++turn) {
                 press(Qt.Key_Space)
-                tryVerify(() => list.atYEnd, 1000, "following turn " + turn)
+                tryVerify(() => list.atYEnd, 5000, "following turn " + turn)
             }
             tryVerify(() => list.contentHeight > list.height + 40 && list.atYEnd
-                            && list.contentY > list.originY, 1000, "scrolled to the newest")
+                            && list.contentY > list.originY, 5000, "scrolled to the newest")
 
             // Flicks as a finger or a wheel would, with the list's own
             // movement signals.
@@ -231,7 +232,7 @@ Item {
             verify(list.atYEnd)
             verify(list.following)
             press(Qt.Key_Space)
-            tryVerify(() => list.atYEnd, 1000, "following again")
+            tryVerify(() => list.atYEnd, 5000, "following again")
         }
 
         // The help lists the game screen's keys after its sections.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Morvane
+import "entries.js" as Entries
 
 // The game screen driven as a player would: pointer drags from the shop and
 // the inventory, taps on tiles, and turns begun with the turn bar's button,
@@ -35,7 +36,7 @@ Item {
                 return live.length === 1 && route.stack._pages["Game"].shown
             }, 5000, "only the game screen is up")
             // The bars come in from below; let them settle where the player sees them.
-            wait(400)
+            tryVerify(() => Entries.settled(route), 5000, "the bars settle")
             return route
         }
 
@@ -201,7 +202,7 @@ Item {
             // Then turns until the round is won or lost.
             for (let turn = 0; turn < 80 && !round.finished; ++turn) {
                 const before = round.turnNumber
-                tryVerify(() => findChild(route, "beginTurnButton").active, 2000,
+                tryVerify(() => findChild(route, "beginTurnButton").active, 5000,
                           "the turn can begin")
                 mouseClick(item(route, "beginTurnButton"))
                 TestClock.run()

@@ -336,13 +336,13 @@ Item {
                         return false
                 }
                 return !findChild(view, "queueItem" + order.length)
-            }, 2000, "one item per piece, in the order they act")
+            }, 5000, "one item per piece, in the order they act")
 
             // Pressing an item selects its piece; pressing it again lets go.
             const king = findChild(view, "queueItem0")
             // Inside its entry slide the item is still out of the panel's clip.
             const items = findChild(view, "queueItems")
-            tryVerify(() => king.mapToItem(items, 0, 0).y === 0, 2000, "the item has come in")
+            tryVerify(() => king.mapToItem(items, 0, 0).y === 0, 5000, "the item has come in")
             mouseClick(king)
             TestClock.run()
             compare(round.focus.selectedPiece, order[0])

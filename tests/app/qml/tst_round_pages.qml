@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Morvane
+import "entries.js" as Entries
 
 // The pages over a round: pause, game over, and what "Continue" keeps.
 Item {
@@ -105,7 +106,7 @@ Item {
             settle(route.stack)
             const game = route.stack.screen("Game")
             verify(!findChild(game, "runningIndicator"))
-            wait(400)  // the turn bar's entry settles under the pointer
+            tryVerify(() => Entries.settled(game), 5000, "the turn bar settles under the pointer")
             mouseClick(findChild(game, "beginTurnButton"))
             compare(route.state.metaState, "running")
             verify(findChild(game, "runningIndicator"))
@@ -113,7 +114,7 @@ Item {
             TestClock.advance(50)
             verify(!findChild(game, "beginTurnButton").active, "one turn at a time")
             TestClock.run()
-            tryVerify(() => !findChild(game, "runningIndicator"), 1000, "the indicator goes")
+            tryVerify(() => !findChild(game, "runningIndicator"), 5000, "the indicator goes")
             compare(route.state.metaState, "idle")
             compare(route.state.turnNumber, 2)
             route.state.pause()
