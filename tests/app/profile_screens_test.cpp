@@ -3,6 +3,7 @@
 // can refuse what it is asked; and the run history, from the rounds that end
 // to the list on the statistics screen.
 
+#include <QtQuickTest/quicktest.h>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -140,10 +141,12 @@ class ProfileScreensTest : public QObject {
   QQuickItem* find(const QString& name, QQuickItem* under = nullptr) const {
     return findIn(under ? under : screen_, name);
   }
+  // Layouts and list delegates changed by the last step are put in place
+  // when the window polishes, however long a busy machine takes to get there.
+  void settle() { QVERIFY(QQuickTest::qWaitForPolish(window_.get())); }
   void click(QQuickItem* item) {
     QVERIFY(item);
-    // A frame first, so layouts changed by the last step are in place.
-    QTest::qWait(50);
+    settle();
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window_.get(), Qt::LeftButton, {}, centre.toPoint());
   }
@@ -339,7 +342,7 @@ class ProfileScreensTest : public QObject {
     // A later change reaches the screen.
     root_->statisticsStore().incrementRoundsPlayed();
     QCOMPARE(lines("cumulativeSurface").last(), QStringLiteral("Rounds played: 110"));
-    QTest::qWait(50);
+    settle();
     auto* entry = find(QStringLiteral("entry_roundsPlayed"));
     QCOMPARE(find(QStringLiteral("value"), entry)->property("text").toString(), "110");
   }
@@ -436,7 +439,7 @@ class ProfileScreensTest : public QObject {
     QCOMPARE(row(2), (QStringList{"2025-03-14 18:01", "77", "Lost", "3", "1", "None", "no kind"}));
 
     QVERIFY(!find(QStringLiteral("emptyHistory"))->isVisible());
-    QTest::qWait(50);
+    settle();
     auto* won = find(QStringLiteral("historyRow_1"));
     QVERIFY(won);
     QCOMPARE(find(QStringLiteral("pieceName"), won)->property("text").toString(), "Castle");
@@ -451,7 +454,7 @@ class ProfileScreensTest : public QObject {
 
     // Its seed can be copied, to be typed for "New Round".
     QGuiApplication::clipboard()->clear();
-    QTest::qWait(50);
+    settle();
     click(find(QStringLiteral("copySeed"), find(QStringLiteral("historyRow_1"))));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("5"));
   }
