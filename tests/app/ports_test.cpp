@@ -1,5 +1,6 @@
 #include <QAudioDevice>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMediaDevices>
@@ -179,14 +180,16 @@ class PortsTest : public QObject {
                              player->setSource("qrc:/assets/audio/tap_01.wav", true));
   }
 
-  // The state reads are what the service decides a replay on: a finished
-  // effect must read as not playing, so the next request starts it over.
+  // The state reads are what the service decides a replay on: an effect that
+  // has ended, or was stopped, must read as not playing, so the next request
+  // starts it over. Only a device plays an effect to its end.
   void effectEndsThenPlaysAgain() {
     QtAudioPlayerFactory factory(QStringLiteral(MORVANE_TEST_BIN_DIR));
     auto player = factory.createPlayer();
     player->setSource("asset:///assets/audio/pop_01.wav", true);
     spawn(player->play());
     QTRY_VERIFY(player->isReadyAndPlaying());
+    if (QMediaDevices::audioOutputs().isEmpty()) spawn(player->stop());
     QTRY_VERIFY(!player->isReadyAndPlaying());
     QVERIFY(!player->isLoading());
 
@@ -195,6 +198,53 @@ class PortsTest : public QObject {
     QVERIFY(replayed);
     QTRY_VERIFY(player->isReadyAndPlaying());
     QVERIFY(log_.from("QtAudioPlayer").empty());
+  }
+
+  // A sound file that cannot be played costs one line naming it, however
+  // often it is asked for, and holds up no other effect: one made after it
+  // plays and goes away (Qt's sample cache would wait for ever on a cut file).
+  void unplayableEffectCostsOneLogLine_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("problem");
+    QFile good(QStringLiteral(MORVANE_TEST_BIN_DIR "/assets/audio/pop_01.wav"));
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    const QByteArray wav = good.readAll();
+    QTest::newRow("no WAV") << QByteArray("not a sound") << "is not a WAV file";
+    QTest::newRow("cut short") << wav.left(wav.size() / 2) << "ends before its sound does";
+    QTest::newRow("header only") << wav.left(36) << "has no sound in it";
+  }
+  void unplayableEffectCostsOneLogLine() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, problem);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkpath("assets/audio"));
+    QFile broken(QDir(root.path()).filePath("assets/audio/pop_01.wav"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write(content);
+    broken.close();
+    QVERIFY(QFile::copy(QStringLiteral(MORVANE_TEST_BIN_DIR "/assets/audio/tap_01.wav"),
+                        QDir(root.path()).filePath("assets/audio/tap_01.wav")));
+
+    QtAudioPlayerFactory factory(root.path());
+    auto player = factory.createPlayer();
+    player->setSource("asset:///assets/audio/pop_01.wav", true);
+    bool replayed = false;
+    spawn(markDone(replay(*player), replayed));
+    QVERIFY(replayed);
+    QVERIFY(!player->isLoading());
+    QVERIFY(!player->isReadyAndPlaying());
+    const auto lines = log_.from("QtAudioPlayer");
+    QCOMPARE(lines.size(), std::size_t(1));
+    QVERIFY(QString::fromStdString(lines[0]).contains(broken.fileName()));
+    QVERIFY2(QString::fromStdString(lines[0]).contains(problem), lines[0].c_str());
+
+    auto next = factory.createPlayer();
+    next->setSource("asset:///assets/audio/tap_01.wav", true);
+    spawn(next->play());
+    QTRY_VERIFY(next->isReadyAndPlaying());
+    next.reset();
+    QCOMPARE(factory.openPlayers(), 0);
   }
 
   void loopingAssetKeepsPlaying() {

@@ -193,7 +193,7 @@ TEST_F(AudioServiceTest, ASoundAskedForBeforeItsPlayerIsReadyIsDroppedOrWaitsFor
   EXPECT_EQ(player(kMusic).calls, (Calls{"load", "stop", "seek", "load", "play"}));
   EXPECT_TRUE(player(kMusic).playing);
   const std::string dropped = "AudioService: Dropped hit_01.wav: its player is not ready yet";
-  EXPECT_EQ(logLines(), (Calls{dropped, dropped}));
+  EXPECT_EQ(logLines(), (Calls{dropped, dropped, "AudioService: Sounds loaded: 22 of 22"}));
 }
 
 TEST_F(AudioServiceTest, VolumesFromTheOptionsReachPlayersMadeBeforeAndAfter) {
@@ -214,6 +214,8 @@ TEST_F(AudioServiceTest, VolumesFromTheOptionsReachPlayersMadeBeforeAndAfter) {
 
 TEST_F(AudioServiceTest, DisposeReleasesEveryPlayerAndSilencesTheService) {
   start();
+  EXPECT_EQ(logLines(), (Calls{"AudioService: Sounds loaded: 22 of 22"}));
+  log.records.clear();
   run(service.dispose());
   ASSERT_EQ(factory.journal.size(), 22u);
   for (std::size_t i = 0; i < 22; ++i) {
@@ -245,7 +247,8 @@ TEST_F(AudioServiceTest, ABrokenAssetCostsOnlyItsOwnSound) {
   EXPECT_TRUE(player(kMusic).playing);
   EXPECT_EQ(logLines(),
             (Calls{"AudioService: Failed to make the player of hit_01.wav: no player today",
-                   "AudioService: Failed to load metal_01.wav: load failed"}));
+                   "AudioService: Failed to load metal_01.wav: load failed",
+                   "AudioService: Sounds loaded: 21 of 22"}));
 
   log.records.clear();
   run(service.playHit());
@@ -260,6 +263,7 @@ TEST_F(AudioServiceTest, ABrokenAssetCostsOnlyItsOwnSound) {
 
 TEST_F(AudioServiceTest, AFailingVolumeChangeIsLoggedNotThrown) {
   start();
+  log.records.clear();
   player("hit_01.wav").failing = {"volume"};
   EXPECT_NO_THROW(service.setEffectsVolume(0.5));
   EXPECT_EQ(log.records.size(), 1u);

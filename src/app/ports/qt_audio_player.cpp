@@ -4,11 +4,15 @@
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QSoundEffect>
+#include <QtEndian>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -37,6 +41,44 @@ void quietPlayerWarnings(QLoggingCategory* category) {
   }
 }
 
+QtMessageHandler g_previousHandler = nullptr;
+
+// Without a device every sound effect also says so, uncategorised.
+void quietEffectWarnings(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+  if (type == QtWarningMsg && message == QLatin1String("No audio device detected")) return;
+  g_previousHandler(type, context, message);
+}
+
+// Qt 6.4's sample cache keeps waiting for the rest of a WAV file whose data
+// chunk runs past its end, and every effect destroyed after that waits on it
+// for ever; such a file, or one that is no WAV at all, is refused here.
+std::optional<QString> wavProblem(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("cannot be read");
+  const qint64 size = file.size();
+  const QByteArray head = file.read(12);
+  if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") {
+    return QStringLiteral("is not a WAV file");
+  }
+  bool format = false;
+  for (qint64 at = 12; at + 8 <= size;) {
+    file.seek(at);
+    const QByteArray chunk = file.read(8);
+    if (chunk.size() < 8) break;
+    const qint64 length = qFromLittleEndian<quint32>(chunk.constData() + 4);
+    if (chunk.startsWith("fmt ")) {
+      format = true;
+    } else if (chunk.startsWith("data")) {
+      if (!format) return QStringLiteral("has its sound before its format");
+      if (at + 8 + length > size) return QStringLiteral("ends before its sound does");
+      return std::nullopt;
+    }
+    at += 8 + length + (length & 1);  // chunks are padded to an even length
+  }
+  return QStringLiteral("has no sound in it");
+}
+
 }  // namespace
 
 void preferGStreamerAudio() {
@@ -46,22 +88,16 @@ void preferGStreamerAudio() {
 }
 
 QtAudioPlayer::QtAudioPlayer(QString assetRoot, std::shared_ptr<int> openPlayers)
-    : assetRoot_(std::move(assetRoot)),
-      openPlayers_(std::move(openPlayers)),
-      output_(std::make_unique<QAudioOutput>()),
-      player_(std::make_unique<QMediaPlayer>()) {
+    : assetRoot_(std::move(assetRoot)), openPlayers_(std::move(openPlayers)) {
   ++*openPlayers_;
-  player_->setAudioOutput(output_.get());
-  QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, player_.get(),
-                   [this](QMediaPlayer::Error, const QString& message) { report(message); });
 }
 
 QtAudioPlayer::~QtAudioPlayer() { release(); }
 
 void QtAudioPlayer::setSource(const std::string& uri, bool preload) {
   if (!uri.starts_with(kAssetScheme)) throw std::invalid_argument("Not an asset URI: " + uri);
+  if (released_) return;
   filePath_ = QDir(assetRoot_).filePath(QString::fromStdString(uri.substr(kAssetScheme.size())));
-  if (!player_) return;
   // GStreamer would only say "resource not found" later, without the path.
   if (!QFileInfo(filePath_).isFile()) {
     report(QStringLiteral("no such file"));
@@ -70,42 +106,79 @@ void QtAudioPlayer::setSource(const std::string& uri, bool preload) {
   }
   source_ = QUrl::fromLocalFile(filePath_);
   sourceGiven_ = false;
-  if (preload) {
-    player_->setSource(source_);
-    sourceGiven_ = true;
+  if (filePath_.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive)) {
+    if (auto problem = wavProblem(filePath_)) {
+      report(*problem);
+      release();
+      return;
+    }
+    if (!effect_) {
+      effect_ = std::make_unique<QSoundEffect>();
+      QObject::connect(effect_.get(), &QSoundEffect::statusChanged, effect_.get(), [this] {
+        if (effect_->status() == QSoundEffect::Error) report(QStringLiteral("cannot be played"));
+      });
+    }
+  } else if (!player_) {
+    output_ = std::make_unique<QAudioOutput>();
+    player_ = std::make_unique<QMediaPlayer>();
+    player_->setAudioOutput(output_.get());
+    QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, player_.get(),
+                     [this](QMediaPlayer::Error, const QString& message) { report(message); });
   }
+  // Settings given before the source reach the player made for it.
+  setLooping(looping_);
+  if (volume_) setVolume(*volume_);
+  if (preload) giveSource();
+}
+
+void QtAudioPlayer::giveSource() {
+  if (sourceGiven_ || source_.isEmpty()) return;
+  if (effect_) effect_->setSource(source_);
+  if (player_) player_->setSource(source_);
+  sourceGiven_ = true;
 }
 
 void QtAudioPlayer::setLooping(bool looping) {
+  looping_ = looping;
+  if (effect_) effect_->setLoopCount(looping ? QSoundEffect::Infinite : 1);
   if (player_) player_->setLoops(looping ? QMediaPlayer::Infinite : QMediaPlayer::Once);
 }
 
 void QtAudioPlayer::setVolume(double volume) {
-  if (output_) output_->setVolume(float(std::clamp(volume, 0.0, 1.0)));
+  const float clamped = float(std::clamp(volume, 0.0, 1.0));
+  volume_ = clamped;
+  if (effect_) effect_->setVolume(clamped);
+  if (output_) output_->setVolume(clamped);
 }
 
 Task<void> QtAudioPlayer::load() {
-  // QMediaPlayer loads whatever source it is given; a preloaded one is already
-  // on its way.
-  if (player_ && !sourceGiven_ && !source_.isEmpty()) {
-    player_->setSource(source_);
-    sourceGiven_ = true;
-  }
+  // Both players load whatever source they are given; a preloaded one is
+  // already on its way.
+  giveSource();
   return Task<void>();
 }
 
 Task<void> QtAudioPlayer::play() {
-  if (player_ && sourceGiven_) player_->play();
+  if (!sourceGiven_) return Task<void>();
+  if (effect_) effect_->play();
+  if (player_) player_->play();
   return Task<void>();
 }
 
 Task<void> QtAudioPlayer::stop() {
+  if (effect_) effect_->stop();
   if (player_) player_->stop();
   return Task<void>();
 }
 
 Task<void> QtAudioPlayer::seekToStart() {
-  if (player_ && sourceGiven_) player_->setPosition(0);
+  if (!sourceGiven_) return Task<void>();
+  // An effect has no position to set: one that is playing starts over.
+  if (effect_ && effect_->isPlaying()) {
+    effect_->stop();
+    effect_->play();
+  }
+  if (player_) player_->setPosition(0);
   return Task<void>();
 }
 
@@ -115,10 +188,12 @@ Task<void> QtAudioPlayer::dispose() {
 }
 
 bool QtAudioPlayer::isLoading() const {
+  if (effect_) return effect_->status() == QSoundEffect::Loading;
   return player_ && player_->mediaStatus() == QMediaPlayer::LoadingMedia;
 }
 
 bool QtAudioPlayer::isReadyAndPlaying() const {
+  if (effect_) return effect_->status() == QSoundEffect::Ready && effect_->isPlaying();
   if (!player_ || player_->playbackState() != QMediaPlayer::PlayingState) return false;
   switch (player_->mediaStatus()) {
     case QMediaPlayer::LoadedMedia:
@@ -131,7 +206,9 @@ bool QtAudioPlayer::isReadyAndPlaying() const {
 }
 
 void QtAudioPlayer::release() {
-  if (!player_) return;
+  if (released_) return;
+  released_ = true;
+  effect_.reset();
   player_.reset();
   output_.reset();
   --*openPlayers_;
@@ -157,6 +234,7 @@ std::unique_ptr<AudioPlayer> QtAudioPlayerFactory::createPlayer() {
           "QtAudioPlayerFactory");
       static const bool quieted = [] {
         g_previousFilter = QLoggingCategory::installFilter(quietPlayerWarnings);
+        g_previousHandler = qInstallMessageHandler(quietEffectWarnings);
         return true;
       }();
       Q_UNUSED(quieted);

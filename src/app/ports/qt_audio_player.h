@@ -3,12 +3,14 @@
 #include <QString>
 #include <QUrl>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ports/audio_player.h"
 
 class QAudioOutput;
 class QMediaPlayer;
+class QSoundEffect;
 
 namespace morvane::app {
 
@@ -17,15 +19,20 @@ namespace morvane::app {
 // QGuiApplication exists; an explicit choice in the environment is kept.
 void preferGStreamerAudio();
 
-// One asset on a QMediaPlayer with its own QAudioOutput. Requests complete as
-// soon as they are handed to the player: what it does with them arrives later
-// through its status, which the state reads report. A file that is not there
-// costs one log line and the player stays silent; so does the first error the
-// player reports.
+// One asset: a WAV effect on a QSoundEffect, anything else (the music) on a
+// QMediaPlayer with its own QAudioOutput. Effects stay off the media player
+// because Qt 6.4's GStreamer player can deadlock the calling thread while it
+// takes a new source (its seek to the start meets the decoder adding its
+// output on a streaming thread); a game that preloads twenty effects on the
+// window's thread met that about once in two hundred start-ups on a busy
+// machine. Requests complete as soon as they are handed over: what the player
+// does with them arrives later through its status, which the state reads
+// report. A file that is not there costs one log line and the player stays
+// silent; so does the first error the player reports.
 class QtAudioPlayer final : public AudioPlayer {
  public:
   // `assetRoot` is the folder that "asset:///" names; `openPlayers` counts the
-  // media players alive across one factory.
+  // players alive across one factory.
   QtAudioPlayer(QString assetRoot, std::shared_ptr<int> openPlayers);
   ~QtAudioPlayer() override;
   QtAudioPlayer(const QtAudioPlayer&) = delete;
@@ -48,6 +55,7 @@ class QtAudioPlayer final : public AudioPlayer {
   QString filePath() const { return filePath_; }
 
  private:
+  void giveSource();
   void release();
   void report(const QString& problem);
 
@@ -55,8 +63,12 @@ class QtAudioPlayer final : public AudioPlayer {
   std::shared_ptr<int> openPlayers_;
   QString filePath_;
   QUrl source_;
-  bool sourceGiven_ = false;  // handed to the media player, which then loads it
+  bool sourceGiven_ = false;  // handed to the player, which then loads it
   bool reported_ = false;
+  bool released_ = false;
+  bool looping_ = false;
+  std::optional<float> volume_;
+  std::unique_ptr<QSoundEffect> effect_;
   // The output outlives the player that plays into it.
   std::unique_ptr<QAudioOutput> output_;
   std::unique_ptr<QMediaPlayer> player_;
@@ -71,7 +83,7 @@ class QtAudioPlayerFactory final : public AudioPlayerFactory {
 
   std::unique_ptr<AudioPlayer> createPlayer() override;
 
-  // Media players made by this factory and not yet disposed.
+  // Players made by this factory and not yet disposed.
   int openPlayers() const { return *openPlayers_; }
   QString assetRoot() const { return assetRoot_; }
 

@@ -160,12 +160,14 @@ Task<void> AudioService::initialize() {
   started_ = true;
   // Asked for now, the music starts as soon as its player is ready.
   co_await playMusic();
+  std::size_t made = 0;
   for (auto& entry : entries_) {
     // Making a platform player blocks its thread for a while; the window's
     // thread must get to draw between two of them.
     co_await sleep(0);
     if (disposed_) co_return;
     if (!makePlayer(entry)) continue;
+    ++made;
     // An asset that fails to load is one missing sound, not a reason to leave
     // the rest unloaded or the music silent: the play sequence loads again.
     try {
@@ -179,6 +181,9 @@ Task<void> AudioService::initialize() {
       spawn(playSequence(*entry.player, entry.fileName), "AudioService");
     }
   }
+  // One line per start: where a sound went missing, the lines before it say.
+  Logger::log("Sounds loaded: " + std::to_string(made) + " of " + std::to_string(entries_.size()),
+              *this);
 }
 
 Task<void> AudioService::dispose() {
