@@ -186,7 +186,9 @@ class PortsTest : public QObject {
   void effectEndsThenPlaysAgain() {
     QtAudioPlayerFactory factory(QStringLiteral(MORVANE_TEST_BIN_DIR));
     auto player = factory.createPlayer();
-    player->setSource("asset:///assets/audio/pop_01.wav", true);
+    // Half a second: long enough to be seen playing between two reads of a
+    // QTRY loop, where a 50 ms pop can start and end unseen.
+    player->setSource("asset:///assets/audio/coins_01.wav", true);
     spawn(player->play());
     QTRY_VERIFY(player->isReadyAndPlaying());
     if (QMediaDevices::audioOutputs().isEmpty()) spawn(player->stop());
@@ -223,8 +225,8 @@ class PortsTest : public QObject {
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write(content);
     broken.close();
-    QVERIFY(QFile::copy(QStringLiteral(MORVANE_TEST_BIN_DIR "/assets/audio/tap_01.wav"),
-                        QDir(root.path()).filePath("assets/audio/tap_01.wav")));
+    QVERIFY(QFile::copy(QStringLiteral(MORVANE_TEST_BIN_DIR "/assets/audio/coins_01.wav"),
+                        QDir(root.path()).filePath("assets/audio/coins_01.wav")));
 
     QtAudioPlayerFactory factory(root.path());
     auto player = factory.createPlayer();
@@ -240,7 +242,7 @@ class PortsTest : public QObject {
     QVERIFY2(QString::fromStdString(lines[0]).contains(problem), lines[0].c_str());
 
     auto next = factory.createPlayer();
-    next->setSource("asset:///assets/audio/tap_01.wav", true);
+    next->setSource("asset:///assets/audio/coins_01.wav", true);
     spawn(next->play());
     QTRY_VERIFY(next->isReadyAndPlaying());
     next.reset();
