@@ -47,7 +47,7 @@ QtMessageHandler g_previousHandler = nullptr;
 void quietEffectWarnings(QtMsgType type, const QMessageLogContext& context,
                          const QString& message) {
   if (type == QtWarningMsg && message == QLatin1String("No audio device detected")) return;
-  g_previousHandler(type, context, message);
+  if (g_previousHandler) g_previousHandler(type, context, message);
 }
 
 // Qt 6.4's sample cache keeps waiting for the rest of a WAV file whose data
@@ -112,18 +112,23 @@ void QtAudioPlayer::setSource(const std::string& uri, bool preload) {
       release();
       return;
     }
+    player_.reset();
+    output_.reset();
     if (!effect_) {
       effect_ = std::make_unique<QSoundEffect>();
       QObject::connect(effect_.get(), &QSoundEffect::statusChanged, effect_.get(), [this] {
         if (effect_->status() == QSoundEffect::Error) report(QStringLiteral("cannot be played"));
       });
     }
-  } else if (!player_) {
-    output_ = std::make_unique<QAudioOutput>();
-    player_ = std::make_unique<QMediaPlayer>();
-    player_->setAudioOutput(output_.get());
-    QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, player_.get(),
-                     [this](QMediaPlayer::Error, const QString& message) { report(message); });
+  } else {
+    effect_.reset();
+    if (!player_) {
+      output_ = std::make_unique<QAudioOutput>();
+      player_ = std::make_unique<QMediaPlayer>();
+      player_->setAudioOutput(output_.get());
+      QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, player_.get(),
+                       [this](QMediaPlayer::Error, const QString& message) { report(message); });
+    }
   }
   // Settings given before the source reach the player made for it.
   setLooping(looping_);

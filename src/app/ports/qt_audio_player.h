@@ -23,12 +23,12 @@ void preferGStreamerAudio();
 // QMediaPlayer with its own QAudioOutput. Effects stay off the media player
 // because Qt 6.4's GStreamer player can deadlock the calling thread while it
 // takes a new source (its seek to the start meets the decoder adding its
-// output on a streaming thread); a game that preloads twenty effects on the
-// window's thread met that about once in two hundred start-ups on a busy
-// machine. Requests complete as soon as they are handed over: what the player
-// does with them arrives later through its status, which the state reads
-// report. A file that is not there costs one log line and the player stays
-// silent; so does the first error the player reports.
+// output on a streaming thread); making the service's 22 players that way hung
+// the window's thread about once in two hundred tries on a busy machine.
+// Requests complete as soon as they are handed over: what the player does with
+// them arrives later through its status, which the state reads report. A file
+// that is not there or cannot be played costs one log line and the player
+// stays silent; so does the first error the player reports.
 class QtAudioPlayer final : public AudioPlayer {
  public:
   // `assetRoot` is the folder that "asset:///" names; `openPlayers` counts the
