@@ -47,17 +47,22 @@ void EventPipeline::end() {
   if (--runningCount_ == 0) host_.setRunning(false);
 }
 
+EventPtr EventPipeline::resolveWithSubEvents(const EventPtr& event) {
+  EventPtr resolved = resolve(event);
+  if (resolved->hasSubEvents()) {
+    for (const EventPtr& sub : resolved->subEvents()) {
+      EventPtr result = resolveTree(sub);
+      if (result != sub) resolved->replaceSubEvent(sub, result);
+    }
+  }
+  return resolved;
+}
+
 EventPtr EventPipeline::resolveTree(const EventPtr& event) {
   begin();
   EventPtr resolved;
   try {
-    resolved = resolve(event);
-    if (resolved->hasSubEvents()) {
-      for (const EventPtr& sub : resolved->subEvents()) {
-        EventPtr result = resolveTree(sub);
-        if (result != sub) resolved->replaceSubEvent(sub, result);
-      }
-    }
+    resolved = resolveWithSubEvents(event);
   } catch (...) {
     // The count must still drop, or the round would stay "running" for good.
     end();
@@ -74,13 +79,7 @@ Task<EventPtr> EventPipeline::dispatch(EventPtr event, bool handle) {
   begin();
   EventPtr resolved;
   try {
-    resolved = resolve(event);
-    if (resolved->hasSubEvents()) {
-      for (const EventPtr& sub : resolved->subEvents()) {
-        EventPtr result = resolveTree(sub);
-        if (result != sub) resolved->replaceSubEvent(sub, result);
-      }
-    }
+    resolved = resolveWithSubEvents(event);
     if (handle) co_await handleEvent(event);
   } catch (...) {
     end();

@@ -60,6 +60,8 @@ class EventPipeline {
   // Resolving a tree never waits: sub-events are resolved depth first by plain
   // recursion, each counted as a running dispatch like the top-level one.
   EventPtr resolveTree(const EventPtr& event);
+  // The event and then its sub-events, without counting it as a dispatch.
+  EventPtr resolveWithSubEvents(const EventPtr& event);
   void begin();
   void end();
 
