@@ -17,6 +17,7 @@
 #include "ports/scheduler.h"
 #include "providers/game_focus_provider.h"
 #include "root_route.h"
+#include "round_fixture.h"
 #include "routes/game_route_state.h"
 #include "services/game_event_handler_service.h"
 #include "utils/environment.h"
@@ -34,11 +35,6 @@ using Action = GameHotkeys::Action;
 
 namespace {
 
-class QuietSink final : public LogSink {
- public:
-  void write(const LogRecord&) override {}
-};
-
 class PhonePlatform final : public Platform {
  public:
   PlatformKind kind() const override { return PlatformKind::Android; }
@@ -46,32 +42,13 @@ class PhonePlatform final : public Platform {
 
 }  // namespace
 
-class GameLogTest : public QObject {
+class GameLogTest : public QObject, protected RoundFixture {
   Q_OBJECT
 
  private:
-  VirtualScheduler scheduler_;
-  QuietSink quiet_;
-  std::unique_ptr<RootRoute> root_;
-  std::unique_ptr<GameRouteState> round_;
-
-  GameProvider& game() { return round_->game(); }
-  GameState& state() { return round_->game().gameState(); }
-  GameScreenState& screen() { return *round_->screen(); }
   GameHotkeys& keys() { return *round_->hotkeys(); }
   CombatLogModel& log() { return *round_->log(); }
-  BoardPiecePtr king() { return firstKing(state().board.pieces); }
 
-  // A piece standing on `c` as if it had always been there.
-  template <class Kind>
-  BoardPiecePtr put(Coord c) {
-    auto p = std::make_shared<BoardPiece>(std::make_shared<Kind>(), c);
-    state().board.addPiece(p);
-    GameEventHandlerService::addToTurnOrder(state(), p);
-    game().updatePieceMoves();
-    scheduler_.run();
-    return p;
-  }
   // Pawns as if earned; the screen reads them again.
   void setPawns(int pawns) {
     state().pawns = pawns;
@@ -89,20 +66,9 @@ class GameLogTest : public QObject {
   int rowOf(const QString& text) const { return static_cast<int>(texts().indexOf(text)); }
 
  private Q_SLOTS:
-  void initTestCase() {
-    Logger::setSink(&quiet_);
-    setCurrentScheduler(&scheduler_);
-    root_ = std::make_unique<RootRoute>(nullptr);
-  }
+  void initTestCase() { setUpRoot(); }
 
-  void init() {
-    round_ = std::make_unique<GameRouteState>();
-    // A known round: its first shop offers a Scout in slot 1.
-    round_->setSeed(38);
-    round_->start();
-    scheduler_.run();
-    QCOMPARE(round_->metaState(), QStringLiteral("idle"));
-  }
+  void init() { startKnownRound(); }
 
   void cleanup() {
     round_.reset();
@@ -110,12 +76,7 @@ class GameLogTest : public QObject {
     scheduler_.run();
   }
 
-  void cleanupTestCase() {
-    root_.reset();
-    setCurrentScheduler(nullptr);
-    destroySpawnedTasks();
-    Logger::setSink(nullptr);
-  }
+  void cleanupTestCase() { tearDownRoot(); }
 
   // Each key runs its control's handler exactly when the control would take
   // a press: with the pawns to pay, and for the shop's controls only while

@@ -19,6 +19,7 @@
 #include "providers/game_focus_provider.h"
 #include "providers/options_provider.h"
 #include "root_route.h"
+#include "round_fixture.h"
 #include "routes/game_route_state.h"
 #include "services/game_event_handler_service.h"
 #include "utils/logger.h"
@@ -37,11 +38,6 @@ using namespace morvane::app;
 
 namespace {
 
-class QuietSink final : public LogSink {
- public:
-  void write(const LogRecord&) override {}
-};
-
 // Rows of a list model as {role: value} maps.
 QList<QVariantMap> rowsOf(const KeyedListModel& model) {
   QList<QVariantMap> rows;
@@ -51,33 +47,13 @@ QList<QVariantMap> rowsOf(const KeyedListModel& model) {
 
 }  // namespace
 
-class GameScreenTest : public QObject {
+class GameScreenTest : public QObject, protected RoundFixture {
   Q_OBJECT
 
  private:
-  VirtualScheduler scheduler_;
-  QuietSink quiet_;
-  std::unique_ptr<RootRoute> root_;
-  std::unique_ptr<GameRouteState> round_;
-
-  GameProvider& game() { return round_->game(); }
-  GameState& state() { return round_->game().gameState(); }
-  GameScreenState& screen() { return *round_->screen(); }
   GameFocusProvider& focus() { return *round_->focus(); }
   BoardModel& board() { return *round_->board(); }
-  BoardPiecePtr king() { return firstKing(state().board.pieces); }
 
-  // A piece standing on `c` as if it had always been there.
-  template <class Kind>
-  BoardPiecePtr put(Coord c) {
-    auto p = std::make_shared<BoardPiece>(std::make_shared<Kind>(), c);
-    state().board.addPiece(p);
-    GameEventHandlerService::addToTurnOrder(state(), p);
-    // Recomputes the moves and notifies, as any handled event would.
-    game().updatePieceMoves();
-    scheduler_.run();
-    return p;
-  }
   // The board model's object for a piece, as QML gets it.
   PieceModel* modelOf(const PiecePtr& piece) {
     for (const QVariantMap& row : rowsOf(*board().pieces())) {
@@ -107,20 +83,9 @@ class GameScreenTest : public QObject {
   }
 
  private Q_SLOTS:
-  void initTestCase() {
-    Logger::setSink(&quiet_);
-    setCurrentScheduler(&scheduler_);
-    root_ = std::make_unique<RootRoute>(nullptr);
-  }
+  void initTestCase() { setUpRoot(); }
 
-  void init() {
-    round_ = std::make_unique<GameRouteState>();
-    // A known round: its first shop offers a Scout in slot 1.
-    round_->setSeed(38);
-    round_->start();
-    scheduler_.run();
-    QCOMPARE(round_->metaState(), QStringLiteral("idle"));
-  }
+  void init() { startKnownRound(); }
 
   void cleanup() {
     round_.reset();
@@ -130,12 +95,7 @@ class GameScreenTest : public QObject {
       setDefaultSpeed(PlaybackSpeed::x1);
   }
 
-  void cleanupTestCase() {
-    root_.reset();
-    setCurrentScheduler(nullptr);
-    destroySpawnedTasks();
-    Logger::setSink(nullptr);
-  }
+  void cleanupTestCase() { tearDownRoot(); }
 
   // While a turn plays, every focus getter reports the acting piece and no
   // move is previewed; the detail panel is hidden.
