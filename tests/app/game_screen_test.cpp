@@ -22,6 +22,7 @@
 #include "round_fixture.h"
 #include "routes/game_route_state.h"
 #include "services/game_event_handler_service.h"
+#include "services/game_service.h"
 #include "utils/logger.h"
 #include "view_models/board_model.h"
 #include "view_models/game_screen_state.h"
@@ -145,6 +146,57 @@ class GameScreenTest : public QObject, protected RoundFixture {
     screen().selectCoord(Coord{2, 2});
     scheduler_.run();
     QCOMPARE(king()->coord, Coord(1, 1));
+  }
+
+  // A picked board piece is followed where it goes (an enemy walks during a
+  // turn) and forgotten once it has left the board, so its previews never
+  // stay behind on a tile it left.
+  void aPickedPieceIsFollowedAndForgottenWhenGone() {
+    auto frog = put<EnemyFrogPieceData>({2, 0});
+    screen().selectCoord(Coord{2, 0});
+    screen().hoverPiece(modelOf(frog));
+    frog->coord = Coord{2, 1};
+    game().updatePieceMoves();
+    scheduler_.run();
+    QCOMPARE(focus().selectedPieceCoord(), std::optional<Coord>(Coord{2, 1}));
+    QCOMPARE(focus().focusedPieceCoord(), std::optional<Coord>(Coord{2, 1}));
+    const auto tilesOf = [&](std::optional<Coord> from) {
+      std::vector<Coord> tiles;
+      const auto moves =
+          from ? GameService::instance().getPieceMoves(state().board, *frog->data, *from)
+               : focus().activePieceMoves();
+      for (const Move& m : moves) tiles.push_back(m.coord);
+      return tiles;
+    };
+    QVERIFY(!tilesOf(std::nullopt).empty());
+    QVERIFY2(tilesOf(std::nullopt) == tilesOf(Coord{2, 1}), "previewed from where it stands");
+    QVERIFY(tilesOf(std::nullopt) != tilesOf(Coord{2, 0}));
+
+    state().board.removePiece(frog);
+    game().updatePieceMoves();
+    scheduler_.run();
+    QCOMPARE(focus().selectedPiece(), PiecePtr());
+    QCOMPARE(focus().selectedPieceCoord(), std::optional<Coord>());
+    QCOMPARE(focus().focusedPiece(), PiecePtr());
+    QVERIFY(focus().activePieceMoves().empty());
+  }
+
+  // With the king itself picked, the tiles it may step to stay tappable:
+  // a tap there takes it and leaves nothing selected.
+  void thePickedKingStepsWhereItsPreviewsShow() {
+    screen().selectCoord(Coord{0, 0});
+    QCOMPARE(focus().selectedPiece(), PiecePtr(king()));
+    QVERIFY(tileAt({-1, 0}).value(QStringLiteral("kingMove")).toBool());
+    screen().selectCoord(Coord{-1, 0});
+    scheduler_.run();
+    QCOMPARE(king()->coord, Coord(-1, 0));
+    QCOMPARE(focus().selectedPiece(), PiecePtr());
+
+    // Any other picked piece still hides the king's steps.
+    auto rook = put<PlayerRook1PieceData>({-2, 1});
+    screen().selectCoord(Coord{-2, 1});
+    QVERIFY(!tileAt({-2, 0}).value(QStringLiteral("kingMove")).toBool());
+    (void)rook;
   }
 
   // Selecting a shop piece after a board piece keeps the board piece's tile,

@@ -254,6 +254,43 @@ class ProfileScreensTest : public QObject {
     QCOMPARE(savedMusicVolume(), 0.3);
   }
 
+  // Wherever a write fails (the name given on the intro page, a round's
+  // statistics after game over) the player is told over every screen, and
+  // stays told until a write goes through; the profile in memory stays whole.
+  void aFailedWriteStaysInViewUntilAWriteGoesThrough() {
+    const QString before = savedText();
+    files_->full = true;
+    run(root_->playerSaveStore().createSave("Grace"));
+    QCOMPARE(root_->playerSaveStore().playerSave()->playerName, std::string("Grace"));
+    QCOMPARE(savedText(), before);
+
+    open("RootOverlay");
+    settle();
+    auto* notice = find(QStringLiteral("writeNotice"));
+    QVERIFY(notice && notice->property("active").toBool());
+    QVERIFY2(find(QStringLiteral("writeNoticeText"))
+                 ->property("text")
+                 .toString()
+                 .startsWith("Your profile could not be saved: filesystem error: cannot write: "
+                             "No space left on device"),
+             "the notice says why");
+
+    // Still no room: the notice stays.
+    click(find(QStringLiteral("writeRetryButton")));
+    scheduler_.run();
+    QVERIFY(notice->property("active").toBool());
+    QCOMPARE(savedText(), before);
+
+    files_->full = false;
+    click(find(QStringLiteral("writeRetryButton")));
+    scheduler_.run();
+    QVERIFY(!notice->property("active").toBool());
+    QCOMPARE(
+        PlayerSave::decode(savedText().toStdString(), morvane::AchievementDataService::instance())
+            .playerName,
+        std::string("Grace"));
+  }
+
   // Leaving while the window is still being fitted does not stop the save.
   void leavingDuringASaveStillWritesTheProfile() {
     run(root_->playerSaveStore().createSave("Ada"));
@@ -371,6 +408,7 @@ class ProfileScreensTest : public QObject {
     QCOMPARE(history.size(), std::size_t(1));
     QCOMPARE(history.records()[0].seed, std::int64_t(4242));
     QVERIFY(!history.records()[0].won);
+    QVERIFY(history.records()[0].abandoned);
     QCOMPARE(history.records()[0].turnsSurvived, std::int64_t(0));
     QVERIFY(history.records()[0].favoritePiece.empty());
 
@@ -383,6 +421,7 @@ class ProfileScreensTest : public QObject {
     QCOMPARE(history.size(), std::size_t(2));
     QCOMPARE(QString::number(history.records()[0].seed), shown);
     QVERIFY(history.records()[0].won);
+    QVERIFY(!history.records()[0].abandoned);
 
     auto unfinished = std::make_unique<GameRouteState>();
     unfinished->start();
@@ -413,9 +452,9 @@ class ProfileScreensTest : public QObject {
              minutes{minute} + seconds{9};
     };
     auto& profile = root_->playerSaveStore();
-    profile.recordRun({at(1), 77, false, 3, 1, ""});
-    profile.recordRun({at(2), 2147483647, true, 26, 57, "Castle"});
-    profile.recordRun({at(3), 5, false, 9, 12, "Unheard-of"});
+    profile.recordRun({at(1), 77, false, true, 3, 1, ""});
+    profile.recordRun({at(2), 2147483647, true, false, 26, 57, "Castle"});
+    profile.recordRun({at(3), 5, false, false, 9, 12, "Unheard-of"});
 
     open("StatisticsScreen");
     auto* list =
@@ -436,7 +475,8 @@ class ProfileScreensTest : public QObject {
              (QStringList{"2025-03-14 18:03", "5", "Lost", "9", "12", "Unheard-of", "no kind"}));
     QCOMPARE(row(1),
              (QStringList{"2025-03-14 18:02", "2147483647", "Won", "26", "57", "Castle", "kind"}));
-    QCOMPARE(row(2), (QStringList{"2025-03-14 18:01", "77", "Lost", "3", "1", "None", "no kind"}));
+    QCOMPARE(row(2),
+             (QStringList{"2025-03-14 18:01", "77", "Abandoned", "3", "1", "None", "no kind"}));
 
     QVERIFY(!find(QStringLiteral("emptyHistory"))->isVisible());
     settle();
@@ -447,7 +487,7 @@ class ProfileScreensTest : public QObject {
     QCOMPARE(find(QStringLiteral("turnsSurvived"), won)->property("text").toString(), "26");
 
     // A round that ends while the screen is open comes in at the top.
-    profile.recordRun({at(4), 6, true, 26, 30, "Rook"});
+    profile.recordRun({at(4), 6, true, false, 26, 30, "Rook"});
     QCOMPARE(list->count(), 4);
     QCOMPARE(list->get(0)["seed"].toString(), QStringLiteral("6"));
     QCOMPARE(list->get(1)["seed"].toString(), QStringLiteral("5"));

@@ -325,7 +325,7 @@ TEST(PlayerPieceCatalogue, TraitsKeepTheirExactSpans) {
       {"Fish", R"("Gains" / <Income 2> / "and" / <Vault 16> / "when placed on the board")"},
       {"Cow", R"("Gains" / <Income 4> / "and" / <Vault 32> / "when placed on the board")"},
       {"Tornado Spell",
-       R"("Applies it's move effects when placed on the board and then disappears")"},
+       R"("Applies its move effects when placed on the board and then disappears")"},
       {"Moat",
        R"("When placed on the board, this piece is replaced by a horizontal line of" / *3* / )"
        R"(<piece Obstacle>)"},

@@ -75,8 +75,9 @@ TEST_F(Controller, InventoryChecksAllowMergesOnlyIntoTheSameUpgradableKind) {
   EXPECT_FALSE(game.canAddPieceToInventory(0, rookOffer)) << "a top tier takes no merges";
   EXPECT_FALSE(game.canAddPieceToInventory(1, rookOffer)) << "another kind";
   EXPECT_TRUE(game.canAddPieceToInventory(1, scoutOffer));
-  EXPECT_TRUE(game.canAddPieceToInventory(4, scoutOffer))
-      << "a locked but empty slot is not checked";
+  s.inventory.count = 4;
+  EXPECT_TRUE(game.canAddPieceToInventory(3, scoutOffer)) << "the last unlocked place";
+  EXPECT_FALSE(game.canAddPieceToInventory(4, scoutOffer)) << "a locked place";
   EXPECT_FALSE(game.canAddPieceToInventory(6, scoutOffer));
   EXPECT_FALSE(game.canAddPieceToInventory(1, s.inventory.slots[1])) << "its own slot";
   EXPECT_FALSE(game.canAddPieceToInventory(2, king()));

@@ -97,6 +97,20 @@ TEST(RunHistory, AProfileWritesItsRoundsLastAndReadsThemBack) {
   EXPECT_EQ(back.encode(), save.encode());
 }
 
+// Only an abandoned round says so, last, so a profile of won and lost rounds
+// reads and writes as it always did.
+TEST(RunHistory, AnAbandonedRoundIsKeptAsAbandoned) {
+  const RunRecord abandoned = RunRecord::ofRound(Statistics::raw(), 3, true, at(1, 9, 0), true);
+  EXPECT_FALSE(abandoned.won) << "an abandoned round is never won";
+  EXPECT_TRUE(abandoned.abandoned);
+  const Json json = abandoned.toJson();
+  EXPECT_EQ(std::prev(json.end()).key(), "abandoned");
+  EXPECT_EQ(RunRecord::fromJson(json), abandoned);
+  const Json lost = RunRecord::ofRound(Statistics::raw(), 3, false, at(1, 9, 0)).toJson();
+  EXPECT_FALSE(lost.contains("abandoned"));
+  EXPECT_FALSE(RunRecord::fromJson(lost).abandoned);
+}
+
 // A profile from before the history, and one with no round yet, are the same
 // six-member document: nothing in the file changes until a round is over.
 TEST(RunHistory, WithoutRoundsTheDocumentHasNoHistoryMember) {
@@ -165,6 +179,12 @@ TEST(RunHistory, ABrokenRoundIsLeftOutAndTheRestOfTheProfileStays) {
       {R"({"date":"2025-03-14T10:00:00.000","seed":1,"won":true,"turnsSurvived":1,)"
        R"("piecesKilled":1,"favoritePiece":7})",
        R"("favoritePiece" is neither a name nor null)"},
+      {R"({"date":"2025-03-14T10:00:00.000","seed":1,"won":false,"turnsSurvived":1,)"
+       R"("piecesKilled":1,"favoritePiece":null,"abandoned":1})",
+       R"("abandoned" is not true or false)"},
+      {R"({"date":"2025-03-14T10:00:00.000","seed":1,"won":true,"turnsSurvived":1,)"
+       R"("piecesKilled":1,"favoritePiece":null,"abandoned":true})",
+       R"("abandoned" is true for a round that was won)"},
   };
   PlayerSave save = PlayerSave::create("Ada", at(1, 9, 0), AchievementDataService::instance());
   save.runHistory.add(record(1));

@@ -36,6 +36,10 @@ GameButtonState::GameButtonState(QObject* parent) : QObject(parent) {}
 
 GameButtonState::~GameButtonState() {
   // A card left on show would point at a control that no longer exists.
+  hideOwnTooltip();
+}
+
+void GameButtonState::hideOwnTooltip() {
   TooltipProvider* provider = tooltips();
   if (provider && tooltip_ && provider->content() == tooltip_) provider->hideTooltip();
 }
@@ -44,6 +48,7 @@ void GameButtonState::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   emit enabledChanged();
+  if (!enabled_) hideOwnTooltip();
 }
 
 void GameButtonState::setHasAction(bool hasAction) {
@@ -54,7 +59,14 @@ void GameButtonState::setHasAction(bool hasAction) {
 
 void GameButtonState::setItem(QQuickItem* item) {
   if (item_ == item) return;
+  if (item_) disconnect(item_.data(), nullptr, this, nullptr);
   item_ = item;
+  // A card must not outlast its control on screen.
+  if (item_) {
+    connect(item_, &QQuickItem::visibleChanged, this, [this] {
+      if (item_ && !item_->isVisible()) hideOwnTooltip();
+    });
+  }
   emit itemChanged();
 }
 
@@ -93,7 +105,12 @@ void GameButtonState::setPressed(bool pressed) {
     pressed_ = pressed;
     emit pressedChanged();
   }
-  if (!Environment::isMobile()) return;
+  if (!Environment::isMobile()) {
+    // The press is the answer to the card: it goes, and stays gone while the
+    // pointer rests on the control (the turn it began plays under it).
+    if (pressed) hideOwnTooltip();
+    return;
+  }
   if (pressed) {
     spawn(showTooltipWhileHeld(QPointer<GameButtonState>(this)), "GameButtonState");
   } else {

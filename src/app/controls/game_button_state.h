@@ -80,6 +80,7 @@ class GameButtonState : public QObject {
   void hover(bool hovered);
 
  private:
+  void hideOwnTooltip();
   bool enabled_ = true;
   bool hasAction_ = false;
   bool focused_ = false;

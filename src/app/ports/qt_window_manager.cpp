@@ -13,9 +13,7 @@ QWindow& live(const QPointer<QWindow>& window) {
 }  // namespace
 
 QtWindowManager::QtWindowManager(QWindow* window, QObject* parent)
-    : QObject(parent), window_(window) {
-  connect(window, &QWindow::widthChanged, this, &QtWindowManager::keepRatio);
-}
+    : QObject(parent), window_(window) {}
 
 Task<WindowSize> QtWindowManager::getSize() {
   QWindow& w = live(window_);
@@ -47,9 +45,7 @@ Task<void> QtWindowManager::unmaximize() {
 
 Task<void> QtWindowManager::setSize(WindowSize size) {
   QWindow& w = live(window_);
-  adjusting_ = true;
   w.resize(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)));
-  adjusting_ = false;
   return {};
 }
 
@@ -58,18 +54,6 @@ Task<void> QtWindowManager::setAspectRatio(double ratio) {
   if (!(ratio > 0)) throw std::invalid_argument("The aspect ratio must be positive");
   ratio_ = ratio;
   return {};
-}
-
-void QtWindowManager::keepRatio() {
-  if (adjusting_ || ratio_ <= 0 || !window_) return;
-  // Full-screen and maximised windows take the screen's shape; the canvas
-  // letterboxes inside them.
-  if (window_->windowStates() & (Qt::WindowFullScreen | Qt::WindowMaximized)) return;
-  const int height = static_cast<int>(std::lround(window_->width() / ratio_));
-  if (height == window_->height()) return;
-  adjusting_ = true;
-  window_->resize(window_->width(), height);
-  adjusting_ = false;
 }
 
 }  // namespace morvane::app

@@ -10,9 +10,13 @@
 
 namespace morvane::app {
 
-// The game's window as the options fit it. Qt has no aspect-ratio lock, so one
-// is kept here: when the player resizes a windowed window, its height follows
-// the width.
+// The game's window as the options fit it. The options give a windowed
+// window the shape of their aspect ratio; after that the window takes
+// whatever shape the player or the window manager gives it, and the canvas
+// letterboxes inside it. Qt has no aspect-ratio hint, and forcing the height
+// after each resize fought tiling window managers and left windows of a shape
+// nobody asked for (1000 x 1000 became 1000 x 563), so the lock is only kept
+// as a figure.
 class QtWindowManager final : public QObject, public WindowManager {
   Q_OBJECT
 
@@ -34,11 +38,8 @@ class QtWindowManager final : public QObject, public WindowManager {
   void overrideFullScreen(std::optional<bool> fullScreen) { fullScreenOverride_ = fullScreen; }
 
  private:
-  void keepRatio();
-
   QPointer<QWindow> window_;
   double ratio_ = 0;
-  bool adjusting_ = false;
   std::optional<bool> fullScreenOverride_;
 };
 

@@ -35,4 +35,25 @@ PieceModel* DragDropProvider::draggedPiece() const {
   return isDragging_ ? qobject_cast<PieceModel*>(draggedQObject_.data()) : nullptr;
 }
 
+void DragDropProvider::addDropArea(QQuickItem* area) {
+  if (!area) return;
+  dropAreas_.emplace_back(area);
+  emit dropAreasChanged();
+}
+
+void DragDropProvider::removeDropArea(QQuickItem* area) {
+  std::erase_if(dropAreas_, [area](const QPointer<QQuickItem>& p) { return !p || p == area; });
+  emit dropAreasChanged();
+}
+
+QQuickItem* DragDropProvider::dropAreaAt(QPointF scenePosition) const {
+  // The latest made first: it is drawn over the older ones.
+  for (auto it = dropAreas_.rbegin(); it != dropAreas_.rend(); ++it) {
+    QQuickItem* area = *it;
+    if (!area || !area->isVisible() || !area->isEnabled() || !area->window()) continue;
+    if (area->contains(area->mapFromScene(scenePosition))) return area;
+  }
+  return nullptr;
+}
+
 }  // namespace morvane::app

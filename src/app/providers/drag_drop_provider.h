@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QQuickItem>
 #include <QVariant>
+#include <vector>
 
 #include "view_models/piece_model.h"
 
@@ -34,9 +36,20 @@ class DragDropProvider : public QObject {
   // The dragged object when a drag is on and it is a piece, else null.
   Q_INVOKABLE morvane::app::PieceModel* draggedPiece() const;
 
+  // The places a dragged piece may be dropped on. The drag source looks up
+  // the one under the pointer itself, at every move and again whenever places
+  // come or go, so a place made under a pointer that has already stopped (a
+  // quick flick) still sees it, and the drop goes where the pointer is.
+  Q_INVOKABLE void addDropArea(QQuickItem* area);
+  Q_INVOKABLE void removeDropArea(QQuickItem* area);
+  // The visible, enabled place under `scenePosition` (window coordinates),
+  // or null.
+  Q_INVOKABLE QQuickItem* dropAreaAt(QPointF scenePosition) const;
+
  signals:
   void changed();
   void globalOffset(QPointF position);
+  void dropAreasChanged();
 
  private:
   QVariant draggedObject_;
@@ -46,6 +59,7 @@ class DragDropProvider : public QObject {
   bool isObject_ = false;
   bool isDragging_ = false;
   QPointF globalPosition_;
+  std::vector<QPointer<QQuickItem>> dropAreas_;
 };
 
 }  // namespace morvane::app

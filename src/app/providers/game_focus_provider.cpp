@@ -1,6 +1,7 @@
 #include "providers/game_focus_provider.h"
 
 #include <QPoint>
+#include <algorithm>
 
 #include "game_headers.h"
 #include "services/game_service.h"
@@ -33,22 +34,44 @@ BoardPiecePtr GameFocusProvider::actingPiece() const {
   return game_->gameState().actingPiece;
 }
 
+bool GameFocusProvider::leftTheBoard(const PiecePtr& piece) const {
+  auto board = asBoardPiece(piece);
+  if (!board || !game_) return false;
+  const auto& pieces = game_->gameState().board.pieces;
+  return std::find(pieces.begin(), pieces.end(), board) == pieces.end();
+}
+
+// A board piece that was picked is followed where it goes (the boss walks
+// between two planning phases), and forgotten once it has left the board.
+PiecePtr GameFocusProvider::stored(const PiecePtr& piece) const {
+  return leftTheBoard(piece) ? nullptr : piece;
+}
+
+std::optional<Coord> GameFocusProvider::storedCoord(const PiecePtr& piece,
+                                                    const std::optional<Coord>& coord) const {
+  if (auto board = asBoardPiece(piece)) {
+    if (leftTheBoard(piece)) return std::nullopt;
+    return board->coord;
+  }
+  return coord;
+}
+
 PiecePtr GameFocusProvider::selectedPiece() const {
-  return runningRound(meta_) ? actingPiece() : selectedPiece_;
+  return runningRound(meta_) ? actingPiece() : stored(selectedPiece_);
 }
 
 PiecePtr GameFocusProvider::focusedPiece() const {
-  return runningRound(meta_) ? actingPiece() : focusedPiece_;
+  return runningRound(meta_) ? actingPiece() : stored(focusedPiece_);
 }
 
 std::optional<Coord> GameFocusProvider::selectedPieceCoord() const {
-  if (!runningRound(meta_)) return selectedCoord_;
+  if (!runningRound(meta_)) return storedCoord(selectedPiece_, selectedCoord_);
   auto acting = actingPiece();
   return acting ? std::optional<Coord>(acting->coord) : std::nullopt;
 }
 
 std::optional<Coord> GameFocusProvider::focusedPieceCoord() const {
-  if (!runningRound(meta_)) return focusedCoord_;
+  if (!runningRound(meta_)) return storedCoord(focusedPiece_, focusedCoord_);
   auto acting = actingPiece();
   return acting ? std::optional<Coord>(acting->coord) : std::nullopt;
 }

@@ -66,6 +66,9 @@ class GameFocusProvider : public QObject {
 
  private:
   BoardPiecePtr actingPiece() const;
+  bool leftTheBoard(const PiecePtr& piece) const;
+  PiecePtr stored(const PiecePtr& piece) const;
+  std::optional<Coord> storedCoord(const PiecePtr& piece, const std::optional<Coord>& coord) const;
 
   PieceRegistry& pieces_;
   GameMetaProvider* meta_ = nullptr;

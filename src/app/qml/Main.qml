@@ -38,6 +38,7 @@ Window {
 
         RootOverlay {
             anchors.fill: parent
+            writeErrorShownInPlace: menuRoute.state.screen === "options"
         }
     }
 

@@ -1,10 +1,16 @@
 import QtQuick
+import QtQuick.Layouts
 import Morvane
 
 // The topmost layer of the canvas, above every route: the saving indicator,
-// then the tooltip, then the dragged piece. It never takes the pointer.
+// the notice of a profile that could not be written, then the tooltip, then
+// the dragged piece. Only the notice takes the pointer.
 Item {
     id: overlay
+
+    // A screen that tells of a failed write in its own place (the options
+    // screen, beside its save button) holds the notice back.
+    property bool writeErrorShownInPlace: false
 
     readonly property bool saving: App.playerSave.initialized && App.playerSave.hasProfile
                                    && App.playerSave.isSaving
@@ -20,6 +26,55 @@ Item {
             alignment: Qt.AlignBottom | Qt.AlignRight
             LoadingIndicator {
                 text: "Saving..."
+            }
+        }
+    }
+
+    // A failed write stays in view, wherever the player goes, until a write
+    // goes through: the profile in memory is whole and waits to be written.
+    Loader {
+        objectName: "writeNotice"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 16
+        width: Math.min(parent.width - 32, 760)
+        active: App.playerSave.hasProfile && App.playerSave.writeError !== ""
+                && !overlay.writeErrorShownInPlace
+        sourceComponent: AnimatedEntry {
+            alignment: Qt.AlignTop | Qt.AlignHCenter
+            distance: 100
+            height: notice.implicitHeight
+            Surface {
+                id: notice
+                width: parent.width
+                inset: 16
+                RowLayout {
+                    anchors.fill: parent
+                    spacing: 16
+                    TextIcon {
+                        Layout.alignment: Qt.AlignVCenter
+                        icon: ({ family: "FontAwesomeSolid", codePoint: 0xF071, text: "\uF071" })
+                        size: 28
+                        color: "#C62828"
+                    }
+                    GameText {
+                        objectName: "writeNoticeText"
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignVCenter
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 20
+                        color: "#8E1B1B"
+                        text: "Your profile could not be saved: " + App.playerSave.writeError
+                              + ". Nothing is lost while the game stays open."
+                    }
+                    GameSurfaceButton {
+                        objectName: "writeRetryButton"
+                        Layout.alignment: Qt.AlignVCenter
+                        text: "Try again"
+                        pressedAction: App.playerSave.canRetryWrite
+                                       ? function () { App.playerSave.retryWrite(); } : null
+                    }
+                }
             }
         }
     }

@@ -9,9 +9,9 @@
 #include "models/run_history.h"
 #include "ports/scheduler.h"
 #include "providers/game_focus_provider.h"
+#include "providers/options_provider.h"
 #include "providers/player_save_provider.h"
 #include "providers/statistics_provider.h"
-#include "providers/options_provider.h"
 #include "root_route.h"
 #include "utils/logger.h"
 #include "view_models/board_model.h"
@@ -128,7 +128,7 @@ void GameRouteState::recordFinishedRound() {
   // counted before the win or the loss was dispatched.
   root->playerSaveStore().recordRun(RunRecord::ofRound(
       *root->statisticsStore().roundStatistics(), *game_->gameState().roundRng().seed(),
-      meta_->state() == GameMetaState::won, localNow()));
+      meta_->state() == GameMetaState::won, localNow(), abandoned_));
 }
 
 // Momentary reactions of the views: tile flashes, effect pops, pawn notes.
@@ -243,6 +243,7 @@ void GameRouteState::unpause() { meta_->unpause(); }
 void GameRouteState::abandon() {
   // Only a paused round can be abandoned, and only once.
   if (meta_->state() != GameMetaState::paused) return;
+  abandoned_ = true;
   meta_->unpause();
   meta_->lose();
 }

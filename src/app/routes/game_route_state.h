@@ -134,6 +134,8 @@ class GameRouteState : public QObject {
   bool started_ = false;
   qint64 seed_ = -1;
   bool recorded_ = false;
+  // The player left the round from the pause screen: the run history says so.
+  bool abandoned_ = false;
 
   // Reads the round again into every model, then tells QML.
   void sync();

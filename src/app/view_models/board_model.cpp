@@ -8,6 +8,7 @@
 
 #include "game_headers.h"
 #include "models/effect_data.h"
+#include "models/piece_search.h"
 #include "providers/game_focus_provider.h"
 #include "root_route.h"
 #include "routes/game_route_state.h"
@@ -85,7 +86,12 @@ void BoardModel::sync() {
   std::vector<Coord> placements;
   if (dragged) placements = game.getPiecePlacementCoords();
   std::vector<Coord> kingMoves;
-  if (!dragged && !focus.activePiece()) kingMoves = game.kingMoveCoords();
+  // With the king itself picked, its steps stay tappable: the previews
+  // show where it may go, and a tap there takes it.
+  const PiecePtr active = focus.activePiece();
+  if (!dragged && (!active || samePiece(active, firstKing(game.gameState().board.pieces)))) {
+    kingMoves = game.kingMoveCoords();
+  }
   auto contains = [](const std::vector<Coord>& list, Coord c) {
     return std::find(list.begin(), list.end(), c) != list.end();
   };

@@ -58,7 +58,9 @@ void RunHistoryModel::sync() {
       const QString name = QString::fromStdString(record.favoritePiece);
       PieceKindModel* kind = name.isEmpty() ? nullptr : ContentModel::pieceKind(name);
       rows.append(Row{key, shownDate(record.date), roundSeedToText(record.seed), record.won,
-                      record.won ? QStringLiteral("Won") : QStringLiteral("Lost"),
+                      record.won         ? QStringLiteral("Won")
+                      : record.abandoned ? QStringLiteral("Abandoned")
+                                         : QStringLiteral("Lost"),
                       static_cast<qlonglong>(record.turnsSurvived),
                       static_cast<qlonglong>(record.piecesKilled), QVariant::fromValue(kind),
                       name.isEmpty() ? QStringLiteral("None") : name});

@@ -167,6 +167,14 @@ QString PlayerSaveModel::writeError() const {
   return error ? QString::fromStdString(*error) : QString();
 }
 
+bool PlayerSaveModel::canRetryWrite() const {
+  return store_.writeError().has_value() && !store_.isSaving();
+}
+
+void PlayerSaveModel::retryWrite() {
+  if (canRetryWrite()) spawn(store_.save(), "PlayerSaveProvider");
+}
+
 void PlayerSaveModel::createSave(const QString& text) {
   if (store_.isSaving() || !isValidName(text)) return;
   spawn(store_.createSave(profileName(text).toStdString()), "PlayerSaveProvider");

@@ -122,6 +122,9 @@ class PlayerSaveModel : public QObject {
   Q_PROPERTY(bool hasUnreadableSave READ hasUnreadableSave NOTIFY changed)
   // Why the latest write of the profile failed, or empty once one went through.
   Q_PROPERTY(QString writeError READ writeError NOTIFY changed)
+  // A write failed and none is under way: writing the profile again may go
+  // through now (space was freed, the folder became writable).
+  Q_PROPERTY(bool canRetryWrite READ canRetryWrite NOTIFY changed)
 
  public:
   PlayerSaveModel(PlayerSaveProvider& store, QObject* parent);
@@ -133,6 +136,7 @@ class PlayerSaveModel : public QObject {
   QString unreadableKeptAs() const;
   bool hasUnreadableSave() const;
   QString writeError() const;
+  bool canRetryWrite() const;
 
   // The name the profile would be made with: `text` without surrounding
   // white space. A profile needs a name that is not blank.
@@ -141,6 +145,8 @@ class PlayerSaveModel : public QObject {
   // Makes the profile unless one is being saved already or the name is blank.
   Q_INVOKABLE void createSave(const QString& text);
   Q_INVOKABLE void save();
+  // Writes the profile in memory again, as it stands, after a failed write.
+  Q_INVOKABLE void retryWrite();
 
  signals:
   void changed();

@@ -25,11 +25,12 @@ std::int64_t countMember(const nlohmann::ordered_json& json, std::string_view ke
 }  // namespace
 
 RunRecord RunRecord::ofRound(const Statistics& round, std::int64_t seed, bool won,
-                             LocalDateTime date) {
+                             LocalDateTime date, bool abandoned) {
   RunRecord record;
   record.date = date;
   record.seed = seed;
-  record.won = won;
+  record.won = won && !abandoned;
+  record.abandoned = abandoned;
   record.turnsSurvived = round.turnsSurvived;
   record.piecesKilled = round.piecesKilled;
   std::int64_t most = 0;
@@ -52,6 +53,7 @@ nlohmann::ordered_json RunRecord::toJson() const {
   json["piecesKilled"] = piecesKilled;
   json["favoritePiece"] = favoritePiece.empty() ? nlohmann::ordered_json(nullptr)
                                                 : nlohmann::ordered_json(favoritePiece);
+  if (abandoned) json["abandoned"] = true;
   return json;
 }
 
@@ -82,6 +84,16 @@ RunRecord RunRecord::fromJson(const nlohmann::ordered_json& json) {
     record.favoritePiece = piece.get<std::string>();
   } else if (!piece.is_null()) {
     throw JsonReadError(where("favoritePiece") + " is neither a name nor null");
+  }
+
+  if (const auto abandoned = json.find("abandoned"); abandoned != json.end()) {
+    if (!abandoned->is_boolean()) {
+      throw JsonReadError(where("abandoned") + " is not true or false");
+    }
+    record.abandoned = abandoned->get<bool>();
+    if (record.abandoned && record.won) {
+      throw JsonReadError(where("abandoned") + " is true for a round that was won");
+    }
   }
   return record;
 }

@@ -17,6 +17,8 @@ struct RunRecord {
   LocalDateTime date;
   std::int64_t seed = 0;
   bool won = false;
+  // Left from the pause screen before it was decided; never also won.
+  bool abandoned = false;
   std::int64_t turnsSurvived = 0;
   std::int64_t piecesKilled = 0;
   // The player piece kind that was added to the board or acted most often;
@@ -25,11 +27,12 @@ struct RunRecord {
 
   // The record of a round that has just ended with `round` as its statistics.
   // Of kinds used equally often, the one the round used first is the favourite.
-  static RunRecord ofRound(const Statistics& round, std::int64_t seed, bool won,
-                           LocalDateTime date);
+  static RunRecord ofRound(const Statistics& round, std::int64_t seed, bool won, LocalDateTime date,
+                           bool abandoned = false);
 
   // {"date", "seed", "won", "turnsSurvived", "piecesKilled", "favoritePiece"},
-  // the piece null when there is none.
+  // the piece null when there is none, then "abandoned": true for an abandoned
+  // round only (profiles from before it was kept read as not abandoned).
   nlohmann::ordered_json toJson() const;
   // Every member is required and checked (a seed the rounds cannot have, a
   // negative count). Throws JsonReadError naming the member at fault.

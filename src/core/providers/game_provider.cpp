@@ -246,7 +246,9 @@ bool GameProvider::canPlacePiece(Coord coord, const PiecePtr& piece) const {
 }
 
 bool GameProvider::canAddPieceToInventory(int slot, const PiecePtr& piece) const {
-  if (!piece || slot < 0 || slot >= static_cast<int>(Inventory::kSlots)) return false;
+  // A locked place is no place, whoever asks: the screen never offers one,
+  // but the simulator, hotkeys and tests ask this same check.
+  if (!piece || slot < 0 || slot >= state_.inventory.count) return false;
   if (const auto& occupant = state_.inventory.slots[static_cast<std::size_t>(slot)]) {
     const auto* kind = dynamic_cast<const PlayerPieceData*>(occupant->data.get());
     if (!occupant->data->sameKind(*piece->data) || !kind || !kind->upgrade) return false;

@@ -159,6 +159,9 @@ Item {
             verify(findChild(details.item, "detailDescription").visible, "the description shows")
             // Beside the lists on a desktop.
             compare(details.width, 500)
+            // The lists make room as the details begin to show, never before.
+            tryVerify(() => lists.width < screen.child.width)
+            verify(details.item.contentOpacity > 0)
             compare(lists.width, screen.child.width - 500 - 32)
             compare(details.x, lists.width + 32)
 

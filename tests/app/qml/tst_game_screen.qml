@@ -133,6 +133,66 @@ Item {
             compare(placeIn(route, 0), null)
         }
 
+        // A drag lands on the tile under the pointer, whether the pointer
+        // crawls there or gets there in one flick: a quick drag onto the tile
+        // above the king places the piece there, not beside it.
+        function test_aDropLandsUnderThePointerAtAnySpeed_data() {
+            return [
+                { tag: "one flick", steps: 1, settle: false },
+                { tag: "three quick moves", steps: 3, settle: false },
+                { tag: "forty quick moves", steps: 40, settle: false },
+                { tag: "a slow drag", steps: 12, settle: true },
+            ]
+        }
+        function test_aDropLandsUnderThePointerAtAnySpeed(data) {
+            const route = startRound(38)
+            const round = route.state
+            const king = findByPrefix(item(route, "boardCanvas"), "pieceTile_")
+            verify(king)
+            const kingCentre = centre(king)
+            const tile = king.mapToItem(scene, 0, king.height).y - king.mapToItem(scene, 0, 0).y
+            // Nearer the tile's top edge than its middle, where a lagging drop
+            // would fall onto the king's row.
+            const goal = Qt.point(kingCentre.x, kingCentre.y - tile + tile * 0.3)
+            const start = centre(item(route, "shopSlot1"))
+            mousePress(scene, start.x, start.y)
+            for (let i = 1; i <= data.steps; ++i) {
+                mouseMove(scene, start.x + (goal.x - start.x) * i / data.steps,
+                          start.y + (goal.y - start.y) * i / data.steps, -1, Qt.LeftButton)
+                if (data.settle)
+                    wait(0)
+            }
+            mouseRelease(scene, goal.x, goal.y)
+            tryVerify(() => !App.dragDrop.isDragging, 5000, "the drag ends")
+            TestClock.run()
+            const above = pieceOnDropTile(round, "dropTile_" + round.board.centerX + "_"
+                                          + (round.board.centerY - 1))
+            verify(above !== null, "the piece stands on the tile above the king")
+            compare(above.kind.name, "Scout")
+            compare(round.pawns, 0)
+        }
+
+        // While a turn plays the shop has sunk behind the inventory: a tap
+        // or a hover where its reroll button went reaches nothing of it.
+        function test_aSunkShopTakesNoPointer() {
+            const route = startRound(38)
+            const round = route.state
+            const reroll = item(route, "rerollButton")
+            verify(reroll.active)
+            mouseClick(item(route, "beginTurnButton"))
+            TestClock.advance(60)
+            compare(round.metaState, "running")
+            tryVerify(() => item(route, "shopBar").opacity === 0, 5000, "the shop has sunk")
+            const spot = centre(reroll)
+            mouseMove(scene, spot.x - 4, spot.y - 4)
+            mouseMove(scene, spot.x, spot.y)
+            verify(!App.tooltip.showing, "no card for a button nobody can see")
+            mouseClick(scene, spot.x, spot.y)
+            compare(round.pawns, 3, "no reroll was paid for")
+            TestClock.run()
+            compare(round.turnNumber, 2)
+        }
+
         // Buys, merges, places and steps the king, then plays turns until the
         // round is decided.
         function test_aWholeRoundThroughTheScreen() {

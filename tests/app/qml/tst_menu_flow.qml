@@ -166,6 +166,17 @@ Item {
             tryVerify(() => { TestClock.run(); return round.metaState === "idle" }, 5000,
                       "the round initialises")
             compare(round.roundSeedText, "4242")
+
+            // The round has the keyboard now: its keys act, and nothing
+            // typed reaches the field the seed came from.
+            tryVerify(() => round.hotkeys.active, 5000, "the game screen is on top")
+            verify(!field.input.activeFocus, "the field let the keyboard go")
+            keyClick(Qt.Key_L)
+            verify(round.log.shown, "L opened the log")
+            keyClick(Qt.Key_Space)
+            TestClock.run()
+            compare(round.turnNumber, 2, "Space began the turn")
+            compare(field.input.text, " 4242 ")
         }
 
         function test_3_backButtonOfAMenuScreenReturnsToTheMainMenu_data() {

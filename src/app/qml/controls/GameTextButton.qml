@@ -22,8 +22,20 @@ Item {
     readonly property real textSize: (pressed ? 31 : (hovered || selected) ? 34 : 28)
                                      * (App.env.isDesktop ? 1 : 1.5)
 
+    // The width at rest: what grows under the pointer takes no room from
+    // what stands beside the button.
+    readonly property real restWidth: restMetrics.advanceWidth
+
     implicitHeight: App.env.isDesktop ? 48 : 64
     implicitWidth: label.implicitWidth
+
+    TextMetrics {
+        id: restMetrics
+        font.family: label.font.family
+        font.weight: Font.DemiBold
+        font.pixelSize: 28 * (App.env.isDesktop ? 1 : 1.5)
+        text: root.text
+    }
 
     GameButtonState {
         id: controlState

@@ -10,13 +10,24 @@ GameScaffold {
 
     required property GameRouteState round
 
+    // The keys are the round's from the moment it shows, whatever had the
+    // focus before (the seed field beside "New Round" keeps it otherwise, and
+    // with it every letter and Space).
+    Component.onCompleted: forceActiveFocus()
+
     readonly property GameScreenState screenState: round.screen
     readonly property bool desktop: App.env.isDesktop
+
+    // Between the top band and the bottom bars: where the board may be.
+    property real boardClearTop: 0
+    property real boardClearBottom: height
 
     BoardPanel {
         objectName: "boardPanel"
         anchors.fill: parent
         round: gameScreen.round
+        clearTop: gameScreen.boardClearTop
+        clearBottom: gameScreen.boardClearBottom
     }
 
     GameKeyboard {
@@ -57,10 +68,36 @@ GameScaffold {
             implicitWidth: Math.max(shop.implicitWidth, inventory.implicitWidth)
             implicitHeight: Math.max(inventory.implicitHeight, shop.implicitHeight + 128)
 
+            // The bars' gaps are no way through to the board: a press or a
+            // drag there neither pans it nor reaches a sunk shop.
+            component Shield: MouseArea {
+                hoverEnabled: true
+                acceptedButtons: Qt.AllButtons
+                onWheel: wheel => wheel.accepted = true
+            }
+            Shield {
+                objectName: "inventoryShield"
+                x: inventory.x
+                y: inventory.y
+                width: inventory.width
+                height: inventory.height
+            }
+            Shield {
+                objectName: "shopShield"
+                enabled: bar.shopOut
+                x: shop.x
+                y: shop.y
+                width: shop.width
+                height: shop.height
+            }
+
             ShopBar {
                 id: shop
                 objectName: "shopBar"
                 round: gameScreen.round
+                // Sunk, it is out of play: no tap, hover or tooltip reaches
+                // it through the inventory's gaps.
+                enabled: bar.shopOut
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: bar.height - height - (bar.shopOut ? 128 : 0)
                 opacity: bar.shopOut ? 1 : 0
@@ -107,10 +144,16 @@ GameScaffold {
                     width: 500
                 }
                 TurnQueueBar {
+                    id: queueBar
                     objectName: "turnQueueBar"
                     round: gameScreen.round
                     x: turnBar.width + 32
                     width: parent.width - 2 * (500 + 32)
+                }
+                Binding {
+                    target: gameScreen
+                    property: "boardClearTop"
+                    value: 16 + Math.max(turnBar.height, queueBar.height) + 16
                 }
                 Item {
                     x: parent.width - 500
@@ -150,6 +193,12 @@ GameScaffold {
                 anchors.bottom: parent.bottom
                 anchors.margins: 16
                 height: bottomLoader.height
+
+                Binding {
+                    target: gameScreen
+                    property: "boardClearBottom"
+                    value: gameScreen.height - 16 - bottomBand.height - 16
+                }
 
                 AnimatedEntry {
                     id: currencyEntry
@@ -246,6 +295,12 @@ GameScaffold {
                         text: "Loading..."
                     }
                 }
+            }
+
+            Binding {
+                target: gameScreen
+                property: "boardClearBottom"
+                value: gameScreen.height - 16 - 400
             }
 
             AnimatedEntry {

@@ -24,8 +24,11 @@ GameMenuScaffold {
         Column {
             id: lists
             objectName: "catalogLists"
-            width: page.beside && details.active ? page.width - screen.detailWidth - screen.gap
-                                                 : page.width
+            // Room is made in the frame the details start to show, not
+            // before: on a busy machine the two would otherwise come a frame
+            // apart, and a slow frame is a long one.
+            width: page.beside && details.showing ? page.width - screen.detailWidth - screen.gap
+                                                  : page.width
             spacing: screen.gap
 
             Repeater {
@@ -58,6 +61,7 @@ GameMenuScaffold {
         Loader {
             id: details
             objectName: "catalogDetails"
+            readonly property bool showing: item !== null && item.contentOpacity > 0
             active: screen.catalog.selected !== null
             x: page.beside ? lists.width + screen.gap : 0
             y: page.beside ? 0 : lists.height + screen.gap

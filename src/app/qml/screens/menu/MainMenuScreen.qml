@@ -39,14 +39,21 @@ GameMenuScaffold {
 
                         spacing: 24
 
-                        GameTextButton {
-                            id: button
-                            objectName: "menuButton" + entry.model.label.replace(/ /g, "")
-                            text: entry.model.label
-                            pressedAction: entry.open
+                        // As wide as the button at rest, so the field beside
+                        // it stays put while the button grows under the pointer.
+                        Item {
+                            width: button.restWidth
+                            height: button.height
+                            GameTextButton {
+                                id: button
+                                objectName: "menuButton" + entry.model.label.replace(/ /g, "")
+                                text: entry.model.label
+                                pressedAction: entry.open
+                            }
                         }
                         Loader {
-                            anchors.verticalCenter: button.verticalCenter
+                            objectName: "seedFieldHolder"
+                            anchors.verticalCenter: parent.verticalCenter
                             active: entry.model.takesSeed
                             sourceComponent: RoundSeedField {
                                 objectName: "seedField"

@@ -10,6 +10,9 @@ Item {
     id: panel
 
     required property GameRouteState round
+    // Where no bar covers the board, from the top of the panel.
+    property real clearTop: 0
+    property real clearBottom: height
 
     readonly property BoardModel board: round.board
     readonly property real tileSize: 72
@@ -21,6 +24,8 @@ Item {
         objectName: "panArea"
         anchors.fill: parent
         factor: panel.board.factor
+        clearTop: panel.clearTop
+        clearBottom: panel.clearBottom
         contentWidth: canvas.width
         contentHeight: canvas.height
 
@@ -91,58 +96,73 @@ Item {
                 }
             }
 
-            // Pieces, keyed by piece: each glides to its tile.
-            Repeater {
-                model: panel.board.pieces
-                TileContentPiece {
-                    id: content
+            // Pieces, keyed by piece: each glides to its tile. They stand on
+            // their coordinates in a layer that moves with the board, so when
+            // the king steps and the board's centre follows, the board and
+            // the pieces that stayed move together at once and only a piece
+            // that changed tiles glides.
+            Item {
+                id: piecesLayer
+                x: (panel.board.coordExtent - panel.board.centerX) * panel.tileSize
+                y: (panel.board.coordExtent - panel.board.centerY) * panel.tileSize
 
-                    objectName: "pieceTile_" + model.piece.id
-                    piece: model.piece
-                    readonly property real targetX: model.col * panel.tileSize
-                    readonly property real targetY: model.row * panel.tileSize
-                    x: targetX
-                    y: targetY
-                    Behavior on x {
-                        enabled: panel.playback.animated
-                        NumberAnimation {
-                            duration: 300 * panel.playback.animationScale
-                            easing.type: Easing.InOutCirc
-                        }
-                    }
-                    Behavior on y {
-                        enabled: panel.playback.animated
-                        NumberAnimation {
-                            duration: 300 * panel.playback.animationScale
-                            easing.type: Easing.InOutCirc
-                        }
-                    }
-                    animationScale: panel.playback.animationScale
+                Repeater {
+                    model: panel.board.pieces
+                    TileContentPiece {
+                        id: content
 
-                    width: panel.tileSize
-                    height: panel.tileSize
-                    enabled: !panel.running
-                    moving: x !== targetX || y !== targetY
-                    selected: model.selected && !moving
-                    focused: model.focused && !moving
-                    pressedAction: () => panel.board.pressCoord(model.coordX, model.coordY)
-                    hoverAction: hovered => panel.board.hoverPiece(hovered ? model.piece : null)
+                        objectName: "pieceTile_" + model.piece.id
+                        piece: model.piece
+                        readonly property real targetX: model.coordX * panel.tileSize
+                        readonly property real targetY: model.coordY * panel.tileSize
+                        x: targetX
+                        y: targetY
+                        Behavior on x {
+                            enabled: panel.playback.animated
+                            NumberAnimation {
+                                duration: 300 * panel.playback.animationScale
+                                easing.type: Easing.InOutCirc
+                            }
+                        }
+                        Behavior on y {
+                            enabled: panel.playback.animated
+                            NumberAnimation {
+                                duration: 300 * panel.playback.animationScale
+                                easing.type: Easing.InOutCirc
+                            }
+                        }
+                        animationScale: panel.playback.animationScale
+
+                        width: panel.tileSize
+                        height: panel.tileSize
+                        enabled: !panel.running
+                        moving: x !== targetX || y !== targetY
+                        selected: model.selected && !moving
+                        focused: model.focused && !moving
+                        pressedAction: () => panel.board.pressCoord(model.coordX, model.coordY)
+                        hoverAction: hovered => panel.board.hoverPiece(hovered ? model.piece : null)
+                    }
                 }
             }
 
             Repeater {
                 model: panel.board.tiles
-                // Only tiles the active piece reaches carry a preview.
+                // Only tiles the active piece reaches carry a preview, kept
+                // until it has faded away.
                 Loader {
+                    id: preview
+                    // The preview is still on screen, fading away.
+                    property bool lingering: false
                     x: model.col * panel.tileSize
                     y: model.row * panel.tileSize
                     width: panel.tileSize
                     height: panel.tileSize
-                    active: model.moves.length > 0
+                    active: model.moves.length > 0 || lingering
                     sourceComponent: TileForeground {
                         moves: model.moves
                         pulse: model.pulse
                         pulseBorder: model.pulseBorder
+                        onVisibleChanged: preview.lingering = visible
                     }
                 }
             }

@@ -16,10 +16,11 @@ Item {
         radius: width / 2
         color: "white"
     }
+    // Inset 4 in its disc, so a white ring shows round the arrow.
     TextIcon {
         anchors.centerIn: parent
         icon: ({ family: "FontAwesomeSolid", codePoint: 0xF138, text: "\uF138" })
-        size: parent.width
+        size: parent.width - 8
         color: arrow.color
     }
 }

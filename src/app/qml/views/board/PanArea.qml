@@ -20,9 +20,32 @@ Item {
     readonly property real minZoom: 0.5
     readonly property real maxZoom: 3
 
+    // The part of the area no bar covers, in the area's own units. The board
+    // stays inside it: within it while it fits, else covering it, so no pan
+    // or growth ever puts the board under the bars.
+    property real clearTop: 0
+    property real clearBottom: height
+    property real clearLeft: 0
+    property real clearRight: width
+
     readonly property real share: 0.5 * factor / App.mediaQuery.uiScaling
     readonly property real fitScale: Math.min(width * share / Math.max(1, contentWidth),
                                               height * share / Math.max(1, contentHeight))
+    readonly property real shownScale: fitScale * zoom
+
+    // The pan that keeps the content, `extent` long, inside [low, high] on
+    // an axis whose centre is `middle`.
+    function clampAxis(pan, extent, middle, low, high) {
+        const a = low + extent / 2 - middle
+        const b = high - extent / 2 - middle
+        return Math.max(Math.min(a, b), Math.min(Math.max(a, b), pan))
+    }
+    function clampX(pan) {
+        return clampAxis(pan, contentWidth * shownScale, width / 2, clearLeft, clearRight)
+    }
+    function clampY(pan) {
+        return clampAxis(pan, contentHeight * shownScale, height / 2, clearTop, clearBottom)
+    }
 
     function zoomBy(ratio) {
         zoom = Math.max(minZoom, Math.min(maxZoom, zoom * ratio))
@@ -30,11 +53,14 @@ Item {
 
     Item {
         id: holder
+        objectName: "panHolder"
         width: area.contentWidth
         height: area.contentHeight
-        x: (area.width - width) / 2 + area.panX
-        y: (area.height - height) / 2 + area.panY
-        scale: area.fitScale * area.zoom
+        // Clamped as drawn, so a board that grows or a zoom keeps it clear
+        // of the bars too.
+        x: (area.width - width) / 2 + area.clampX(area.panX)
+        y: (area.height - height) / 2 + area.clampY(area.panY)
+        scale: area.shownScale
     }
 
     DragHandler {
@@ -43,12 +69,17 @@ Item {
         property real startX: 0
         property real startY: 0
         onActiveChanged: if (active) {
-            startX = area.panX
-            startY = area.panY
+            startX = area.clampX(area.panX)
+            startY = area.clampY(area.panY)
         }
-        onTranslationChanged: if (active) {
-            area.panX = startX + translation.x
-            area.panY = startY + translation.y
+        // In the area's own units, whatever the canvas's scale on the
+        // window; kept clamped, so going back the same way comes back to the
+        // same place.
+        onCentroidChanged: if (active) {
+            const moved = Qt.point(centroid.position.x - centroid.pressPosition.x,
+                                   centroid.position.y - centroid.pressPosition.y)
+            area.panX = area.clampX(startX + moved.x)
+            area.panY = area.clampY(startY + moved.y)
         }
         cursorShape: Qt.PointingHandCursor
     }

@@ -12,13 +12,26 @@ Item {
     property bool pulse: false
     property bool pulseBorder: false
 
+    // What is drawn: the moves, or while the preview fades away the last
+    // moves there were, so it leaves as it came instead of blinking out.
+    property var shownMoves: moves
+    readonly property bool present: moves.length > 0
+    property bool _entered: false
+
     readonly property real v: pulse ? App.animation.easedValue : 0
 
-    visible: moves.length > 0
-    opacity: visible ? 1 : 0
-    scale: visible ? 1 : 0.8
-    Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
-    Behavior on scale { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+    onMovesChanged: if (moves.length > 0) shownMoves = moves
+    Component.onCompleted: _entered = true
+
+    visible: opacity > 0
+    opacity: _entered && present ? 1 : 0
+    scale: _entered && present ? 1 : 0.8
+    Behavior on opacity {
+        NumberAnimation { duration: 200; easing.type: fg.present ? Easing.OutCubic : Easing.InCubic }
+    }
+    Behavior on scale {
+        NumberAnimation { duration: 200; easing.type: fg.present ? Easing.OutCubic : Easing.InCubic }
+    }
 
     Item {
         id: box
@@ -47,12 +60,12 @@ Item {
                 rotation: 45
 
                 Repeater {
-                    model: fg.moves
+                    model: fg.shownMoves
                     Rectangle {
                         required property var modelData
                         required property int index
                         objectName: "band" + index
-                        width: parent.width / Math.max(1, fg.moves.length)
+                        width: parent.width / Math.max(1, fg.shownMoves.length)
                         height: parent.height
                         color: modelData.color
                     }
@@ -86,7 +99,7 @@ Item {
             content: Column {
                 spacing: 2
                 Repeater {
-                    model: fg.moves
+                    model: fg.shownMoves
                     Row {
                         required property var modelData
                         readonly property color ink: shadowCopy ? shadowColor : modelData.color

@@ -4,10 +4,12 @@ import Morvane
 // The pointer side of a shop or inventory slot: hover, tap and drag of its
 // piece, fed into the slot's GameButtonState (sounds, the pressed flash).
 //
-// A drag moves an invisible proxy that carries the piece to the drop areas;
-// the piece itself is drawn under the pointer by the root overlay, from the
-// drag store's position feed. Dropped or not, the end of a drag clears the
-// store and the selection.
+// A drag carries the piece to the drop places (PieceDropArea) under the
+// pointer, looked up at every move and whenever places come or go, so the
+// drop lands where the pointer is released however fast it got there; the
+// piece itself is drawn under the pointer by the root overlay, from the drag
+// store's position feed. Dropped or not, the end of a drag clears the store
+// and the selection.
 MouseArea {
     id: area
 
@@ -19,12 +21,21 @@ MouseArea {
     // Called with the piece on entry and null on exit.
     property var hoverAction: null
 
-    readonly property bool dragging: drag.active
+    readonly property bool dragging: _carried !== null
+    // The piece a running drag carries; a slot emptied mid-drag keeps it.
+    property GamePiece _carried: null
+    // The drop place under the pointer, told of the piece.
+    property Item _target: null
+    property point _pressPoint: Qt.point(0, 0)
+    property point _pointer: Qt.point(0, 0)
+    // The press turned into a drag: its release is no tap.
+    property bool _dragged: false
+    // How far the pointer goes, held, before a press becomes a drag.
+    property real threshold: 8
 
     hoverEnabled: App.env.isDesktop
+    preventStealing: true
     cursorShape: Qt.PointingHandCursor
-    drag.target: piece ? proxy : null
-    drag.threshold: 8
 
     function select(value) {
         if (typeof selectAction === "function")
@@ -35,24 +46,94 @@ MouseArea {
             hoverAction(value)
     }
 
+    function _follow(x, y) {
+        _pointer = Qt.point(x, y)
+        if (!dragging)
+            return
+        App.dragDrop.updateDraggedObject(area.mapToItem(null, x, y))
+        _retarget()
+    }
+    function _retarget() {
+        if (!dragging)
+            return
+        const next = App.dragDrop.dropAreaAt(area.mapToItem(null, _pointer.x, _pointer.y))
+        if (next === _target)
+            return
+        const left = _target
+        _target = next
+        if (left)
+            left.dragLeave()
+        if (next)
+            next.dragEnter(_carried)
+    }
+    function _beginDrag() {
+        _dragged = true
+        _carried = area.piece
+        App.dragDrop.setDraggedObject(_carried, area.mapToItem(null, 0, 0))
+        select(_carried)
+        _retarget()
+    }
+    function _endDrag() {
+        if (!dragging)
+            return
+        const left = _target
+        _target = null
+        _carried = null
+        if (left)
+            left.dragLeave()
+        App.dragDrop.clearDraggedObject()
+        select(null)
+    }
+    function _drop(x, y) {
+        _follow(x, y)
+        // Taken before the drag ends: the drop places go with the drag.
+        if (_target)
+            _target.takeDrop(_carried)
+        _endDrag()
+    }
+
+    // Places made or gone under a pointer that stands still.
+    Connections {
+        target: App.dragDrop
+        enabled: area.dragging
+        function onDropAreasChanged() {
+            Qt.callLater(area._retarget)
+        }
+    }
+
     onPressed: mouse => {
-        proxy.x = mouse.x
-        proxy.y = mouse.y
+        _dragged = false
+        _pressPoint = Qt.point(mouse.x, mouse.y)
+        _pointer = _pressPoint
         buttonState.onTapDown()
     }
-    onReleased: {
+    onPositionChanged: mouse => {
+        if (!pressed)
+            return
+        if (!dragging && !_dragged && area.piece) {
+            const dx = mouse.x - _pressPoint.x, dy = mouse.y - _pressPoint.y
+            if (Math.max(Math.abs(dx), Math.abs(dy)) >= area.threshold) {
+                _pointer = Qt.point(mouse.x, mouse.y)
+                _beginDrag()
+            }
+        }
+        _follow(mouse.x, mouse.y)
+    }
+    onReleased: mouse => {
         buttonState.onTapUp()
-        // The drop area that last accepted the piece, if the pointer is still
-        // over it.
-        const target = proxy.Drag.target
-        if (drag.active && target && typeof target.takeDrop === "function")
-            target.takeDrop(area.piece)
+        if (dragging)
+            _drop(mouse.x, mouse.y)
     }
     onClicked: {
+        if (_dragged)
+            return
         buttonState.onTap()
         select(piece)
     }
-    onCanceled: buttonState.setPressed(false)
+    onCanceled: {
+        buttonState.setPressed(false)
+        _endDrag()
+    }
     onEntered: {
         if (!App.env.isDesktop)
             return
@@ -65,10 +146,6 @@ MouseArea {
         buttonState.setHovered(false)
         hover(null)
     }
-    onPositionChanged: mouse => {
-        if (drag.active)
-            App.dragDrop.updateDraggedObject(area.mapToItem(null, mouse.x, mouse.y))
-    }
     onEnabledChanged: if (!enabled && buttonState.hovered) {
         buttonState.setHovered(false)
         hover(null)
@@ -77,30 +154,7 @@ MouseArea {
         if (buttonState.hovered)
             buttonState.setHovered(false)
         // Gone mid-drag (the round ended): the drag ends with it.
-        if (drag.active)
+        if (dragging)
             App.dragDrop.clearDraggedObject()
-    }
-
-    drag.onActiveChanged: {
-        if (drag.active) {
-            App.dragDrop.setDraggedObject(area.piece, area.mapToItem(null, 0, 0))
-            select(area.piece)
-        } else {
-            App.dragDrop.clearDraggedObject()
-            select(null)
-        }
-    }
-
-    Item {
-        id: proxy
-        objectName: "dragProxy"
-        width: 1
-        height: 1
-        // What the drop areas read.
-        readonly property GamePiece piece: area.piece
-
-        Drag.active: area.drag.active
-        Drag.keys: ["piece"]
-        Drag.dragType: Drag.Internal
     }
 }

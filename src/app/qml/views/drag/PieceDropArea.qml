@@ -3,8 +3,10 @@ import Morvane
 
 // A place a dragged piece may be dropped on. It asks `willAccept(piece)`
 // when the piece comes over it and takes the piece only if the answer was
-// yes; `acceptAction(piece)` runs on the drop.
-DropArea {
+// yes; `acceptAction(piece)` runs on the drop. The drag source finds it under
+// the pointer (see DragDropProvider) and tells it when the piece comes, goes
+// and is dropped.
+Item {
     id: area
 
     property var willAccept: null
@@ -14,20 +16,16 @@ DropArea {
     // The dragged piece while it hovers here and was accepted, else null.
     property GamePiece hoveringPiece: null
 
-    keys: ["piece"]
-
-    onEntered: drag => {
-        const piece = drag.source ? drag.source.piece : null
+    function dragEnter(piece) {
         const ok = piece !== null && typeof willAccept === "function" && willAccept(piece)
-        drag.accepted = ok
         hoveringPiece = ok ? piece : null
     }
-    onExited: {
+    function dragLeave() {
         hoveringPiece = null
         if (typeof leaveAction === "function")
             leaveAction()
     }
-    // Called by the drag source when the pointer is released over this area.
+    // The pointer was released over this place.
     function takeDrop(piece) {
         const accepted = hoveringPiece
         hoveringPiece = null
@@ -38,4 +36,7 @@ DropArea {
         if (typeof acceptAction === "function")
             acceptAction(piece)
     }
+
+    Component.onCompleted: App.dragDrop.addDropArea(area)
+    Component.onDestruction: App.dragDrop.removeDropArea(area)
 }

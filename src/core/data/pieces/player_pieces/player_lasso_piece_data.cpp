@@ -13,7 +13,7 @@ PlayerLassoPieceData::PlayerLassoPieceData() {
   name = "Lasso Spell";
   description = "Spell that returns adjacent pieces to the inventory";
   quote = "Get over here!";
-  traits = {text("Applies it's move effects when placed on the board and then disappears")};
+  traits = {text("Applies its move effects when placed on the board and then disappears")};
   maxHp = 1;
   isStatic = false;
   tier = 3;

@@ -14,7 +14,7 @@ PlayerTornadoPieceData::PlayerTornadoPieceData() {
   name = "Tornado Spell";
   description = "Spell that manipulates the speed of adjacent pieces";
   quote = "We're not in Kansas anymore!";
-  traits = {text("Applies it's move effects when placed on the board and then disappears")};
+  traits = {text("Applies its move effects when placed on the board and then disappears")};
   maxHp = 1;
   isStatic = false;
   tier = 3;
