@@ -37,9 +37,12 @@
 #include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
 
 #include "app_setup.h"
 #include "async/spawn.h"
+#include "command_line.h"
 #include "game_headers.h"
 #include "ports/platform.h"
 #include "ports/qt_scheduler.h"
@@ -245,12 +248,7 @@ void runStep(Scene& scene, const QString& step) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-  prepareProcess();
-  QGuiApplication app(argc, argv);
-  QCommandLineParser parser;
+void defineOptions(QCommandLineParser& parser, bool listQtOptions) {
   parser.setApplicationDescription("The game screen over a scenario, driven by steps.");
   parser.addHelpOption();
   parser.addPositionalArgument("scenario", "The scenario document (JSON).");
@@ -258,8 +256,45 @@ int main(int argc, char* argv[]) {
   parser.addOption({"size", "The window size in pixels.", "WxH", "1920x1080"});
   parser.addOption({"steps", "Player actions, separated by semicolons.", "steps"});
   parser.addOption({"verbose", "Print the game's log."});
-  parser.process(app);
-  if (parser.positionalArguments().size() != 1) parser.showHelp(2);
+  addGuiOptions(parser, listQtOptions);
+}
+
+// Answered before the GUI exists, which without a display would abort even
+// for --help. Returns the exit code when the program should stop here.
+std::optional<int> readCommandLine(const QStringList& arguments, QCommandLineParser& parser) {
+  auto refuse = [](const QString& problem) {
+    std::fprintf(stderr, "morvane-scene: %s\nTry 'morvane-scene --help'.\n", qPrintable(problem));
+    return 2;
+  };
+  defineOptions(parser, false);
+  if (!parser.parse(arguments)) return refuse(parser.errorText());
+  const bool helpAll = parser.isSet("help-all");
+  if (parser.isSet("help") || helpAll) {
+    QCommandLineParser listing;
+    defineOptions(listing, helpAll);
+    std::fputs(qPrintable(listing.helpText()), stdout);
+    return 0;
+  }
+  if (auto problem = guiOptionProblem(arguments, parser)) return refuse(*problem);
+  if (parser.positionalArguments().size() != 1) {
+    return refuse(QStringLiteral("takes one scenario document, not %1")
+                      .arg(parser.positionalArguments().size()));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  prepareProcess();
+  QCommandLineParser parser;
+  {
+    // On a copy: the reading application may take arguments out of its list.
+    std::vector<char*> copy(argv, argv + argc);
+    int copyCount = argc;
+    QCoreApplication reader(copyCount, copy.data());
+    if (auto code = readCommandLine(argumentList(argc, argv), parser)) return *code;
+  }
 
   QFile file(parser.positionalArguments().first());
   if (!file.open(QIODevice::ReadOnly)) {
@@ -271,6 +306,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "morvane-scene: %s is not JSON\n", qPrintable(file.fileName()));
     return 2;
   }
+  QGuiApplication app(argc, argv);
 
   setUpApplication(QStringLiteral(MORVANE_SCENE_FONT_DIR));
   QuietSink quiet;

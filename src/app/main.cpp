@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app_fonts.h"
 #include "app_setup.h"
 #include "async/spawn.h"
+#include "command_line.h"
 #include "ports/local_file_system.h"
 #include "ports/qt_audio_player.h"
 #include "ports/qt_log_sink.h"
@@ -85,49 +87,51 @@ void showWindow(Shell* shell) {
 
 }  // namespace
 
-// The command line: --help, --version, and the window mode for this run.
-// Returns the process's exit code when the program should stop here.
-// `beforeGui`: only --help and --version are answered (they need no display);
-// anything the parser does not know waits for the second reading, after the
-// GUI application has taken its own options (-platform and the like) out.
-std::optional<int> readCommandLine(const QStringList& arguments, bool beforeGui,
-                                   std::optional<bool>& fullScreen) {
-  QCommandLineParser parser;
+// The game's options, then Qt's, which --help-all lists as well.
+void defineOptions(QCommandLineParser& parser, bool listQtOptions) {
   parser.setApplicationDescription(
       QStringLiteral("Morvane: a turn-based strategy game on a chess-themed board."));
-  const QCommandLineOption help = parser.addHelpOption();
-  const QCommandLineOption version = parser.addVersionOption();
-  const QCommandLineOption windowed(QStringLiteral("windowed"),
-                                    QStringLiteral("Play in a window this time."));
-  const QCommandLineOption full(QStringLiteral("fullscreen"),
-                                QStringLiteral("Play full screen this time."));
-  parser.addOption(windowed);
-  parser.addOption(full);
-  const bool parsed = parser.parse(arguments);
-  if (parser.isSet(help)) {
-    std::fputs(qPrintable(parser.helpText()), stdout);
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addOption({QStringLiteral("windowed"), QStringLiteral("Play in a window this time.")});
+  parser.addOption({QStringLiteral("fullscreen"), QStringLiteral("Play full screen this time.")});
+  morvane::app::addGuiOptions(parser, listQtOptions);
+}
+
+// The command line: --help, --help-all, --version, and the window mode for
+// this run. Returns the process's exit code when the program should stop here.
+// It is read whole before the GUI application exists, which has no display to
+// open for a --help and would abort on a platform that is not there.
+std::optional<int> readCommandLine(const QStringList& arguments, std::optional<bool>& fullScreen) {
+  auto refuse = [](const QString& problem) {
+    std::fprintf(stderr, "morvane: %s\nTry 'morvane --help'.\n", qPrintable(problem));
+    return 2;
+  };
+  QCommandLineParser parser;
+  defineOptions(parser, false);
+  if (!parser.parse(arguments)) return refuse(parser.errorText());
+  const bool helpAll = parser.isSet(QStringLiteral("help-all"));
+  if (parser.isSet(QStringLiteral("help")) || helpAll) {
+    QCommandLineParser listing;
+    defineOptions(listing, helpAll);
+    std::fputs(qPrintable(listing.helpText()), stdout);
     return 0;
   }
-  if (parser.isSet(version)) {
+  if (parser.isSet(QStringLiteral("version"))) {
     std::printf("morvane %s\n", MORVANE_VERSION);
     return 0;
   }
-  if (beforeGui) return std::nullopt;
-  if (!parsed) {
-    std::fprintf(stderr, "morvane: %s\nTry 'morvane --help'.\n", qPrintable(parser.errorText()));
-    return 2;
-  }
+  if (auto problem = morvane::app::guiOptionProblem(arguments, parser)) return refuse(*problem);
   if (!parser.positionalArguments().isEmpty()) {
-    std::fprintf(stderr, "morvane: unexpected argument '%s'\nTry 'morvane --help'.\n",
-                 qPrintable(parser.positionalArguments().first()));
-    return 2;
+    return refuse(
+        QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
   }
-  if (parser.isSet(windowed) && parser.isSet(full)) {
-    std::fprintf(stderr, "morvane: --windowed and --fullscreen exclude each other\n");
-    return 2;
-  }
-  if (parser.isSet(windowed)) fullScreen = false;
-  if (parser.isSet(full)) fullScreen = true;
+  const bool windowed = parser.isSet(QStringLiteral("windowed"));
+  const bool full = parser.isSet(QStringLiteral("fullscreen"));
+  if (windowed && full)
+    return refuse(QStringLiteral("--windowed and --fullscreen exclude each other"));
+  if (windowed) fullScreen = false;
+  if (full) fullScreen = true;
   return std::nullopt;
 }
 
@@ -136,13 +140,16 @@ int main(int argc, char* argv[]) {
   morvane::app::preferGStreamerAudio();
   std::optional<bool> fullScreen;
   if (argc > 1) {
-    // Read before the GUI exists, so --help and --version work without a
-    // display; the reading application is gone before the game's is made.
-    QCoreApplication reader(argc, argv);
-    if (auto code = readCommandLine(QCoreApplication::arguments(), true, fullScreen)) return *code;
+    // The reading application (for the help's program name and Qt's plugin
+    // folders) works on a copy: it may take arguments out of the list it is
+    // given, and the game's application must see them all.
+    std::vector<char*> copy(argv, argv + argc);
+    int copyCount = argc;
+    QCoreApplication reader(copyCount, copy.data());
+    if (auto code = readCommandLine(morvane::app::argumentList(argc, argv), fullScreen))
+      return *code;
   }
   QGuiApplication app(argc, argv);
-  if (auto code = readCommandLine(QCoreApplication::arguments(), false, fullScreen)) return *code;
   morvane::app::setUpApplication(morvane::app::bundledFontDir());
 
   morvane::app::QtLogSink logSink;

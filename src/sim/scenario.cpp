@@ -1,5 +1,6 @@
 #include "scenario.h"
 
+#include <cstdint>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "services/game_event_handler_service.h"
 #include "snapshot.h"
 #include "utils/logger.h"
+#include "utils/rng.h"
 
 namespace morvane::sim {
 
@@ -25,9 +27,34 @@ const Json& member(const Json& obj, const char* name, const std::string& path) {
   return *it;
 }
 
-std::int64_t asInt(const Json& j, const std::string& path) {
+// Bounds of what a document may set. They are wide of anything play produces,
+// yet narrow enough that no sum or difference the rules make of them overflows.
+// A king steps at most one tile a turn and a board (at most 13 x 13) reaches
+// six tiles past it.
+constexpr std::int64_t kCoordLimit = 1000;
+constexpr std::int64_t kMaxBoardSize = 13;
+// Pawns, shields, experience, effect strengths and event amounts: play deals
+// in single and double figures.
+constexpr std::int64_t kAmountLimit = 10000;
+
+std::string rangeText(std::int64_t lo, std::int64_t hi) {
+  return std::to_string(lo) + ".." + std::to_string(hi);
+}
+
+// The integer at `j`, refused unless lo <= it <= hi. Read as a signed number
+// a large unsigned one would wrap round to a small one.
+std::int64_t asInt(const Json& j, const std::string& path, std::int64_t lo, std::int64_t hi) {
   if (!j.is_number_integer()) throw ScenarioError(path + ": expected an integer");
+  const bool fits = j.is_number_unsigned()
+                        ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi) &&
+                              static_cast<std::int64_t>(j.get<std::uint64_t>()) >= lo
+                        : j.get<std::int64_t>() >= lo && j.get<std::int64_t>() <= hi;
+  if (!fits) throw ScenarioError(path + ": " + j.dump() + " is out of range " + rangeText(lo, hi));
   return j.get<std::int64_t>();
+}
+
+int asAmount(const Json& j, const std::string& path) {
+  return static_cast<int>(asInt(j, path, 0, kAmountLimit));
 }
 
 bool asBool(const Json& j, const std::string& path) {
@@ -43,6 +70,16 @@ std::string asString(const Json& j, const std::string& path) {
 Coord asCoord(const Json& j, const std::string& path) {
   if (!j.is_array() || j.size() != 2 || !j[0].is_number_integer() || !j[1].is_number_integer()) {
     throw ScenarioError(path + ": expected a coordinate pair [x, y] of integers");
+  }
+  for (const Json& c : j) {
+    const bool within =
+        c.is_number_unsigned()
+            ? c.get<std::uint64_t>() <= std::uint64_t{kCoordLimit}
+            : c.get<std::int64_t>() >= -kCoordLimit && c.get<std::int64_t>() <= kCoordLimit;
+    if (!within) {
+      throw ScenarioError(path + ": " + j.dump() + " is off the grid a round can reach (" +
+                          rangeText(-kCoordLimit, kCoordLimit) + " each way)");
+    }
   }
   return {j[0].get<std::int64_t>(), j[1].get<std::int64_t>()};
 }
@@ -67,10 +104,7 @@ EffectDataPtr effectKind(const Json& j, const std::string& path) {
 }
 
 int slotIndex(const Json& j, const std::string& path, int limit) {
-  auto v = asInt(j, path);
-  if (v < 0 || v >= limit)
-    throw ScenarioError(path + ": slot out of range 0.." + std::to_string(limit - 1));
-  return static_cast<int>(v);
+  return static_cast<int>(asInt(j, path, 0, limit - 1));
 }
 
 struct ListedPiece {
@@ -99,19 +133,11 @@ struct Setup {
   std::optional<BarSpec> shop, inventory;
 };
 
-int asSmallInt(const Json& j, const std::string& path) {
-  auto v = asInt(j, path);
-  if (v < -1000000000 || v > 1000000000) throw ScenarioError(path + ": out of range");
-  return static_cast<int>(v);
-}
-
 BarSpec readBar(const Json& j, const std::string& path, std::size_t slots, int maxLevel) {
   asObject(j, path);
   BarSpec bar;
   if (j.contains("level")) {
-    bar.level = asSmallInt(j["level"], path + ".level");
-    if (bar.level < 0 || bar.level > maxLevel)
-      throw ScenarioError(path + ".level: out of range 0.." + std::to_string(maxLevel));
+    bar.level = static_cast<int>(asInt(j["level"], path + ".level", 0, maxLevel));
   }
   if (j.contains("slots")) {
     const Json& list = j["slots"];
@@ -129,20 +155,15 @@ BarSpec readBar(const Json& j, const std::string& path, std::size_t slots, int m
 
 Setup readSetup(const Json& doc) {
   Setup setup;
-  if (doc.contains("seed")) setup.seed = asInt(doc["seed"], "seed");
+  // Every round's own seed is one that the game can draw.
+  if (doc.contains("seed")) setup.seed = asInt(doc["seed"], "seed", 0, Rng::kSeedLimit - 1);
   if (!doc.contains("state")) return setup;
   const Json& st = asObject(doc["state"], "state");
-  if (st.contains("pawns")) setup.pawns = asSmallInt(st["pawns"], "state.pawns");
-  if (st.contains("turnIndex")) {
-    setup.turnIndex = asSmallInt(st["turnIndex"], "state.turnIndex");
-    if (*setup.turnIndex < 0 || *setup.turnIndex > 25)
-      throw ScenarioError("state.turnIndex: out of range 0..25");
-  }
-  if (st.contains("boardSize")) {
-    setup.boardSize = asSmallInt(st["boardSize"], "state.boardSize");
-    if (*setup.boardSize < 1 || *setup.boardSize > 101)
-      throw ScenarioError("state.boardSize: out of range 1..101");
-  }
+  if (st.contains("pawns")) setup.pawns = asAmount(st["pawns"], "state.pawns");
+  if (st.contains("turnIndex"))
+    setup.turnIndex = static_cast<int>(asInt(st["turnIndex"], "state.turnIndex", 0, 25));
+  if (st.contains("boardSize"))
+    setup.boardSize = static_cast<int>(asInt(st["boardSize"], "state.boardSize", 1, kMaxBoardSize));
   if (st.contains("pieces")) {
     const Json& list = st["pieces"];
     if (!list.is_array()) throw ScenarioError("state.pieces: expected a list");
@@ -157,9 +178,11 @@ Setup readSetup(const Json& doc) {
         if (other.coord == entry.coord)
           throw ScenarioError(p + ".coord: another listed piece stands there");
       }
-      if (pj.contains("hp")) entry.hp = asSmallInt(pj["hp"], p + ".hp");
-      if (pj.contains("shield")) entry.shield = asSmallInt(pj["shield"], p + ".shield");
-      if (pj.contains("xp")) entry.xp = asSmallInt(pj["xp"], p + ".xp");
+      // A listed piece is alive, and no healthier than its kind can be.
+      if (pj.contains("hp"))
+        entry.hp = static_cast<int>(asInt(pj["hp"], p + ".hp", 1, entry.kind->maxHp));
+      if (pj.contains("shield")) entry.shield = asAmount(pj["shield"], p + ".shield");
+      if (pj.contains("xp")) entry.xp = asAmount(pj["xp"], p + ".xp");
       if (pj.contains("hasActed")) entry.hasActed = asBool(pj["hasActed"], p + ".hasActed");
       if (pj.contains("effects")) {
         const Json& effects = pj["effects"];
@@ -168,7 +191,7 @@ Setup readSetup(const Json& doc) {
           std::string ep = p + ".effects[" + std::to_string(k) + "]";
           const Json& ej = asObject(effects[k], ep);
           ListedPiece::ListedEffect e{effectKind(member(ej, "kind", ep), ep + ".kind"),
-                                      asSmallInt(member(ej, "strength", ep), ep + ".strength"),
+                                      asAmount(member(ej, "strength", ep), ep + ".strength"),
                                       std::nullopt};
           if (ej.contains("source")) e.source = asCoord(ej["source"], ep + ".source");
           entry.effects.push_back(e);
@@ -231,7 +254,9 @@ SlotRef readSlotRef(const Json& j, const std::string& path) {
 void checkDispatch(const Json& j, const std::string& path) {
   asObject(j, path);
   auto kind = asString(member(j, "event", path), path + ".event");
-  auto intMember = [&](const char* name) { asSmallInt(member(j, name, path), path + "." + name); };
+  // No negative amounts: a heal of -5 would be damage that kills nothing, a
+  // damage of -5 a heal past the piece's health.
+  auto intMember = [&](const char* name) { asAmount(member(j, name, path), path + "." + name); };
   auto coordMember = [&](const char* name) { asCoord(member(j, name, path), path + "." + name); };
   if (kind == "DamagePieceEvent") {
     if (j.contains("source")) coordMember("source");

@@ -152,7 +152,7 @@ nlohmann::ordered_json simulate(const SimulateOptions& o, nlohmann::ordered_json
   StatisticsProvider statistics;
   AchievementsProvider achievements;
   Rng seeds(o.seed);
-  std::int64_t won = 0, lost = 0, turns = 0, events = 0, violations = 0, errors = 0;
+  std::int64_t won = 0, lost = 0, undecided = 0, turns = 0, events = 0, violations = 0, errors = 0;
   std::int64_t turnsSurvived = 0, bossTurnsReached = 0, finalTurnsReached = 0,
                finalTurnsRepeated = 0;
   std::uint64_t signature = 14695981039346656037ull;
@@ -210,6 +210,8 @@ nlohmann::ordered_json simulate(const SimulateOptions& o, nlohmann::ordered_json
         ++won;
       else if (round.meta().state() == GameMetaState::lost)
         ++lost;
+      else
+        ++undecided;  // still going when the turn cap ended it
     } catch (const std::exception& e) {
       ++errors;
       std::fprintf(stderr, "round %lld (seed %lld): %s\n", static_cast<long long>(r),
@@ -227,6 +229,7 @@ nlohmann::ordered_json simulate(const SimulateOptions& o, nlohmann::ordered_json
   out["rounds"] = o.rounds;
   out["won"] = won;
   out["lost"] = lost;
+  out["undecided"] = undecided;
   out["turns"] = turns;
   out["events"] = events;
   out["wallMs"] = wallMs;

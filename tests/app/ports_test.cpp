@@ -155,7 +155,8 @@ class PortsTest : public QObject {
     QVERIFY(root.isValid());
     QtAudioPlayerFactory factory(root.path());
     auto player = factory.createPlayer();
-    player->setSource("asset:///assets/audio/tap_01.wav", true);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             player->setSource("asset:///assets/audio/tap_01.wav", true));
     QCOMPARE(factory.openPlayers(), 0);
     player->setLooping(true);
     player->setVolume(0.5);
@@ -230,7 +231,8 @@ class PortsTest : public QObject {
 
     QtAudioPlayerFactory factory(root.path());
     auto player = factory.createPlayer();
-    player->setSource("asset:///assets/audio/pop_01.wav", true);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             player->setSource("asset:///assets/audio/pop_01.wav", true));
     bool replayed = false;
     spawn(markDone(replay(*player), replayed));
     QVERIFY(replayed);
@@ -296,6 +298,37 @@ class PortsTest : public QObject {
     // Said once for the whole service, not once per player.
     const bool deviceless = QMediaDevices::audioOutputs().isEmpty();
     QCOMPARE(log_.from("QtAudioPlayerFactory").size(), std::size_t(deviceless ? 1 : 0));
+  }
+
+  // Start-up says how many sounds there really are: with one file of the 22
+  // in place, one. The missing ones stay quiet however often they are asked for.
+  void serviceCountsOnlyTheSoundsFound() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkpath("assets/audio"));
+    QVERIFY(QFile::copy(QStringLiteral(MORVANE_TEST_BIN_DIR "/assets/audio/coins_01.wav"),
+                        QDir(root.path()).filePath("assets/audio/coins_01.wav")));
+    QtScheduler scheduler;
+    ScopedScheduler scope(scheduler);
+    QtAudioPlayerFactory factory(root.path());
+    auto service = std::make_unique<AudioService>(factory);
+    bool initialised = false;
+    spawn(markDone(service->initialize(), initialised));
+    QTRY_VERIFY(initialised);
+    const auto lines = log_.from("AudioService");
+    QVERIFY(!lines.empty());
+    QCOMPARE(lines.back(), std::string("Sounds loaded: 1 of 22"));
+
+    const std::size_t logged = log_.records.size();
+    for (int i = 0; i < 5; ++i) {
+      spawn(service->playHit());
+      spawn(service->playCoins());
+    }
+    QTest::qWait(50);
+    QCOMPARE(log_.records.size(), logged);
+    bool disposed = false;
+    spawn(markDone(service->dispose(), disposed));
+    QTRY_VERIFY(disposed);
   }
 
   // --windowed and --fullscreen answer every full-screen request of the

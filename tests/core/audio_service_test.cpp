@@ -239,16 +239,19 @@ TEST_F(AudioServiceTest, DisposeWhileLoadingMakesNoMorePlayers) {
   EXPECT_FALSE(service.isReady("click_03.wav"));
 }
 
+// The count says what will really sound: a player that was never made, one
+// whose file is missing and one whose load failed are three sounds short.
 TEST_F(AudioServiceTest, ABrokenAssetCostsOnlyItsOwnSound) {
   factory.failingCreation = 10;  // hit_01.wav has no player
-  factory.failing = {"metal_01.wav:load"};
+  factory.failing = {"coins_01.wav:source", "metal_01.wav:load"};
   start();
   EXPECT_EQ(factory.players.size(), 21u);
   EXPECT_TRUE(player(kMusic).playing);
   EXPECT_EQ(logLines(),
-            (Calls{"AudioService: Failed to make the player of hit_01.wav: no player today",
+            (Calls{"AudioService: Failed to set the source of coins_01.wav: no such file",
+                   "AudioService: Failed to make the player of hit_01.wav: no player today",
                    "AudioService: Failed to load metal_01.wav: load failed",
-                   "AudioService: Sounds loaded: 21 of 22"}));
+                   "AudioService: Sounds loaded: 19 of 22"}));
 
   log.records.clear();
   run(service.playHit());

@@ -38,9 +38,11 @@ class FakeAudioPlayer final : public AudioPlayer {
 
   std::string fileName() const { return source.substr(source.rfind('/') + 1); }
 
+  // Fails, as for a missing file, when "<file>:source" is in `failingAll`.
   void setSource(const std::string& uri, bool preloadIt) override {
     source = uri;
     preload = preloadIt;
+    if (failingAll_.count(fileName() + ":source")) throw std::runtime_error("no such file");
   }
   void setLooping(bool loop) override { looping = loop; }
   void setVolume(double v) override {
@@ -74,7 +76,8 @@ class FakeAudioPlayer final : public AudioPlayer {
 
 // Keeps a view of every player it made (the service owns them) and one journal
 // of the requests of all of them, in the order they were made. New players take
-// `delayMs` per request and fail the requests named in `failing` ("<file>:load");
+// `delayMs` per request and fail the requests named in `failing` ("<file>:load",
+// "<file>:source" for the source given to it);
 // the player made as number `failingCreation` (from 0) is refused.
 class FakeAudioPlayerFactory final : public AudioPlayerFactory {
  public:

@@ -111,6 +111,23 @@ TEST(Simulate, AFixedRunKeepsItsSignature) {
   EXPECT_NE(random["signature"], first["signature"]);
 }
 
+// Every round is counted once: won, lost, or undecided when the turn cap ends it.
+TEST(Simulate, EachRoundEndsWonLostOrUndecided) {
+  SimulateOptions o;
+  o.rounds = 4;
+  o.seed = 3;
+  o.policy = "greedy";
+  o.maxTurns = 2;  // far too few to win or lose
+  auto capped = simulate(o);
+  EXPECT_EQ(capped["won"], 0);
+  EXPECT_EQ(capped["lost"], 0);
+  EXPECT_EQ(capped["undecided"], 4);
+  o.maxTurns = 60;
+  auto played = simulate(o);
+  EXPECT_EQ(played["undecided"], 0) << played.dump();
+  EXPECT_EQ(played["won"].get<int>() + played["lost"].get<int>(), 4);
+}
+
 // Rounds that the look-ahead policy won, replayed command by command. A rule
 // change that refuses one of their commands or loses one of them has made a
 // known winnable round unwinnable.

@@ -102,7 +102,7 @@ void QtAudioPlayer::setSource(const std::string& uri, bool preload) {
   if (!QFileInfo(filePath_).isFile()) {
     report(QStringLiteral("no such file"));
     release();
-    return;
+    throw std::runtime_error("no such file");
   }
   source_ = QUrl::fromLocalFile(filePath_);
   sourceGiven_ = false;
@@ -110,7 +110,7 @@ void QtAudioPlayer::setSource(const std::string& uri, bool preload) {
     if (auto problem = wavProblem(filePath_)) {
       report(*problem);
       release();
-      return;
+      throw std::runtime_error(problem->toStdString());
     }
     player_.reset();
     output_.reset();

@@ -27,8 +27,9 @@ void preferGStreamerAudio();
 // the window's thread about once in two hundred tries on a busy machine.
 // Requests complete as soon as they are handed over: what the player does with
 // them arrives later through its status, which the state reads report. A file
-// that is not there or cannot be played costs one log line and the player
-// stays silent; so does the first error the player reports.
+// that is not there or cannot be played costs one log line, fails `setSource`
+// (so the service does not count it as loaded) and leaves the player silent;
+// the first error the player reports costs one log line too.
 class QtAudioPlayer final : public AudioPlayer {
  public:
   // `assetRoot` is the folder that "asset:///" names; `openPlayers` counts the

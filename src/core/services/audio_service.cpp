@@ -1,5 +1,6 @@
 #include "services/audio_service.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -98,6 +99,7 @@ bool AudioService::makePlayer(Entry& entry) {
   AudioPlayer& player = *entry.player;
   try {
     player.setSource("asset:///" + std::string(kAssetPath) + entry.fileName, true);
+    entry.loaded = true;  // until its load says otherwise
   } catch (...) {
     logFailure("set the source of", entry.fileName);
   }
@@ -160,19 +162,18 @@ Task<void> AudioService::initialize() {
   started_ = true;
   // Asked for now, the music starts as soon as its player is ready.
   co_await playMusic();
-  std::size_t made = 0;
   for (auto& entry : entries_) {
     // Making a platform player blocks its thread for a while; the window's
     // thread must get to draw between two of them.
     co_await sleep(0);
     if (disposed_) co_return;
     if (!makePlayer(entry)) continue;
-    ++made;
     // An asset that fails to load is one missing sound, not a reason to leave
     // the rest unloaded or the music silent: the play sequence loads again.
     try {
       co_await entry.player->load();
     } catch (...) {
+      entry.loaded = false;
       logFailure("load", entry.fileName);
     }
     if (disposed_) co_return;
@@ -182,7 +183,9 @@ Task<void> AudioService::initialize() {
     }
   }
   // One line per start: where a sound went missing, the lines before it say.
-  Logger::log("Sounds loaded: " + std::to_string(made) + " of " + std::to_string(entries_.size()),
+  const auto loaded = std::count_if(entries_.begin(), entries_.end(),
+                                    [](const Entry& entry) { return entry.loaded; });
+  Logger::log("Sounds loaded: " + std::to_string(loaded) + " of " + std::to_string(entries_.size()),
               *this);
 }
 

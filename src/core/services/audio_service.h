@@ -84,6 +84,7 @@ class AudioService {
     bool music = false;
     std::unique_ptr<AudioPlayer> player;  // none until `initialize` makes it
     bool ready = false;
+    bool loaded = false;   // took its file and loaded it: what "Sounds loaded" counts
     bool waiting = false;  // asked for before it was ready; plays once it is
   };
   // No factory: a silent service.
