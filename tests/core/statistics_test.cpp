@@ -79,8 +79,6 @@ TEST(StatisticsTest, MalformedDocumentsNameTheMemberAtFault) {
       {"real counter", [](Json& j) { j["piecesKilled"] = 3.0; },
        "\"piecesKilled\" is not an integer"},
       {"text counter", [](Json& j) { j["roundsWon"] = "9"; }, "\"roundsWon\" is not an integer"},
-      {"counter too large", [](Json& j) { j["pawnsSpent"] = UINT64_MAX; },
-       "\"pawnsSpent\" is out of range"},
       {"missing usage", [](Json& j) { j.erase("effectUsage"); }, "\"effectUsage\" is missing"},
       {"usage not an object", [](Json& j) { j["pieceUsage"] = Json::array(); },
        "\"pieceUsage\" is not an object"},
@@ -99,6 +97,23 @@ TEST(StatisticsTest, MalformedDocumentsNameTheMemberAtFault) {
       EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
     }
   }
+}
+
+// Adding a name is linear in the names, so a map of hundreds of thousands
+// would take minutes to read; no play counts more than the catalogues hold.
+TEST(StatisticsTest, UsageEntriesBeyondWhatPlayCanReachAreLeftOut) {
+  Json json = sample().toJson();
+  json["effectUsage"] = Json::object();
+  for (std::size_t i = 0; i < UsageCounts::kMaxNames + 44; ++i) {
+    json["effectUsage"]["Effect " + std::to_string(i)] = 1;
+  }
+  ReadProblems problems;
+  const Statistics read = Statistics::fromJson(json, &problems);
+  EXPECT_EQ(read.effectUsage.size(), UsageCounts::kMaxNames);
+  EXPECT_EQ(read.effectUsage.begin()->first, "Effect 0");
+  EXPECT_EQ(read.pieceUsage, sample().pieceUsage);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("300 entries"), std::string::npos) << problems[0];
 }
 
 class StatisticsProviderTest : public ::testing::Test {

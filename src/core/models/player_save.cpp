@@ -24,16 +24,40 @@ const nlohmann::ordered_json& objectMember(const nlohmann::ordered_json& json,
   return value;
 }
 
-// Runs a record's reader and puts the member's name in front of its complaint,
-// so that an error in one of the two statistics says which one.
+// Runs a record's reader and puts the member's name in front of its complaint
+// and of the problems it notes, so that each says which of the two statistics.
 template <class Read>
-auto readRecord(const nlohmann::ordered_json& json, std::string_view key, Read read) {
+auto readRecord(const nlohmann::ordered_json& json, std::string_view key, ReadProblems& problems,
+                Read read) {
   const auto& value = objectMember(json, key);
+  ReadProblems noted;
   try {
-    return read(value);
+    auto record = read(value, &noted);
+    for (auto& problem : noted) problems.push_back(where(key) + ": " + std::move(problem));
+    return record;
   } catch (const JsonReadError& e) {
     throw JsonReadError(where(key) + ": " + e.what());
   }
+}
+
+// What the name field counts as white space (Qt's QChar::isSpace).
+bool isSpace(char32_t c) {
+  return c == U' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
+}
+
+// The character that starts at `at` and the byte just past it. A byte that
+// starts no UTF-8 sequence stands for itself.
+std::pair<char32_t, std::size_t> decodeAt(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  if (lead < 0xC0 || at + length > text.size()) return {lead, at + 1};
+  char32_t c = lead & (0x3F >> (length - 1));
+  for (std::size_t i = 1; i < length; ++i) {
+    c = (c << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+  }
+  return {c, at + length};
 }
 
 struct TooDeep {};
@@ -75,7 +99,14 @@ PlayerSave PlayerSave::fromJson(const nlohmann::ordered_json& json,
 
   const auto& name = json_read::member(json, "playerName", kRecord);
   if (!name.is_string()) throw JsonReadError(where("playerName") + " is not a string");
-  save.playerName = name.get<std::string>();
+  const std::string& written = name.get_ref<const std::string&>();
+  save.playerName = nameWithinRule(written);
+  if (save.playerName != written) {
+    // Not quoted: the name may be megabytes long.
+    save.problems.push_back(where("playerName") + " (" + std::to_string(written.size()) +
+                            " bytes) is not a name the intro page allows; read as " +
+                            json_read::quoted(save.playerName));
+  }
 
   const auto& date = json_read::member(json, "createdDate", kRecord);
   if (!date.is_string()) throw JsonReadError(where("createdDate") + " is not a string");
@@ -83,19 +114,20 @@ PlayerSave PlayerSave::fromJson(const nlohmann::ordered_json& json,
   if (!parsed) throw JsonReadError(where("createdDate") + " is not an ISO 8601 date");
   save.createdDate = *parsed;
 
-  save.options = readRecord(json, "options", &Options::fromJson);
+  save.options = readRecord(json, "options", save.problems, &Options::fromJson);
   save.achievements = std::make_shared<const Achievements>(
-      readRecord(json, "achievements", [&catalogue](const nlohmann::ordered_json& record) {
-        return Achievements::fromJson(record, catalogue);
-      }));
+      readRecord(json, "achievements", save.problems,
+                 [&catalogue](const nlohmann::ordered_json& record, ReadProblems* problems) {
+                   return Achievements::fromJson(record, catalogue, problems);
+                 }));
   save.bestRoundStatistics = std::make_shared<const Statistics>(
-      readRecord(json, "bestRoundStatistics", &Statistics::fromJson));
+      readRecord(json, "bestRoundStatistics", save.problems, &Statistics::fromJson));
   save.cumulativeStatistics = std::make_shared<const Statistics>(
-      readRecord(json, "cumulativeStatistics", &Statistics::fromJson));
+      readRecord(json, "cumulativeStatistics", save.problems, &Statistics::fromJson));
   if (const auto history = json.find("runHistory"); history != json.end()) {
     auto read = RunHistory::fromJson(*history);
     save.runHistory = std::move(read.history);
-    save.runHistoryProblems = std::move(read.problems);
+    for (auto& problem : read.problems) save.problems.push_back(std::move(problem));
   }
   return save;
 }
@@ -128,6 +160,27 @@ PlayerSave PlayerSave::decode(std::string_view text, const AchievementCatalogue&
     throw JsonReadError(message);
   }
   return fromJson(json, catalogue);
+}
+
+std::string PlayerSave::nameWithinRule(std::string_view name) {
+  std::size_t at = 0;
+  while (at < name.size()) {
+    const auto [c, next] = decodeAt(name, at);
+    if (!isSpace(c)) break;
+    at = next;
+  }
+  const std::size_t begin = at;
+  std::size_t end = begin;  // just past the last character kept that is no space
+  std::size_t units = 0;
+  while (at < name.size()) {
+    const auto [c, next] = decodeAt(name, at);
+    units += c > 0xFFFF ? 2 : 1;
+    if (units > kMaxNameLength) break;
+    if (!isSpace(c)) end = next;
+    at = next;
+  }
+  if (end == begin) return std::string(kDefaultPlayerName);
+  return std::string(name.substr(begin, end - begin));
 }
 
 }  // namespace morvane

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "models/json_read.h"
+
 namespace morvane {
 
 // Counts per name in the order the names were first counted, which is also the
@@ -15,6 +17,9 @@ namespace morvane {
 class UsageCounts {
  public:
   using Entry = std::pair<std::string, std::int64_t>;
+  // Far more names than the piece and effect catalogues hold, which are all a
+  // play can count; reading stops here, as adding is linear in the names.
+  static constexpr std::size_t kMaxNames = 256;
 
   std::int64_t count(std::string_view name) const;
   bool contains(std::string_view name) const { return find(name) != nullptr; }
@@ -55,7 +60,10 @@ struct Statistics {
   // Members in field order; the usage maps as objects of integers.
   nlohmann::ordered_json toJson() const;
   // Every member is required. Throws JsonReadError naming the member at fault.
-  static Statistics fromJson(const nlohmann::ordered_json& json);
+  // A count no play can reach (negative, or beyond json_read::kMaxCount) reads
+  // as 0, a usage entry as absent, and is noted in `problems`; so are usage
+  // entries beyond UsageCounts::kMaxNames, which are left out.
+  static Statistics fromJson(const nlohmann::ordered_json& json, ReadProblems* problems = nullptr);
 
   bool operator==(const Statistics&) const = default;
 };
