@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -89,7 +90,7 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 }  // namespace
 
 LocalFileSystem::LocalFileSystem(fs::path applicationDataFolder)
-    : folder_(std::move(applicationDataFolder)), random_(std::random_device{}()) {}
+    : folder_(std::move(applicationDataFolder)) {}
 
 Task<fs::path> LocalFileSystem::applicationDataFolder() { return Task<fs::path>::ready(folder_); }
 
@@ -127,8 +128,11 @@ std::string LocalFileSystem::readAtMost(const fs::path& file, std::size_t maxByt
 }
 
 std::string LocalFileSystem::randomPart() {
+  // Drawn afresh for each name, so that no two processes share a sequence.
+  std::random_device device;
+  const unsigned long long bits = (static_cast<unsigned long long>(device()) << 32) | device();
   char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(random_()));
+  std::snprintf(text, sizeof text, "%016llx", bits);
   return text;
 }
 

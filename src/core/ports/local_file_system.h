@@ -1,9 +1,7 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -53,7 +51,6 @@ class LocalFileSystem : public FileSystem {
 
  private:
   std::filesystem::path folder_;
-  std::mt19937_64 random_;
 };
 
 }  // namespace morvane
