@@ -324,6 +324,35 @@ TEST(PlayerSaveTest, DamagedValuesLoadAsTheirDefaultsAndTheRestAsItStands) {
             5);
 }
 
+// Each member an object gains costs the reader time in proportion to those
+// before it: a file of hundreds of thousands held start-up for minutes.
+TEST(PlayerSaveTest, ObjectsLargerThanAnyProfileHoldsAreCutAndTheRestReads) {
+  Json doc = Json::parse(kKnownDocument);
+  auto& usage = doc["cumulativeStatistics"]["pieceUsage"];
+  for (int i = 0; i < 300; ++i) usage["Kind " + std::to_string(i)] = 1;
+  for (int i = 0; i < 300; ++i) doc["note " + std::to_string(i)] = i;
+  const PlayerSave back = PlayerSave::decode(doc.dump(), AchievementDataService::instance());
+  EXPECT_EQ(back.cumulativeStatistics->pieceUsage.size(), 256u);
+  EXPECT_EQ(back.cumulativeStatistics->pieceUsage.count("Rook"), 4);
+  EXPECT_EQ(back.cumulativeStatistics->pieceUsage.count("Kind 254"), 1);
+  EXPECT_FALSE(back.cumulativeStatistics->pieceUsage.contains("Kind 255"));
+  EXPECT_EQ(back.cumulativeStatistics->effectUsage, known().cumulativeStatistics->effectUsage);
+  EXPECT_EQ(back.options, known().options);
+  ASSERT_EQ(back.problems.size(), 1u);
+  EXPECT_NE(back.problems[0].find("95 members"), std::string::npos) << back.problems[0];
+  EXPECT_NE(back.problems[0].find("after member \"Kind 254\""), std::string::npos);
+
+  // Nor does a long member name make a long message.
+  try {
+    PlayerSave::decode("{\"" + std::string(1 << 20, 'k') + "\":",
+                       AchievementDataService::instance());
+    ADD_FAILURE() << "accepted";
+  } catch (const JsonReadError& e) {
+    EXPECT_LT(std::string(e.what()).size(), 400u);
+    EXPECT_NE(std::string(e.what()).find("after member \"kkk"), std::string::npos) << e.what();
+  }
+}
+
 TEST(PlayerSaveTest, ANameWithinTheRuleReadsAsItStands) {
   for (const std::string& name :
        {std::string("Zoë"), std::string("A"), std::string(24, 'x'), std::string("Ada  Lovelace"),

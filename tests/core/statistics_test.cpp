@@ -99,23 +99,6 @@ TEST(StatisticsTest, MalformedDocumentsNameTheMemberAtFault) {
   }
 }
 
-// Adding a name is linear in the names, so a map of hundreds of thousands
-// would take minutes to read; no play counts more than the catalogues hold.
-TEST(StatisticsTest, UsageEntriesBeyondWhatPlayCanReachAreLeftOut) {
-  Json json = sample().toJson();
-  json["effectUsage"] = Json::object();
-  for (std::size_t i = 0; i < UsageCounts::kMaxNames + 44; ++i) {
-    json["effectUsage"]["Effect " + std::to_string(i)] = 1;
-  }
-  ReadProblems problems;
-  const Statistics read = Statistics::fromJson(json, &problems);
-  EXPECT_EQ(read.effectUsage.size(), UsageCounts::kMaxNames);
-  EXPECT_EQ(read.effectUsage.begin()->first, "Effect 0");
-  EXPECT_EQ(read.pieceUsage, sample().pieceUsage);
-  ASSERT_EQ(problems.size(), 1u);
-  EXPECT_NE(problems[0].find("300 entries"), std::string::npos) << problems[0];
-}
-
 class StatisticsProviderTest : public ::testing::Test {
  protected:
   void run(Task<void> task) { runTask(scheduler, std::move(task)); }

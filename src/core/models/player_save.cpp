@@ -12,6 +12,11 @@ constexpr std::string_view kRecord = "PlayerSave";
 // A profile nests four levels deep; anything far deeper is not one, and is
 // stopped before it is built.
 constexpr int kMaxDepth = 32;
+// The largest object of a profile is a usage map of a few dozen names. Each
+// member the reader adds to an object costs time in proportion to those
+// before it, so members past this many are left out unread: a file of a
+// million members would otherwise hold start-up for minutes.
+constexpr std::size_t kMaxMembers = 256;
 
 std::string where(std::string_view key) {
   return std::string(kRecord) + ": member " + json_read::quoted(key);
@@ -61,6 +66,15 @@ std::pair<char32_t, std::size_t> decodeAt(std::string_view text, std::size_t at)
 }
 
 struct TooDeep {};
+
+// A member name as a message shows it: whole when short, else its start.
+std::string shown(const std::string& name) {
+  constexpr std::size_t kShown = 64;
+  if (name.size() <= kShown) return json_read::quoted(name);
+  std::size_t cut = kShown;
+  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  return json_read::quoted(name.substr(0, cut) + "...");
+}
 
 }  // namespace
 
@@ -141,25 +155,44 @@ PlayerSave PlayerSave::decode(std::string_view text, const AchievementCatalogue&
   // The parser's own messages give a position at best; the last member name
   // read says where in the profile the fault lies.
   std::string lastMember;
+  std::vector<std::size_t> membersOfOpenObjects;
+  std::size_t membersLeftOut = 0;
+  std::string firstLeftOutAfter;
   try {
-    json = nlohmann::ordered_json::parse(
-        text, [&lastMember](int depth, nlohmann::ordered_json::parse_event_t event,
-                            nlohmann::ordered_json& parsed) {
-          if (depth > kMaxDepth) throw TooDeep{};
-          if (event == nlohmann::ordered_json::parse_event_t::key) {
-            lastMember = parsed.get_ref<const std::string&>();
-          }
-          return true;
-        });
+    json = nlohmann::ordered_json::parse(text,
+                                         [&](int depth, nlohmann::ordered_json::parse_event_t event,
+                                             nlohmann::ordered_json& parsed) {
+                                           using Event = nlohmann::ordered_json::parse_event_t;
+                                           if (depth > kMaxDepth) throw TooDeep{};
+                                           if (event == Event::object_start)
+                                             membersOfOpenObjects.push_back(0);
+                                           if (event == Event::object_end)
+                                             membersOfOpenObjects.pop_back();
+                                           if (event != Event::key) return true;
+                                           if (++membersOfOpenObjects.back() > kMaxMembers) {
+                                             if (membersLeftOut++ == 0)
+                                               firstLeftOutAfter = lastMember;
+                                             return false;  // the member is parsed, but not kept
+                                           }
+                                           lastMember = parsed.get_ref<const std::string&>();
+                                           return true;
+                                         });
   } catch (const TooDeep&) {
     throw JsonReadError(std::string(kRecord) + ": not a profile: nested more than " +
                         std::to_string(kMaxDepth) + " levels deep");
   } catch (const nlohmann::ordered_json::exception& e) {
     std::string message = std::string(kRecord) + ": not JSON: " + e.what();
-    if (!lastMember.empty()) message += " (after member " + json_read::quoted(lastMember) + ")";
+    if (!lastMember.empty()) message += " (after member " + shown(lastMember) + ")";
     throw JsonReadError(message);
   }
-  return fromJson(json, catalogue);
+  PlayerSave save = fromJson(json, catalogue);
+  if (membersLeftOut > 0) {
+    save.problems.push_back(
+        std::string(kRecord) + ": " + std::to_string(membersLeftOut) +
+        " members of objects larger than any profile holds (" + std::to_string(kMaxMembers) +
+        " members) were left out, the first after member " + shown(firstLeftOutAfter));
+  }
+  return save;
 }
 
 std::string PlayerSave::nameWithinRule(std::string_view name) {

@@ -30,12 +30,7 @@ UsageCounts usageFromJson(const nlohmann::ordered_json& object, std::string_view
   const std::string where = std::string(kRecord) + ": member " + json_read::quoted(key);
   if (!json.is_object()) throw JsonReadError(where + " is not an object");
   UsageCounts usage;
-  if (json.size() > UsageCounts::kMaxNames) {
-    json_read::note(problems, where + " has " + std::to_string(json.size()) +
-                                  " entries, which no play can reach; those after the first " +
-                                  std::to_string(UsageCounts::kMaxNames) + " are left out");
-  }
-  for (auto it = json.begin(); it != json.end() && usage.size() < UsageCounts::kMaxNames; ++it) {
+  for (auto it = json.begin(); it != json.end(); ++it) {
     const std::int64_t n =
         json_read::count(it.value(), where + " entry " + json_read::quoted(it.key()), problems);
     // A value no play can reach reads as never counted, which has no entry.

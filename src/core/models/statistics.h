@@ -17,9 +17,6 @@ namespace morvane {
 class UsageCounts {
  public:
   using Entry = std::pair<std::string, std::int64_t>;
-  // Far more names than the piece and effect catalogues hold, which are all a
-  // play can count; reading stops here, as adding is linear in the names.
-  static constexpr std::size_t kMaxNames = 256;
 
   std::int64_t count(std::string_view name) const;
   bool contains(std::string_view name) const { return find(name) != nullptr; }
@@ -61,8 +58,7 @@ struct Statistics {
   nlohmann::ordered_json toJson() const;
   // Every member is required. Throws JsonReadError naming the member at fault.
   // A count no play can reach (negative, or beyond json_read::kMaxCount) reads
-  // as 0, a usage entry as absent, and is noted in `problems`; so are usage
-  // entries beyond UsageCounts::kMaxNames, which are left out.
+  // as 0, a usage entry as absent, and is noted in `problems`.
   static Statistics fromJson(const nlohmann::ordered_json& json, ReadProblems* problems = nullptr);
 
   bool operator==(const Statistics&) const = default;
