@@ -1,15 +1,18 @@
 // Headless scenario runner and simulator for the game's core.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "models/json_read.h"
 #include "models/player_save.h"
+#include "ports/local_file_system.h"
 #include "scenario.h"
 #include "services/achievement_data_service.h"
 #include "simulate.h"
@@ -165,8 +168,35 @@ int simulate(const std::vector<std::string>& args) {
 // own writer makes of it.
 int profile(const std::vector<std::string>& args) {
   if (args.size() != 1) return usage("profile takes one file (or - for standard input)");
+  const std::string& path = args[0];
+  // The game's own limit, met without reading further than it.
+  constexpr std::size_t limit = morvane::PlayerSave::kMaxDocumentBytes;
   std::string text;
-  if (!readAll(args[0], text)) return usage("cannot read " + args[0]);
+  try {
+    if (path == "-") {
+      char buffer[16384];
+      while (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(std::cin.gcount()));
+        if (text.size() > limit) {
+          throw std::length_error("standard input is larger than " + std::to_string(limit) +
+                                  " bytes");
+        }
+      }
+    } else {
+      if (std::error_code ignored; std::filesystem::is_directory(path, ignored)) {
+        std::fprintf(stderr, "morvane-sim: profile: %s is a directory, not a profile\n",
+                     path.c_str());
+        return 2;
+      }
+      text = morvane::LocalFileSystem::readAtMost(path, limit);
+    }
+  } catch (const std::length_error& e) {
+    std::fprintf(stderr, "morvane-sim: profile: %s (the game refuses such a save file)\n",
+                 e.what());
+    return 2;
+  } catch (const std::exception& e) {
+    return usage("cannot read " + path + ": " + e.what());
+  }
   if (text.empty()) {
     std::fprintf(stderr,
                  "morvane-sim: profile: the document is empty (the game reads an empty "
@@ -176,9 +206,9 @@ int profile(const std::vector<std::string>& args) {
   try {
     const morvane::PlayerSave save =
         morvane::PlayerSave::decode(text, morvane::AchievementDataService::instance());
-    // The game reads such a profile too, without these rounds.
-    for (const std::string& problem : save.runHistoryProblems) {
-      std::fprintf(stderr, "morvane-sim: profile: left out: %s\n", problem.c_str());
+    // The game reads such a profile too, as written below.
+    for (const std::string& problem : save.problems) {
+      std::fprintf(stderr, "morvane-sim: profile: read otherwise: %s\n", problem.c_str());
     }
     std::cout << save.encode() << "\n";
     return 0;

@@ -137,13 +137,16 @@ class ShellTest : public QObject {
     QTest::newRow("Auto keeps the window's shape")
         << QSizeF(1000, 800) << 0.0 << 1.0 << false << QSizeF(1350, 1080) << 800.0 / 1080
         << QPointF(0, 0);
-    QTest::newRow("2:1 in 1920x1080: bars above and below")
-        << QSizeF(1920, 1080) << 2.0 << 1.0 << false << QSizeF(2160, 1080) << 1920.0 / 2160
-        << QPointF(0, 60);
-    QTest::newRow("scaling 1.5 makes the canvas smaller")
-        << QSizeF(1920, 1080) << 0.0 << 1.5 << false << QSizeF(1280, 720) << 1.5 << QPointF(0, 0);
+    QTest::newRow("16:10 in 1900x1200: bars above and below")
+        << QSizeF(1900, 1200) << 1.9 << 1.0 << false << QSizeF(2052, 1080) << 1900.0 / 2052
+        << QPointF(0, 100);
+    QTest::newRow("Large scaling makes the canvas smaller")
+        << QSizeF(1920, 1080) << 0.0 << 1.2 << false << QSizeF(1600, 900) << 1.2 << QPointF(0, 0);
     QTest::newRow("phones always scale by 0.8")
-        << QSizeF(1080, 2160) << 0.0 << 1.5 << true << QSizeF(675, 1350) << 1.6 << QPointF(0, 0);
+        << QSizeF(1080, 2160) << 0.0 << 1.2 << true << QSizeF(675, 1350) << 1.6 << QPointF(0, 0);
+    // As a damaged save file would have them: the canvas gets the defaults.
+    QTest::newRow("values the options page cannot set never reach the canvas")
+        << QSizeF(1920, 1080) << 1e9 << 1e2 << false << QSizeF(1920, 1080) << 1.0 << QPointF(0, 0);
   }
   void canvasFitsTheWindow() {
     QFETCH(QSizeF, window);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -129,14 +130,8 @@ TEST(OptionsTest, MalformedOptionsAreRefusedNamingTheMember) {
       {"windowMode", "borderless", false, "\"windowMode\" is not \"fullscreen\" or \"windowed\""},
       {"windowMode", 1, false, "\"windowMode\" is not a string"},
       {"aspectRatio", "16:9", false, "\"aspectRatio\" is not a number"},
-      {"aspectRatio", 0.0, false, "\"aspectRatio\" is not greater than 0"},
       {"uiScaling", nullptr, true, "\"uiScaling\" is missing"},
-      {"uiScaling", -1.0, false, "\"uiScaling\" is not greater than 0"},
-      {"uiScaling", std::numeric_limits<double>::infinity(), false,
-       "\"uiScaling\" is not a finite number"},
       {"masterVolume", "loud", false, "\"masterVolume\" is not a number"},
-      {"effectsVolume", 1.5, false, "\"effectsVolume\" is outside 0 to 1"},
-      {"musicVolume", -0.1, false, "\"musicVolume\" is outside 0 to 1"},
       {"musicVolume", nullptr, false, "\"musicVolume\" is not a number"},
       {"screenTransitions", 1, false, "\"screenTransitions\" is not true or false"},
       {"screenTransitions", nullptr, true, "\"screenTransitions\" is missing"},
@@ -156,6 +151,64 @@ TEST(OptionsTest, MalformedOptionsAreRefusedNamingTheMember) {
     }
   }
   EXPECT_THROW(Options::fromJson(Json::array()), JsonReadError);
+}
+
+// One flipped digit in a save file must not leave the player a window they
+// cannot use: a value of the right kind that the options page cannot set reads
+// as its default, and the rest of the record as it stands.
+TEST(OptionsTest, ValuesThePageCannotSetReadAsTheirDefaults) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    std::string member;
+    Json value;
+  };
+  const std::vector<Case> cases = {
+      {"aspectRatio", 1e9},  {"aspectRatio", 1e-4},   {"aspectRatio", 0.0},
+      {"aspectRatio", -1.9}, {"aspectRatio", 1.6},    {"aspectRatio", inf},
+      {"aspectRatio", 2},    {"uiScaling", 1e2},      {"uiScaling", 1e-300},
+      {"uiScaling", -1.0},   {"uiScaling", 1.1},      {"uiScaling", nan},
+      {"masterVolume", 1.5}, {"effectsVolume", -0.1}, {"musicVolume", 1e308},
+      {"musicVolume", nan},  {"masterVolume", -inf},
+  };
+  const Options chosen = Options().copyWith({.windowMode = WindowMode::windowed,
+                                             .aspectRatio = 1.9,
+                                             .uiScaling = 1.2,
+                                             .masterVolume = 0.5,
+                                             .effectsVolume = 0.25,
+                                             .musicVolume = 0.0,
+                                             .screenTransitions = false});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member + " " + std::to_string(c.value.get<double>()));
+    Json json = chosen.toJson();
+    json[c.member] = c.value;
+    ReadProblems problems;
+    const Options read = Options::fromJson(json, &problems);
+    Json expected = chosen.toJson();
+    expected[c.member] = Options().toJson()[c.member];
+    EXPECT_EQ(read.toJson(), expected);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("member \"" + c.member + "\""), std::string::npos) << problems[0];
+  }
+}
+
+TEST(OptionsTest, EveryValueThePageOffersReadsAsItself) {
+  std::vector<std::optional<double>> ratios = {std::nullopt};
+  ratios.insert(ratios.end(), Options::kAspectRatios.begin(), Options::kAspectRatios.end());
+  for (const auto& ratio : ratios) {
+    for (double scaling : Options::kUiScalings) {
+      for (double volume : {0.0, 0.3, 1.0}) {
+        const Options o = Options().copyWith({.aspectRatio = ratio,
+                                              .uiScaling = scaling,
+                                              .masterVolume = volume,
+                                              .effectsVolume = volume,
+                                              .musicVolume = volume});
+        ReadProblems problems;
+        EXPECT_EQ(Options::fromJson(Json::parse(o.toJson().dump()), &problems), o);
+        EXPECT_TRUE(problems.empty()) << problems.front();
+      }
+    }
+  }
 }
 
 // The provider on a desktop with a recording window and fake audio players.
@@ -283,6 +336,28 @@ TEST_F(OptionsProviderTest, ARefusedWindowRequestLeavesEverythingAsItWas) {
     EXPECT_EQ(effectsVolume(), effectsBefore);
     EXPECT_EQ(notifications, notificationsBefore);
   }
+}
+
+// Whoever calls, not only the save file's reader.
+TEST_F(OptionsProviderTest, NoValueThePageCannotSetReachesTheWindowOrTheAudio) {
+  window.size = {1920, 1000};
+  window.titleBarHeight = 30;
+  update(kWindowed.copyWith({.aspectRatio = 1e9,
+                             .uiScaling = std::numeric_limits<double>::quiet_NaN(),
+                             .masterVolume = std::numeric_limits<double>::infinity(),
+                             .effectsVolume = -1.0,
+                             .musicVolume = 0.4}));
+  ASSERT_EQ(window.sizesSet.size(), 1u);
+  EXPECT_DOUBLE_EQ(window.sizesSet[0].width, 970 * 16.0 / 9.0);
+  ASSERT_EQ(window.ratiosLocked.size(), 1u);
+  EXPECT_DOUBLE_EQ(window.ratiosLocked[0], 970 * 16.0 / 9.0 / 1000);
+  EXPECT_DOUBLE_EQ(effectsVolume(), 1.0 * 0.75);
+  EXPECT_DOUBLE_EQ(musicVolume(), 1.0 * 0.4 * 0.25);
+  // The canvas reads the options in effect.
+  EXPECT_EQ(provider.options(), kWindowed.copyWith({.musicVolume = 0.4}));
+  EXPECT_EQ(std::count_if(log.records.begin(), log.records.end(),
+                          [](const LogRecord& r) { return r.source == "OptionsProvider"; }),
+            4);
 }
 
 TEST_F(OptionsProviderTest, TheGetterHandsOutACopyAndUpdatesNotify) {

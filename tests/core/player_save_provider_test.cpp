@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include "async/virtual_scheduler.h"
 #include "fake_audio_player.h"
@@ -455,7 +459,7 @@ TEST_F(ProfileTest, AFileWithBrokenRoundsIsKeptBeforeASaveReplacesIt) {
   ASSERT_EQ(provider.playerSave()->runHistory.size(), 1u);
   EXPECT_EQ(provider.playerSave()->runHistory.records()[0].seed, 22);
   EXPECT_TRUE(std::any_of(log.records.begin(), log.records.end(), [](const LogRecord& r) {
-    return r.source == "PlayerSaveProvider" && r.message.find("entry 1") != std::string::npos;
+    return r.source == "PlayerSaveService" && r.message.find("entry 1") != std::string::npos;
   }));
   EXPECT_TRUE(testing::filesStartingWith(saveFile.parent_path(), "save.unreadable-").empty())
       << "reading alone moves nothing";
@@ -464,12 +468,166 @@ TEST_F(ProfileTest, AFileWithBrokenRoundsIsKeptBeforeASaveReplacesIt) {
   const auto kept = testing::filesStartingWith(saveFile.parent_path(), "save.unreadable-");
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(readText(kept[0]), original);
-  EXPECT_TRUE(PlayerSave::decode(readText(saveFile), AchievementDataService::instance())
-                  .runHistoryProblems.empty());
+  EXPECT_TRUE(
+      PlayerSave::decode(readText(saveFile), AchievementDataService::instance()).problems.empty());
 
   run(provider.save());
   EXPECT_EQ(testing::filesStartingWith(saveFile.parent_path(), "save.unreadable-").size(), 1u)
       << "the file written since is whole: nothing more to keep";
+}
+
+// A value no play or setting can produce costs only that value, and not even
+// that for good: the file that holds it is kept before a save replaces it.
+TEST_F(ProfileTest, ADamagedProfileLoadsAndIsKeptAsideByteForByteBeforeTheNextWrite) {
+  struct Case {
+    std::string pointer;
+    nlohmann::ordered_json value;
+    std::function<void(const PlayerSaveProvider&)> check;
+  };
+  const std::vector<Case> cases = {
+      {"/options/aspectRatio", 1e9,
+       [&](const PlayerSaveProvider&) {
+         EXPECT_EQ(options.options().aspectRatio, std::nullopt);
+         ASSERT_EQ(window.sizesSet.size(), 1u);
+         EXPECT_DOUBLE_EQ(window.sizesSet[0].width, 970 * 16.0 / 9.0);
+       }},
+      {"/options/uiScaling", 1e-300,
+       [&](const PlayerSaveProvider&) { EXPECT_EQ(options.options().uiScaling, 1.0); }},
+      {"/playerName", std::string(1 << 20, 'a'),
+       [](const PlayerSaveProvider& p) {
+         EXPECT_EQ(p.playerSave()->playerName, std::string(24, 'a'));
+       }},
+      {"/cumulativeStatistics/roundsPlayed", -4,
+       [&](const PlayerSaveProvider&) {
+         EXPECT_EQ(statistics.cumulativeStatistics()->roundsPlayed, 0);
+       }},
+      {"/achievements/achievements/2/progress", INT64_MAX,
+       [&](const PlayerSaveProvider&) {
+         EXPECT_EQ(achievements.achievements().achievements[2].progress, 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pointer);
+    fs::remove_all(folder);
+    log.records.clear();
+    window.sizesSet.clear();
+    nlohmann::ordered_json doc = nlohmann::ordered_json::parse(sampleProfile().encode());
+    doc[nlohmann::ordered_json::json_pointer(c.pointer)] = c.value;
+    const std::string original = doc.dump();
+    writeText(saveFile, original);
+
+    PlayerSaveProvider loaded{&service};
+    loaded.update(options, achievements, statistics);
+    run(loaded.initialize());
+    ASSERT_TRUE(loaded.playerSave());
+    EXPECT_FALSE(loaded.unreadableSave());
+    EXPECT_EQ(options.options().masterVolume, 0.5) << "the rest of the profile as it stands";
+    c.check(loaded);
+    EXPECT_EQ(std::count_if(log.records.begin(), log.records.end(),
+                            [](const LogRecord& r) {
+                              return r.message.find("kept aside") != std::string::npos;
+                            }),
+              1);
+    EXPECT_TRUE(testing::filesStartingWith(saveFile.parent_path(), "save.unreadable-").empty())
+        << "reading alone moves nothing";
+
+    run(loaded.save());
+    const auto kept = testing::filesStartingWith(saveFile.parent_path(), "save.unreadable-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(readText(kept[0]) == original) << "kept byte for byte";
+    EXPECT_TRUE(PlayerSave::decode(readText(saveFile), AchievementDataService::instance())
+                    .problems.empty());
+    run(loaded.save());
+    EXPECT_EQ(testing::filesStartingWith(saveFile.parent_path(), "save.unreadable-").size(), 1u);
+  }
+}
+
+// Process ids repeat (PID namespaces, sandboxed launches), so a file that
+// another run left under the name this write would once have used is no
+// obstacle, and is not this write's to remove.
+TEST_F(ProfileTest, AFileUnderTheOldTemporaryNameIsNeitherWrittenIntoNorRemoved) {
+  const fs::path theirs =
+      saveFile.parent_path() / ("save.tmp-" + std::to_string(::getpid()) + "-1");
+  writeText(theirs, "another run's write");
+  LocalFileSystem files(folder);
+  files.writeFileAtomically(saveFile, "this run's write");
+  EXPECT_EQ(readText(saveFile), "this run's write");
+  EXPECT_EQ(readText(theirs), "another run's write");
+}
+
+TEST_F(ProfileTest, ATakenTemporaryNameIsPassedOverAndNeverRemoved) {
+  class KnownNames final : public LocalFileSystem {
+   public:
+    using LocalFileSystem::LocalFileSystem;
+    std::deque<std::string> parts;  // the last one is given again and again
+
+   protected:
+    std::string randomPart() override {
+      const std::string part = parts.front();
+      if (parts.size() > 1) parts.pop_front();
+      return part;
+    }
+  };
+  fs::path taken = saveFile;
+  taken += ".tmp-taken";
+  writeText(taken, "someone else's");
+  writeText(saveFile, "old");
+  KnownNames files(folder);
+  files.parts = {"taken", "free"};
+  files.writeFileAtomically(saveFile, "new");
+  EXPECT_EQ(readText(saveFile), "new");
+  EXPECT_EQ(readText(taken), "someone else's");
+  EXPECT_EQ(testing::filesStartingWith(saveFile.parent_path(), "save.tmp-").size(), 1u);
+
+  // Every name taken: the write fails, and what it did not create stays.
+  files.parts = {"taken"};
+  EXPECT_THROW(files.writeFileAtomically(saveFile, "newer"), fs::filesystem_error);
+  EXPECT_EQ(readText(saveFile), "new");
+  EXPECT_EQ(readText(taken), "someone else's");
+}
+
+TEST_F(ProfileTest, LoadingRemovesStaleTemporaryFilesOfTheSaveAndNothingElse) {
+  const std::string profile = sampleProfile().encode();
+  writeText(saveFile, profile);
+  const fs::path saves = saveFile.parent_path();
+  auto file = [&](const std::string& name, std::chrono::seconds age) {
+    writeText(saves / name, name);
+    fs::last_write_time(saves / name, fs::file_time_type::clock::now() - age);
+    return saves / name;
+  };
+  const std::chrono::seconds hour{3600};
+  const std::vector<fs::path> stale = {
+      file("save.tmp-4242-3", hour),  // as earlier versions named them
+      file("save.tmp-0123456789abcdef", hour),
+  };
+  const std::vector<fs::path> kept = {
+      file("save.tmp-fedcba9876543210", std::chrono::seconds{5}),  // a write under way
+      file("save.unreadable-20240305-140709", hour),
+      file("other.tmp-0123456789abcdef", hour),
+      file("save.tmp", hour),
+  };
+  fs::create_directories(saves / "save.tmp-folder");
+
+  start();
+  ASSERT_TRUE(provider.playerSave());
+  EXPECT_EQ(readText(saveFile), profile);
+  for (const fs::path& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
+  for (const fs::path& path : kept) EXPECT_EQ(readText(path), path.filename().string());
+  EXPECT_TRUE(fs::is_directory(saves / "save.tmp-folder"));
+  EXPECT_TRUE(std::any_of(log.records.begin(), log.records.end(), [](const LogRecord& r) {
+    return r.message.find("Removed 2 temporary files") != std::string::npos;
+  }));
+}
+
+TEST_F(ProfileTest, ASaveFileThatIsAFolderIsCalledOne) {
+  writeText(saveFile / "inside", "x");
+  start();
+  EXPECT_FALSE(provider.playerSave());
+  ASSERT_TRUE(provider.unreadableSave());
+  const std::string& reason = provider.unreadableSave()->reason;
+  EXPECT_NE(reason.find("Is a directory"), std::string::npos) << reason;
+  EXPECT_EQ(reason.find("Input/output"), std::string::npos) << reason;
+  EXPECT_EQ(readText(provider.unreadableSave()->keptAs / "inside"), "x");
 }
 
 TEST_F(ProfileTest, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {

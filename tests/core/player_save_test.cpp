@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,118 @@ TEST(PlayerSaveTest, MalformedDocumentsAreRefusedNamingTheMember) {
     } catch (const JsonReadError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
+  }
+}
+
+// A well-formed profile that holds what no play and no setting can produce
+// loads with that member as the game would have it, and the rest as it stands;
+// each such member is noted once.
+TEST(PlayerSaveTest, DamagedValuesLoadAsTheirDefaultsAndTheRestAsItStands) {
+  struct Case {
+    std::string pointer;
+    Json damaged;
+    Json loaded;  // null: the member is absent
+  };
+  const std::string emoji = "\xF0\x9F\x90\xB4";  // U+1F434, two UTF-16 units
+  std::string twelve;
+  for (int i = 0; i < 12; ++i) twelve += emoji;
+  const std::vector<Case> cases = {
+      {"/options/aspectRatio", 1e9, nullptr},
+      {"/options/aspectRatio", 1e-4, nullptr},
+      {"/options/uiScaling", 1e2, 1.0},
+      {"/options/uiScaling", 1e-300, 1.0},
+      {"/options/masterVolume", 2.0, 1.0},
+      {"/options/musicVolume", -0.25, 0.75},
+      {"/playerName", std::string(1 << 20, 'a'), std::string(24, 'a')},
+      {"/playerName", "  Ada Lovelace\t", "Ada Lovelace"},
+      {"/playerName", "", "Player"},
+      {"/playerName", " \xE3\x80\x80 \n", "Player"},  // U+3000 is white space too
+      {"/playerName", "The Twenty-Four Letters X" + std::string(1000, ' '),
+       "The Twenty-Four Letters"},  // cut, then trimmed again
+      {"/playerName", twelve + emoji, twelve},
+      {"/playerName", std::string(23, 'b') + "\xC3\xA9\xC3\xA9", std::string(23, 'b') + "\xC3\xA9"},
+      {"/achievements/achievements/1/progress", -1, 0},
+      {"/achievements/achievements/7/progress", INT64_MAX, 0},
+      {"/bestRoundStatistics/piecesKilled", -30, 0},
+      {"/cumulativeStatistics/damageDealt", INT64_MAX, 0},
+      {"/cumulativeStatistics/pawnsSpent", UINT64_MAX, 0},
+      {"/cumulativeStatistics/roundsPlayed", (std::int64_t{1} << 53) + 1, 0},
+      {"/cumulativeStatistics/pieceUsage/Rook", -4, nullptr},
+      {"/cumulativeStatistics/effectUsage/Damage", INT64_MIN, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pointer + " " + c.damaged.dump().substr(0, 40));
+    Json doc = Json::parse(kKnownDocument);
+    doc[Json::json_pointer(c.pointer)] = c.damaged;
+    const PlayerSave back = PlayerSave::decode(doc.dump(), AchievementDataService::instance());
+
+    Json expected = Json::parse(kKnownDocument);
+    const Json::json_pointer at(c.pointer);
+    if (c.loaded.is_null() && at.parent_pointer().back() != "options") {
+      expected[at.parent_pointer()].erase(at.back());
+    } else {
+      expected[at] = c.loaded;
+    }
+    EXPECT_EQ(back.encode(), expected.dump());
+    ASSERT_EQ(back.problems.size(), 1u);
+    const std::string& problem = back.problems[0];
+    EXPECT_NE(problem.find(json_read::quoted(at.back())), std::string::npos) << problem;
+    EXPECT_LT(problem.size(), 400u) << "the log gets no megabyte of name";
+  }
+  // The limit itself is a count play could still reach.
+  Json doc = Json::parse(kKnownDocument);
+  doc["cumulativeStatistics"]["roundsPlayed"] = std::int64_t{1} << 53;
+  const PlayerSave atLimit = PlayerSave::decode(doc.dump(), AchievementDataService::instance());
+  EXPECT_EQ(atLimit.cumulativeStatistics->roundsPlayed, std::int64_t{1} << 53);
+  EXPECT_TRUE(atLimit.problems.empty());
+  // Above the goal but within the limit stays as it stands: nothing adds to a
+  // complete achievement.
+  doc["achievements"]["achievements"][1]["progress"] = 5;
+  EXPECT_EQ(PlayerSave::decode(doc.dump(), AchievementDataService::instance())
+                .achievements->achievements[1]
+                .progress,
+            5);
+}
+
+// Each member an object gains costs the reader time in proportion to those
+// before it: a file of hundreds of thousands held start-up for minutes.
+TEST(PlayerSaveTest, ObjectsLargerThanAnyProfileHoldsAreCutAndTheRestReads) {
+  Json doc = Json::parse(kKnownDocument);
+  auto& usage = doc["cumulativeStatistics"]["pieceUsage"];
+  for (int i = 0; i < 300; ++i) usage["Kind " + std::to_string(i)] = 1;
+  for (int i = 0; i < 300; ++i) doc["note " + std::to_string(i)] = i;
+  const PlayerSave back = PlayerSave::decode(doc.dump(), AchievementDataService::instance());
+  EXPECT_EQ(back.cumulativeStatistics->pieceUsage.size(), 256u);
+  EXPECT_EQ(back.cumulativeStatistics->pieceUsage.count("Rook"), 4);
+  EXPECT_EQ(back.cumulativeStatistics->pieceUsage.count("Kind 254"), 1);
+  EXPECT_FALSE(back.cumulativeStatistics->pieceUsage.contains("Kind 255"));
+  EXPECT_EQ(back.cumulativeStatistics->effectUsage, known().cumulativeStatistics->effectUsage);
+  EXPECT_EQ(back.options, known().options);
+  ASSERT_EQ(back.problems.size(), 1u);
+  EXPECT_NE(back.problems[0].find("95 members"), std::string::npos) << back.problems[0];
+  EXPECT_NE(back.problems[0].find("after member \"Kind 254\""), std::string::npos);
+
+  // Nor does a long member name make a long message.
+  try {
+    PlayerSave::decode("{\"" + std::string(1 << 20, 'k') + "\":",
+                       AchievementDataService::instance());
+    ADD_FAILURE() << "accepted";
+  } catch (const JsonReadError& e) {
+    EXPECT_LT(std::string(e.what()).size(), 400u);
+    EXPECT_NE(std::string(e.what()).find("after member \"kkk"), std::string::npos) << e.what();
+  }
+}
+
+TEST(PlayerSaveTest, ANameWithinTheRuleReadsAsItStands) {
+  for (const std::string& name :
+       {std::string("Zoë"), std::string("A"), std::string(24, 'x'), std::string("Ada  Lovelace"),
+        std::string("\xE5\xA4\xAA\xE9\x83\x8E")}) {
+    SCOPED_TRACE(name);
+    Json doc = Json::parse(kKnownDocument);
+    doc["playerName"] = name;
+    const PlayerSave back = PlayerSave::decode(doc.dump(), AchievementDataService::instance());
+    EXPECT_EQ(back.playerName, name);
+    EXPECT_TRUE(back.problems.empty());
   }
 }
 

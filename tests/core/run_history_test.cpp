@@ -93,7 +93,7 @@ TEST(RunHistory, AProfileWritesItsRoundsLastAndReadsThemBack) {
 
   const PlayerSave back = PlayerSave::decode(save.encode(), AchievementDataService::instance());
   EXPECT_EQ(back.runHistory, save.runHistory);
-  EXPECT_TRUE(back.runHistoryProblems.empty());
+  EXPECT_TRUE(back.problems.empty());
   EXPECT_EQ(back.encode(), save.encode());
 }
 
@@ -120,7 +120,7 @@ TEST(RunHistory, WithoutRoundsTheDocumentHasNoHistoryMember) {
   EXPECT_EQ(text.find("runHistory"), std::string::npos);
   const PlayerSave back = PlayerSave::decode(text, AchievementDataService::instance());
   EXPECT_TRUE(back.runHistory.empty());
-  EXPECT_TRUE(back.runHistoryProblems.empty());
+  EXPECT_TRUE(back.problems.empty());
   EXPECT_EQ(back.encode(), text);
 }
 
@@ -200,8 +200,8 @@ TEST(RunHistory, ABrokenRoundIsLeftOutAndTheRestOfTheProfileStays) {
     EXPECT_EQ(back.options, save.options);
     EXPECT_EQ(*back.achievements, *save.achievements);
     EXPECT_EQ(seedsOf(back.runHistory), (std::vector<std::int64_t>{2, 1}));
-    ASSERT_EQ(back.runHistoryProblems.size(), 1u);
-    const std::string& problem = back.runHistoryProblems[0];
+    ASSERT_EQ(back.problems.size(), 1u);
+    const std::string& problem = back.problems[0];
     EXPECT_EQ(problem.rfind("RunHistory: entry 1: ", 0), 0u) << problem;
     EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
   }
@@ -216,7 +216,7 @@ TEST(RunHistory, AHistoryThatIsNoListCostsOnlyTheHistory) {
     const PlayerSave back = PlayerSave::fromJson(doc, AchievementDataService::instance());
     EXPECT_EQ(back.playerName, "Ada");
     EXPECT_TRUE(back.runHistory.empty());
-    EXPECT_EQ(back.runHistoryProblems, std::vector<std::string>{"RunHistory: not a JSON array"});
+    EXPECT_EQ(back.problems, std::vector<std::string>{"RunHistory: not a JSON array"});
   }
 }
 

@@ -79,8 +79,6 @@ TEST(StatisticsTest, MalformedDocumentsNameTheMemberAtFault) {
       {"real counter", [](Json& j) { j["piecesKilled"] = 3.0; },
        "\"piecesKilled\" is not an integer"},
       {"text counter", [](Json& j) { j["roundsWon"] = "9"; }, "\"roundsWon\" is not an integer"},
-      {"counter too large", [](Json& j) { j["pawnsSpent"] = UINT64_MAX; },
-       "\"pawnsSpent\" is out of range"},
       {"missing usage", [](Json& j) { j.erase("effectUsage"); }, "\"effectUsage\" is missing"},
       {"usage not an object", [](Json& j) { j["pieceUsage"] = Json::array(); },
        "\"pieceUsage\" is not an object"},

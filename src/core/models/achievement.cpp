@@ -15,7 +15,8 @@ nlohmann::ordered_json Achievement::toJson() const {
 }
 
 Achievement Achievement::fromJson(const nlohmann::ordered_json& json,
-                                  const AchievementCatalogue& catalogue, std::string_view record) {
+                                  const AchievementCatalogue& catalogue, std::string_view record,
+                                  ReadProblems* problems) {
   json_read::requireObject(json, record);
   const auto& title = json_read::member(json, "data", record);
   if (!title.is_string()) {
@@ -27,7 +28,10 @@ Achievement Achievement::fromJson(const nlohmann::ordered_json& json,
   } catch (const std::invalid_argument& e) {
     throw JsonReadError(std::string(record) + ": member \"data\": " + e.what());
   }
-  achievement.progress = json_read::integerMember(json, "progress", record);
+  // Above the goal is kept as it stands: a complete achievement never changes
+  // again, so no increment meets it.
+  achievement.progress = json_read::count(json_read::member(json, "progress", record),
+                                          std::string(record) + ": member \"progress\"", problems);
   return achievement;
 }
 

@@ -30,7 +30,7 @@ nlohmann::ordered_json Achievements::toJson() const {
 }
 
 Achievements Achievements::fromJson(const nlohmann::ordered_json& json,
-                                    const AchievementCatalogue& catalogue) {
+                                    const AchievementCatalogue& catalogue, ReadProblems* problems) {
   constexpr std::string_view kRecord = "Achievements";
   json_read::requireObject(json, kRecord);
   const auto& list = json_read::member(json, "achievements", kRecord);
@@ -40,7 +40,7 @@ Achievements Achievements::fromJson(const nlohmann::ordered_json& json,
   read.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
     read.push_back(Achievement::fromJson(
-        list[i], catalogue, "Achievements: \"achievements\"[" + std::to_string(i) + "]"));
+        list[i], catalogue, "Achievements: \"achievements\"[" + std::to_string(i) + "]", problems));
   }
   return Achievements(std::move(read));
 }

@@ -22,9 +22,11 @@ struct Achievements {
   // {"achievements": [ ... ]} in list order.
   nlohmann::ordered_json toJson() const;
   // Holds exactly the document's entries, in its order; `isNew` reads as false.
-  // Throws JsonReadError naming the member at fault.
+  // Throws JsonReadError naming the member at fault; a progress no play can
+  // reach reads as 0 and is noted in `problems`.
   static Achievements fromJson(const nlohmann::ordered_json& json,
-                               const AchievementCatalogue& catalogue);
+                               const AchievementCatalogue& catalogue,
+                               ReadProblems* problems = nullptr);
 
   bool operator==(const Achievements&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "models/options.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -15,26 +17,31 @@ std::string where(std::string_view key) {
   return std::string(kRecord) + ": member " + json_read::quoted(key);
 }
 
-// Integers are numbers too: a hand-edited 1 for a volume means 1.0. Values
-// beyond the range of a double arrive as infinities and are refused here,
-// since they could not be written back.
-double finiteNumber(const nlohmann::ordered_json& value, std::string_view key) {
+// Integers are numbers too: a hand-edited 1 for a volume means 1.0.
+double number(const nlohmann::ordered_json& value, std::string_view key) {
   if (!value.is_number()) throw JsonReadError(where(key) + " is not a number");
-  const double number = value.get<double>();
-  if (!std::isfinite(number)) throw JsonReadError(where(key) + " is not a finite number");
-  return number;
+  return value.get<double>();
 }
 
-double volume(const nlohmann::ordered_json& object, std::string_view key) {
-  const double v = finiteNumber(json_read::member(object, key, kRecord), key);
-  if (v < 0.0 || v > 1.0) throw JsonReadError(where(key) + " is outside 0 to 1");
-  return v;
+// The shortest text that reads back as `value`; "nan" and "inf" too.
+std::string text(double value) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  std::string written(buffer, end);
+  // As the save file writes it: a real number keeps a fractional part.
+  if (std::isfinite(value) && written.find_first_of(".e") == std::string::npos) written += ".0";
+  return written;
 }
 
-double positive(const nlohmann::ordered_json& value, std::string_view key) {
-  const double v = finiteNumber(value, key);
-  if (!(v > 0.0)) throw JsonReadError(where(key) + " is not greater than 0");
-  return v;
+void putBack(ReadProblems* problems, std::string_view key, const std::string& value,
+             const std::string& byDefault) {
+  json_read::note(problems, where(key) + " is " + value +
+                                ", which the options page cannot set; its default " + byDefault +
+                                " takes its place");
+}
+
+bool offered(double value, const std::array<double, 3>& choices) {
+  return std::find(choices.begin(), choices.end(), value) != choices.end();
 }
 
 }  // namespace
@@ -50,6 +57,31 @@ Options Options::copyWith(const Changes& c) const {
   if (c.screenTransitions) copy.screenTransitions = *c.screenTransitions;
   if (c.playbackSpeed) copy.playbackSpeed = *c.playbackSpeed;
   return copy;
+}
+
+Options Options::settable(ReadProblems* problems) const {
+  const Options defaults;
+  Options kept = *this;
+  if (aspectRatio && !offered(*aspectRatio, kAspectRatios)) {
+    putBack(problems, "aspectRatio", text(*aspectRatio), "null (Auto)");
+    kept.aspectRatio = defaults.aspectRatio;
+  }
+  if (!offered(uiScaling, kUiScalings)) {
+    putBack(problems, "uiScaling", text(uiScaling), text(defaults.uiScaling));
+    kept.uiScaling = defaults.uiScaling;
+  }
+  const std::pair<std::string_view, double Options::*> volumes[] = {
+      {"masterVolume", &Options::masterVolume},
+      {"effectsVolume", &Options::effectsVolume},
+      {"musicVolume", &Options::musicVolume},
+  };
+  for (const auto& [key, field] : volumes) {
+    const double v = this->*field;
+    if (v >= 0.0 && v <= 1.0) continue;  // false for NaN too
+    putBack(problems, key, text(v), text(defaults.*field));
+    kept.*field = defaults.*field;
+  }
+  return kept;
 }
 
 nlohmann::ordered_json Options::toJson() const {
@@ -68,7 +100,7 @@ nlohmann::ordered_json Options::toJson() const {
   return json;
 }
 
-Options Options::fromJson(const nlohmann::ordered_json& json) {
+Options Options::fromJson(const nlohmann::ordered_json& json, ReadProblems* problems) {
   json_read::requireObject(json, kRecord);
   Options options;
 
@@ -82,13 +114,14 @@ Options Options::fromJson(const nlohmann::ordered_json& json) {
 
   auto ratio = json.find("aspectRatio");
   if (ratio != json.end() && !ratio->is_null()) {
-    options.aspectRatio = positive(*ratio, "aspectRatio");
+    options.aspectRatio = number(*ratio, "aspectRatio");
   }
 
-  options.uiScaling = positive(json_read::member(json, "uiScaling", kRecord), "uiScaling");
-  options.masterVolume = volume(json, "masterVolume");
-  options.effectsVolume = volume(json, "effectsVolume");
-  options.musicVolume = volume(json, "musicVolume");
+  options.uiScaling = number(json_read::member(json, "uiScaling", kRecord), "uiScaling");
+  options.masterVolume = number(json_read::member(json, "masterVolume", kRecord), "masterVolume");
+  options.effectsVolume =
+      number(json_read::member(json, "effectsVolume", kRecord), "effectsVolume");
+  options.musicVolume = number(json_read::member(json, "musicVolume", kRecord), "musicVolume");
 
   const auto& transitions = json_read::member(json, "screenTransitions", kRecord);
   if (!transitions.is_boolean()) {
@@ -105,7 +138,7 @@ Options Options::fromJson(const nlohmann::ordered_json& json) {
     }
     options.playbackSpeed = *parsed;
   }
-  return options;
+  return options.settable(problems);
 }
 
 }  // namespace morvane

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "enums/playback_speed.h"
 #include "enums/window_mode.h"
+#include "models/json_read.h"
 
 namespace morvane {
 
@@ -14,6 +16,12 @@ namespace morvane {
 struct Options {
   // The width the window takes for an automatic aspect ratio.
   static constexpr double kAutoAspectRatio = 16.0 / 9.0;
+  // What the options page offers besides "Auto" and the volumes' 0 to 1. No
+  // other value reaches the window, the canvas or the audio: one flipped
+  // digit in a save file must not leave the player a window they cannot use.
+  static constexpr std::array<double, 3> kAspectRatios = {1.7777777777777777, 1.9,
+                                                          1.3333333333333333};
+  static constexpr std::array<double, 3> kUiScalings = {0.8, 1.0, 1.2};
 
   WindowMode windowMode = WindowMode::fullscreen;
   std::optional<double> aspectRatio;  // width / height; none is "Auto"
@@ -40,15 +48,21 @@ struct Options {
   Options copyWith() const { return *this; }
   Options copyWith(const Changes& changes) const;
 
+  // This record with each member that the options page cannot set (a ratio or
+  // a scaling it does not offer, a volume outside 0 to 1, NaN) at its default;
+  // each such member is noted in `problems`.
+  Options settable(ReadProblems* problems = nullptr) const;
+
   // Members in field order; the real numbers always carry a fractional part.
   // `playbackSpeed` is written only when it is not 1×, so a profile that never
   // changed it keeps the document it always had.
   nlohmann::ordered_json toJson() const;
   // `aspectRatio` may be null or missing, a missing `playbackSpeed` is 1×;
   // everything else is required. Unknown members are ignored. Throws
-  // JsonReadError naming the member at fault, also for values the game could
-  // not apply (a volume outside 0 to 1, a scaling or ratio that is not positive).
-  static Options fromJson(const nlohmann::ordered_json& json);
+  // JsonReadError naming the member at fault. A value of the right kind that
+  // the options page cannot set reads as its default (`settable`) and is
+  // noted in `problems`.
+  static Options fromJson(const nlohmann::ordered_json& json, ReadProblems* problems = nullptr);
 
   bool operator==(const Options&) const = default;
 };

@@ -24,14 +24,18 @@ nlohmann::ordered_json usageToJson(const UsageCounts& usage) {
   return json;
 }
 
-UsageCounts usageFromJson(const nlohmann::ordered_json& object, std::string_view key) {
+UsageCounts usageFromJson(const nlohmann::ordered_json& object, std::string_view key,
+                          ReadProblems* problems) {
   const auto& json = json_read::member(object, key, kRecord);
   const std::string where = std::string(kRecord) + ": member " + json_read::quoted(key);
   if (!json.is_object()) throw JsonReadError(where + " is not an object");
   UsageCounts usage;
   for (auto it = json.begin(); it != json.end(); ++it) {
-    usage.add(it.key(),
-              json_read::integer(it.value(), where + " entry " + json_read::quoted(it.key())));
+    const std::int64_t n =
+        json_read::count(it.value(), where + " entry " + json_read::quoted(it.key()), problems);
+    // A value no play can reach reads as never counted, which has no entry.
+    if (n == 0 && it.value() != 0) continue;
+    usage.add(it.key(), n);
   }
   return usage;
 }
@@ -77,14 +81,16 @@ nlohmann::ordered_json Statistics::toJson() const {
   return json;
 }
 
-Statistics Statistics::fromJson(const nlohmann::ordered_json& json) {
+Statistics Statistics::fromJson(const nlohmann::ordered_json& json, ReadProblems* problems) {
   json_read::requireObject(json, kRecord);
   Statistics statistics;
   for (const auto& [key, field] : kCounters) {
-    statistics.*field = json_read::integerMember(json, key, kRecord);
+    statistics.*field =
+        json_read::count(json_read::member(json, key, kRecord),
+                         std::string(kRecord) + ": member " + json_read::quoted(key), problems);
   }
-  statistics.pieceUsage = usageFromJson(json, "pieceUsage");
-  statistics.effectUsage = usageFromJson(json, "effectUsage");
+  statistics.pieceUsage = usageFromJson(json, "pieceUsage", problems);
+  statistics.effectUsage = usageFromJson(json, "effectUsage", problems);
   return statistics;
 }
 

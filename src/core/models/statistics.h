@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "models/json_read.h"
+
 namespace morvane {
 
 // Counts per name in the order the names were first counted, which is also the
@@ -55,7 +57,9 @@ struct Statistics {
   // Members in field order; the usage maps as objects of integers.
   nlohmann::ordered_json toJson() const;
   // Every member is required. Throws JsonReadError naming the member at fault.
-  static Statistics fromJson(const nlohmann::ordered_json& json);
+  // A count no play can reach (negative, or beyond json_read::kMaxCount) reads
+  // as 0, a usage entry as absent, and is noted in `problems`.
+  static Statistics fromJson(const nlohmann::ordered_json& json, ReadProblems* problems = nullptr);
 
   bool operator==(const Statistics&) const = default;
 };

@@ -28,8 +28,13 @@ class FileSystem {
   // with std::length_error rather than read.
   virtual std::string readFile(const std::filesystem::path& file, std::size_t maxBytes) = 0;
   // Replaces the content so that a crash at any moment leaves either the old
-  // or the new content whole; creates missing folders.
+  // or the new content whole; creates missing folders. What a crash leaves
+  // besides is a temporary file beside `file`, which
+  // removeStaleTemporaryFiles removes.
   virtual void writeFileAtomically(const std::filesystem::path& file, std::string_view content) = 0;
+  // Removes the temporary files that writes of `file` cut short left beside
+  // it, and no other file; gives how many it removed.
+  virtual std::size_t removeStaleTemporaryFiles(const std::filesystem::path& file) = 0;
   // Renames `from` to `to`, which must not exist yet.
   virtual void moveAside(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
 };

@@ -1,16 +1,20 @@
 #include "ports/local_file_system.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <climits>
+#include <cstdio>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 
-#if defined(_WIN32)
-#include <process.h>
-#else
 #include <fcntl.h>
+#if defined(_WIN32)
+#include <io.h>
+#include <sys/stat.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -24,36 +28,28 @@ namespace {
   throw fs::filesystem_error(what, file, std::error_code(error, std::generic_category()));
 }
 
-long processId() {
-#if defined(_WIN32)
-  return _getpid();
-#else
-  return static_cast<long>(getpid());
-#endif
-}
+// A name that another writer may have taken gets this many tries with new
+// random parts; to fail them all takes a folder that refuses every name.
+constexpr int kCreateAttempts = 8;
 
-#if !defined(_WIN32)
-void writeAndSync(const fs::path& file, std::string_view content) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) fail("cannot create", file, errno);
-  std::size_t done = 0;
-  while (done < content.size()) {
-    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      fail("cannot write", file, error);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    const int error = errno;
-    ::close(fd);
-    fail("cannot flush", file, error);
-  }
-  if (::close(fd) != 0) fail("cannot close", file, errno);
+#if defined(_WIN32)
+int openExclusive(const fs::path& file) {
+  return ::_wopen(file.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                  _S_IREAD | _S_IWRITE);
 }
+long long writeSome(int fd, const char* data, std::size_t size) {
+  return ::_write(fd, data, static_cast<unsigned>(std::min<std::size_t>(size, INT_MAX)));
+}
+int flushToDisk(int fd) { return ::_commit(fd); }
+int closeFile(int fd) { return ::_close(fd); }
+void syncFolder(const fs::path&) {}
+#else
+int openExclusive(const fs::path& file) {
+  return ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+long long writeSome(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
+int flushToDisk(int fd) { return ::fsync(fd); }
+int closeFile(int fd) { return ::close(fd); }
 
 // Makes the rename itself survive a power cut; failing here loses nothing that
 // a crash would not, so errors are ignored.
@@ -63,16 +59,33 @@ void syncFolder(const fs::path& folder) {
   ::fsync(fd);
   ::close(fd);
 }
-#else
-void writeAndSync(const fs::path& file, std::string_view content) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) fail("cannot create", file, EACCES);
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  out.flush();
-  if (!out) fail("cannot write", file, EIO);
-}
-void syncFolder(const fs::path&) {}
 #endif
+
+// Writes everything to `fd`, flushes it to the disk and closes it, also when
+// it fails.
+void writeAndSync(int fd, const fs::path& file, std::string_view content) {
+  std::size_t done = 0;
+  while (done < content.size()) {
+    const long long n = writeSome(fd, content.data() + done, content.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      closeFile(fd);
+      fail("cannot write", file, error);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (flushToDisk(fd) != 0) {
+    const int error = errno;
+    closeFile(fd);
+    fail("cannot flush", file, error);
+  }
+  if (closeFile(fd) != 0) fail("cannot close", file, errno);
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+  return text.size() > prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
 
 }  // namespace
 
@@ -90,6 +103,15 @@ void LocalFileSystem::createEmptyFile(const fs::path& file) {
 }
 
 std::string LocalFileSystem::readFile(const fs::path& file, std::size_t maxBytes) {
+  return readAtMost(file, maxBytes);
+}
+
+std::string LocalFileSystem::readAtMost(const fs::path& file, std::size_t maxBytes) {
+  // A folder opens like a file on some systems and only its reading fails,
+  // which would blame the disk.
+  std::error_code ignored;
+  if (fs::is_directory(file, ignored)) fail("cannot read", file, EISDIR);
+  errno = 0;
   std::ifstream in(file, std::ios::binary);
   if (!in) fail("cannot open", file, errno ? errno : EACCES);
   std::string content;
@@ -101,19 +123,37 @@ std::string LocalFileSystem::readFile(const fs::path& file, std::size_t maxBytes
                               " bytes");
     }
   }
-  if (in.bad()) fail("cannot read", file, EIO);
+  if (in.bad()) fail("cannot read", file, errno ? errno : EIO);
   return content;
+}
+
+std::string LocalFileSystem::randomPart() {
+  // Drawn afresh for each name, so that no two processes share a sequence.
+  std::random_device device;
+  const unsigned long long bits = (static_cast<unsigned long long>(device()) << 32) | device();
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", bits);
+  return text;
 }
 
 void LocalFileSystem::writeFileAtomically(const fs::path& file, std::string_view content) {
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   fs::create_directories(folder);
-  // Unique per process and write, so two programs saving at once never write
-  // into each other's temporary file.
-  fs::path written = file;
-  written += ".tmp-" + std::to_string(processId()) + "-" + std::to_string(++writes_);
+  fs::path written;
+  int fd = -1;
+  for (int attempt = 1; fd < 0; ++attempt) {
+    written = file;
+    written += std::string(kTemporaryInfix) + randomPart();
+    fd = openExclusive(written);
+    if (fd >= 0) break;
+    const int error = errno;
+    // Whatever holds the name is not ours: it is neither written nor removed.
+    if (error != EEXIST || attempt == kCreateAttempts) fail("cannot create", written, error);
+  }
+  // From here on `written` is the file this write created, and only it goes
+  // when the write fails.
   try {
-    writeAndSync(written, content);
+    writeAndSync(fd, written, content);
     replaceFile(written, file);
   } catch (...) {
     std::error_code ignored;
@@ -125,6 +165,25 @@ void LocalFileSystem::writeFileAtomically(const fs::path& file, std::string_view
 
 void LocalFileSystem::replaceFile(const fs::path& written, const fs::path& file) {
   fs::rename(written, file);
+}
+
+std::size_t LocalFileSystem::removeStaleTemporaryFiles(const fs::path& file) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const std::string prefix = file.filename().string() + std::string(kTemporaryInfix);
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) return 0;
+  const auto staleBefore = fs::file_time_type::clock::now() - kStaleAfter;
+  std::size_t removed = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (!startsWith(entry.path().filename().string(), prefix)) continue;
+    // Only plain files: a folder or a link of that name is not one this game wrote.
+    if (!fs::is_regular_file(entry.symlink_status(error))) continue;
+    const auto written = entry.last_write_time(error);
+    if (error || written > staleBefore) continue;
+    // One that cannot go stays for the next start; the others still go.
+    if (fs::remove(entry.path(), error)) ++removed;
+  }
+  return removed;
 }
 
 void LocalFileSystem::moveAside(const fs::path& from, const fs::path& to) {

@@ -2,6 +2,7 @@
 
 #include "services/audio_service.h"
 #include "utils/environment.h"
+#include "utils/logger.h"
 
 namespace morvane {
 
@@ -10,7 +11,13 @@ OptionsProvider::OptionsProvider(WindowManager* windowManager, AudioService* aud
 
 AudioService& OptionsProvider::audio() { return audio_ ? *audio_ : AudioService::instance(); }
 
-Task<void> OptionsProvider::updateOptions(Options options) {
+Task<void> OptionsProvider::updateOptions(Options requested) {
+  // Whoever asks, no value the options page cannot set reaches the window,
+  // the canvas or the audio: a ratio of 1e9 asks for a window no screen holds.
+  ReadProblems problems;
+  const Options options = requested.settable(&problems);
+  for (const std::string& problem : problems) Logger::log(problem, "OptionsProvider");
+
   if (Environment::isDesktop() && windowManager_) {
     co_await applyToWindow(windowManager_, options);
   }

@@ -23,8 +23,10 @@ class OptionsProvider final : public BaseProvider {
   Options options() const { return options_; }
 
   // Fits the window on desktop platforms, sets the volumes, then keeps `options`
-  // and notifies. A refused window request ends the update there, with the
-  // volumes and the options in effect unchanged; the error reaches the caller.
+  // and notifies. A member the options page cannot set is applied and kept at
+  // its default instead (Options::settable), and logged. A refused window
+  // request ends the update there, with the volumes and the options in effect
+  // unchanged; the error reaches the caller.
   Task<void> updateOptions(Options options);
 
  private:

@@ -60,12 +60,6 @@ Task<void> PlayerSaveProvider::initialize() {
     Logger::log(std::string("The save file cannot be loaded: ") + e.what(), kLogName);
   }
 
-  if (playerSave_) {
-    for (const std::string& problem : playerSave_->runHistoryProblems) {
-      Logger::log("A round of the run history was left out: " + problem, kLogName);
-    }
-  }
-
   spawn(options_->updateOptions(playerSave_ ? playerSave_->options : Options()), "OptionsProvider");
   achievements_->updateAchievements(playerSave_ ? *playerSave_->achievements
                                                 : Achievements(AchievementDataService::instance()));

@@ -42,6 +42,14 @@ std::string fileStamp() {
   return buffer;
 }
 
+// The first of `problems` and how many more there are: enough to find the
+// rest in the file that is kept.
+std::string summary(const ReadProblems& problems) {
+  std::string text = problems.front();
+  if (problems.size() > 1) text += " and " + std::to_string(problems.size() - 1) + " more";
+  return text;
+}
+
 }  // namespace
 
 UnreadableSaveError::UnreadableSaveError(std::string reason, fs::path keptAs)
@@ -90,6 +98,18 @@ Task<std::optional<PlayerSave>> PlayerSaveService::load() {
   const fs::path folder = co_await fileSystem_->applicationDataFolder();
   const fs::path file = saveFileIn(folder);
 
+  // What writes cut short by a crash left behind; nothing reads them.
+  try {
+    if (const std::size_t removed = fileSystem_->removeStaleTemporaryFiles(file); removed > 0) {
+      Logger::log("Removed " + std::to_string(removed) +
+                      " temporary files left by interrupted writes of the save file",
+                  kLogName);
+    }
+  } catch (const std::exception& e) {
+    Logger::log(std::string("Could not remove stale temporary files of the save file: ") + e.what(),
+                kLogName);
+  }
+
   if (!fileSystem_->exists(file)) {
     // On Windows both names are one file; elsewhere the old one sits beside
     // the folder. Its content moves to the new place, and the old file stays
@@ -118,10 +138,20 @@ Task<std::optional<PlayerSave>> PlayerSaveService::load() {
   }
   if (failure.empty()) {
     if (text.empty()) co_return std::nullopt;
+    std::optional<PlayerSave> save;
     try {
-      co_return PlayerSave::decode(text, AchievementDataService::instance());
+      save = PlayerSave::decode(text, AchievementDataService::instance());
     } catch (const JsonReadError& e) {
       failure = e.what();
+    }
+    if (save) {
+      if (!save->problems.empty()) {
+        Logger::log("Parts of the save file were read otherwise than it has them (" +
+                        summary(save->problems) +
+                        "); the file will be kept aside before it is next written",
+                    kLogName);
+      }
+      co_return save;
     }
   }
   keepUnreadable(file, failure);
@@ -171,13 +201,11 @@ void PlayerSaveService::keepIfUnreadable(const fs::path& file) {
     const std::string text = fileSystem_->readFile(file, PlayerSave::kMaxDocumentBytes);
     if (text.empty()) return;
     const PlayerSave old = PlayerSave::decode(text, AchievementDataService::instance());
-    if (old.runHistoryProblems.empty()) return;
-    // The profile read without the rounds it could not make sense of; the
-    // file that still holds them is kept before the profile replaces it.
-    reason = "rounds of its run history could not be read (" + old.runHistoryProblems.front() +
-             (old.runHistoryProblems.size() > 1
-                  ? " and " + std::to_string(old.runHistoryProblems.size() - 1) + " more)"
-                  : ")");
+    if (old.problems.empty()) return;
+    // The profile was read with defaults in place of what the file holds, or
+    // without rounds it could not make sense of; the file that still holds
+    // them is kept before the profile replaces it.
+    reason = "parts of it were read otherwise than it has them (" + summary(old.problems) + ")";
   } catch (const std::exception& e) {
     reason = e.what();
   }

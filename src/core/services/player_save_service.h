@@ -48,7 +48,10 @@ class PlayerSaveService {
 
   // The profile, or none when there is no file yet (it is then created, empty)
   // or the file is empty. A file that is not a profile is kept aside and
-  // reported with UnreadableSaveError; an empty file takes its place.
+  // reported with UnreadableSaveError; an empty file takes its place. A
+  // profile read with some parts at their defaults (PlayerSave::problems) is
+  // logged once and kept aside by the next save. Temporary files that
+  // interrupted writes left beside the file are removed first.
   Task<std::optional<PlayerSave>> load();
   // Writes the whole document. Of saves started one after another, the last
   // one started is the one the file ends with, whatever order their folder
@@ -59,7 +62,7 @@ class PlayerSaveService {
   // Moves `file` aside under a new name beside it and reports why.
   [[noreturn]] void keepUnreadable(const std::filesystem::path& file, const std::string& reason);
   // Nothing is replaced that could not be read: such a file is kept first,
-  // and so is one whose run history had rounds that had to be left out.
+  // and so is one that read only with problems (PlayerSave::problems).
   void keepIfUnreadable(const std::filesystem::path& file);
 
   std::shared_ptr<FileSystem> fileSystem_;
