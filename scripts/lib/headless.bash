@@ -1,14 +1,14 @@
 # Sourced by scripts/screenshots and scripts/measure-startup: a private X
 # server and throw-away profiles, so a run never touches the player's own
 # display or save file. Every process started here is remembered by its id and
-# only those are ended.
+# only those are ended. Nothing here waits without a bound: a run must end
+# even when the program it drives hangs.
 
 HEADLESS_XVFB_PID=""
 
 headless_cleanup() {
   if [[ -n "$HEADLESS_XVFB_PID" ]]; then
-    kill "$HEADLESS_XVFB_PID" 2>/dev/null || true
-    wait "$HEADLESS_XVFB_PID" 2>/dev/null || true
+    headless_end "$HEADLESS_XVFB_PID"
     HEADLESS_XVFB_PID=""
   fi
   if [[ -n "$HEADLESS_TMP" ]]; then
@@ -25,6 +25,27 @@ headless_alive() {
   [[ -n "$state" && "$state" != Z ]]
 }
 
+# Ends a process started by this shell, by its id: SIGTERM, then SIGKILL if
+# it is still there after SECONDS (5), and waits for it, which is then quick.
+headless_end() {
+  local pid="$1" bound="${2:-5}" i
+  kill -TERM "$pid" 2>/dev/null || true
+  for ((i = 0; i < bound * 20; i++)); do
+    headless_alive "$pid" || break
+    sleep 0.05
+  done
+  if headless_alive "$pid"; then kill -KILL "$pid" 2>/dev/null || true; fi
+  wait "$pid" 2>/dev/null || true
+}
+
+# Runs a command for at most SECONDS, then kills it (status 124): an X client
+# may wait for ever for something that does not come.
+headless_bounded() {
+  local bound="$1"
+  shift
+  timeout -k 2 "$bound" "$@"
+}
+
 # Scratch space for the run, removed by headless_cleanup. Made here, when the
 # file is sourced: a folder made inside $(...) would be lost to the caller and
 # never removed.
@@ -34,12 +55,23 @@ headless_tmp() {
 }
 
 # Starts Xvfb on a display it picks itself (-displayfd), so two runs started
-# at once cannot race for the same number, and exports DISPLAY.
+# at once cannot race for the same number, and exports DISPLAY. On a machine
+# shared by agreement on display numbers, MORVANE_XVFB_DISPLAY (a number)
+# names the one to take instead.
 headless_start_xvfb() {
-  local screen="${1:-1920x1080x24}" tmp number=""
+  local screen="${1:-1920x1080x24}" tmp number="" pinned="${MORVANE_XVFB_DISPLAY:-}"
   tmp="$(headless_tmp)"
   : >"$tmp/display"
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  if [[ -n "$pinned" ]]; then
+    [[ "$pinned" =~ ^:?[0-9]+$ ]] || {
+      echo "MORVANE_XVFB_DISPLAY is not a display number: $pinned" >&2
+      return 1
+    }
+    Xvfb ":${pinned#:}" -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$tmp/display" \
+      2>"$tmp/xvfb.log" &
+  else
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  fi
   HEADLESS_XVFB_PID=$!
   for _ in $(seq 100); do
     number="$(tr -dc '0-9' <"$tmp/display")"

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMediaDevices>
 #include <QRegularExpression>
+#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -266,7 +267,7 @@ class PortsTest : public QObject {
   // without an error, a crash or a hang, and release every pipeline.
   void serviceInitialisesAndDisposesEveryPlayer() {
     const QString bin = QStringLiteral(MORVANE_TEST_BIN_DIR);
-    QVERIFY2(QFileInfo::exists(bin + "/assets/audio/Varlo-prelude-in-c-major-piano.mp3"),
+    QVERIFY2(QFileInfo::exists(bin + "/assets/audio/Varlo-prelude-in-c-major-piano.wav"),
              "the sounds are built with the game");
     // Qt's own warnings about the missing sound server would bury the log.
     QTest::failOnWarning(QRegularExpression("qt.multimedia|Failed to connect"));
@@ -284,8 +285,23 @@ class PortsTest : public QObject {
     QCOMPARE(factory.made.size(), std::size_t(22));
     QCOMPARE(factory.inner.openPlayers(), 22);
     QtAudioPlayer* music = factory.made.back();
-    QVERIFY(music->filePath().endsWith("assets/audio/Varlo-prelude-in-c-major-piano.mp3"));
+    QVERIFY(music->filePath().endsWith("assets/audio/Varlo-prelude-in-c-major-piano.wav"));
+    // The music is a sound effect like the others, one that never ends.
+    QVERIFY(music->effect());
+    QCOMPARE(music->effect()->loopCount(), int(QSoundEffect::Infinite));
     QTRY_VERIFY(music->isReadyAndPlaying());
+    QCOMPARE(music->effect()->loopsRemaining(), int(QSoundEffect::Infinite));
+    service->setMusicVolume(0.375);
+    service->setEffectsVolume(0.375);
+    // Without a device an effect has no output to carry its volume and reads
+    // full volume whatever it was given (a PulseAudio null sink will do).
+    const bool deviceless = QMediaDevices::audioOutputs().isEmpty();
+    if (!deviceless) {
+      QCOMPARE(music->effect()->volume(), 0.09375f);
+      for (QtAudioPlayer* player : factory.made) {
+        if (player != music) QCOMPARE(player->effect()->volume(), 0.375f);
+      }
+    }
     // Every effect has come out of loading, and none of them failed.
     for (QtAudioPlayer* player : factory.made) QTRY_VERIFY(!player->isLoading());
     QVERIFY(log_.from("QtAudioPlayer").empty());
@@ -294,9 +310,9 @@ class PortsTest : public QObject {
     spawn(markDone(service->dispose(), disposed));
     QTRY_VERIFY(disposed);
     QCOMPARE(factory.inner.openPlayers(), 0);
+    QVERIFY(!music->effect());
     QVERIFY(log_.from("QtAudioPlayer").empty());
     // Said once for the whole service, not once per player.
-    const bool deviceless = QMediaDevices::audioOutputs().isEmpty();
     QCOMPARE(log_.from("QtAudioPlayerFactory").size(), std::size_t(deviceless ? 1 : 0));
   }
 

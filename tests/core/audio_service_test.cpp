@@ -16,7 +16,7 @@ using testing::FakeAudioPlayer;
 using testing::FakeAudioPlayerFactory;
 using Calls = std::vector<std::string>;
 
-const std::string kMusic = "Varlo-prelude-in-c-major-piano.mp3";
+const std::string kMusic = "Varlo-prelude-in-c-major-piano.wav";
 
 class AudioServiceTest : public ::testing::Test {
  protected:

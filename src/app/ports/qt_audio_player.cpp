@@ -1,14 +1,11 @@
 #include "ports/qt_audio_player.h"
 
 #include <QAudioDevice>
-#include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QSoundEffect>
 #include <QtEndian>
 #include <algorithm>
@@ -30,20 +27,10 @@ void log(const QString& message, std::string_view source) {
   Logger::log(message.toStdString(), source);
 }
 
-QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
-
-// Without a device every GStreamer pipeline warns twice that its sink found no
-// sound server; the factory's one line already says all of it.
-void quietPlayerWarnings(QLoggingCategory* category) {
-  if (g_previousFilter) g_previousFilter(category);
-  if (qstrcmp(category->categoryName(), "qt.multimedia.player") == 0) {
-    category->setEnabled(QtWarningMsg, false);
-  }
-}
-
 QtMessageHandler g_previousHandler = nullptr;
 
-// Without a device every sound effect also says so, uncategorised.
+// Without a device every sound effect says so, uncategorised; the factory's
+// one line already says all of it.
 void quietEffectWarnings(QtMsgType type, const QMessageLogContext& context,
                          const QString& message) {
   if (type == QtWarningMsg && message == QLatin1String("No audio device detected")) return;
@@ -104,33 +91,20 @@ void QtAudioPlayer::setSource(const std::string& uri, bool preload) {
     release();
     throw std::runtime_error("no such file");
   }
+  if (auto problem = wavProblem(filePath_)) {
+    report(*problem);
+    release();
+    throw std::runtime_error(problem->toStdString());
+  }
   source_ = QUrl::fromLocalFile(filePath_);
   sourceGiven_ = false;
-  if (filePath_.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive)) {
-    if (auto problem = wavProblem(filePath_)) {
-      report(*problem);
-      release();
-      throw std::runtime_error(problem->toStdString());
-    }
-    player_.reset();
-    output_.reset();
-    if (!effect_) {
-      effect_ = std::make_unique<QSoundEffect>();
-      QObject::connect(effect_.get(), &QSoundEffect::statusChanged, effect_.get(), [this] {
-        if (effect_->status() == QSoundEffect::Error) report(QStringLiteral("cannot be played"));
-      });
-    }
-  } else {
-    effect_.reset();
-    if (!player_) {
-      output_ = std::make_unique<QAudioOutput>();
-      player_ = std::make_unique<QMediaPlayer>();
-      player_->setAudioOutput(output_.get());
-      QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, player_.get(),
-                       [this](QMediaPlayer::Error, const QString& message) { report(message); });
-    }
+  if (!effect_) {
+    effect_ = std::make_unique<QSoundEffect>();
+    QObject::connect(effect_.get(), &QSoundEffect::statusChanged, effect_.get(), [this] {
+      if (effect_->status() == QSoundEffect::Error) report(QStringLiteral("cannot be played"));
+    });
   }
-  // Settings given before the source reach the player made for it.
+  // Settings given before the source reach the effect made for it.
   setLooping(looping_);
   if (volume_) setVolume(*volume_);
   if (preload) giveSource();
@@ -139,26 +113,23 @@ void QtAudioPlayer::setSource(const std::string& uri, bool preload) {
 void QtAudioPlayer::giveSource() {
   if (sourceGiven_ || source_.isEmpty()) return;
   if (effect_) effect_->setSource(source_);
-  if (player_) player_->setSource(source_);
   sourceGiven_ = true;
 }
 
 void QtAudioPlayer::setLooping(bool looping) {
   looping_ = looping;
   if (effect_) effect_->setLoopCount(looping ? QSoundEffect::Infinite : 1);
-  if (player_) player_->setLoops(looping ? QMediaPlayer::Infinite : QMediaPlayer::Once);
 }
 
 void QtAudioPlayer::setVolume(double volume) {
   const float clamped = float(std::clamp(volume, 0.0, 1.0));
   volume_ = clamped;
   if (effect_) effect_->setVolume(clamped);
-  if (output_) output_->setVolume(clamped);
 }
 
 Task<void> QtAudioPlayer::load() {
-  // Both players load whatever source they are given; a preloaded one is
-  // already on its way.
+  // The effect loads whatever source it is given; a preloaded one is already
+  // on its way.
   giveSource();
   return Task<void>();
 }
@@ -166,13 +137,11 @@ Task<void> QtAudioPlayer::load() {
 Task<void> QtAudioPlayer::play() {
   if (!sourceGiven_) return Task<void>();
   if (effect_) effect_->play();
-  if (player_) player_->play();
   return Task<void>();
 }
 
 Task<void> QtAudioPlayer::stop() {
   if (effect_) effect_->stop();
-  if (player_) player_->stop();
   return Task<void>();
 }
 
@@ -183,7 +152,6 @@ Task<void> QtAudioPlayer::seekToStart() {
     effect_->stop();
     effect_->play();
   }
-  if (player_) player_->setPosition(0);
   return Task<void>();
 }
 
@@ -193,29 +161,17 @@ Task<void> QtAudioPlayer::dispose() {
 }
 
 bool QtAudioPlayer::isLoading() const {
-  if (effect_) return effect_->status() == QSoundEffect::Loading;
-  return player_ && player_->mediaStatus() == QMediaPlayer::LoadingMedia;
+  return effect_ && effect_->status() == QSoundEffect::Loading;
 }
 
 bool QtAudioPlayer::isReadyAndPlaying() const {
-  if (effect_) return effect_->status() == QSoundEffect::Ready && effect_->isPlaying();
-  if (!player_ || player_->playbackState() != QMediaPlayer::PlayingState) return false;
-  switch (player_->mediaStatus()) {
-    case QMediaPlayer::LoadedMedia:
-    case QMediaPlayer::BufferingMedia:
-    case QMediaPlayer::BufferedMedia:
-      return true;
-    default:
-      return false;
-  }
+  return effect_ && effect_->status() == QSoundEffect::Ready && effect_->isPlaying();
 }
 
 void QtAudioPlayer::release() {
   if (released_) return;
   released_ = true;
   effect_.reset();
-  player_.reset();
-  output_.reset();
   --*openPlayers_;
 }
 
@@ -238,7 +194,6 @@ std::unique_ptr<AudioPlayer> QtAudioPlayerFactory::createPlayer() {
       log(QStringLiteral("No audio output device: the game plays without sound"),
           "QtAudioPlayerFactory");
       static const bool quieted = [] {
-        g_previousFilter = QLoggingCategory::installFilter(quietPlayerWarnings);
         g_previousHandler = qInstallMessageHandler(quietEffectWarnings);
         return true;
       }();

@@ -8,8 +8,6 @@
 
 #include "ports/audio_player.h"
 
-class QAudioOutput;
-class QMediaPlayer;
 class QSoundEffect;
 
 namespace morvane::app {
@@ -19,17 +17,16 @@ namespace morvane::app {
 // QGuiApplication exists; an explicit choice in the environment is kept.
 void preferGStreamerAudio();
 
-// One asset: a WAV effect on a QSoundEffect, anything else (the music) on a
-// QMediaPlayer with its own QAudioOutput. Effects stay off the media player
-// because Qt 6.4's GStreamer player can deadlock the calling thread while it
-// takes a new source (its seek to the start meets the decoder adding its
-// output on a streaming thread); making the service's 22 players that way hung
-// the window's thread about once in two hundred tries on a busy machine.
+// One asset, a WAV file played from memory by a QSoundEffect; the music too,
+// looping. Nothing goes through QMediaPlayer: Qt 6.4's GStreamer media player
+// can deadlock the calling thread while it takes a new source (its seek to the
+// start meets the decoder adding its output on a streaming thread), which hung
+// the window's thread about once in two hundred players made on a busy machine.
 // Requests complete as soon as they are handed over: what the player does with
 // them arrives later through its status, which the state reads report. A file
-// that is not there or cannot be played costs one log line, fails `setSource`
-// (so the service does not count it as loaded) and leaves the player silent;
-// the first error the player reports costs one log line too.
+// that is not there, is no WAV file or cannot be played costs one log line,
+// fails `setSource` (so the service does not count it as loaded) and leaves
+// the player silent; the first error the player reports costs one log line too.
 class QtAudioPlayer final : public AudioPlayer {
  public:
   // `assetRoot` is the folder that "asset:///" names; `openPlayers` counts the
@@ -54,6 +51,9 @@ class QtAudioPlayer final : public AudioPlayer {
 
   // The local file the source points at; empty before setSource.
   QString filePath() const { return filePath_; }
+  // The effect that plays the file, for reading its settings; none before a
+  // good source and after disposal.
+  const QSoundEffect* effect() const { return effect_.get(); }
 
  private:
   void giveSource();
@@ -70,9 +70,6 @@ class QtAudioPlayer final : public AudioPlayer {
   bool looping_ = false;
   std::optional<float> volume_;
   std::unique_ptr<QSoundEffect> effect_;
-  // The output outlives the player that plays into it.
-  std::unique_ptr<QAudioOutput> output_;
-  std::unique_ptr<QMediaPlayer> player_;
 };
 
 // Makes QtAudioPlayers that read "asset:///<path>" from `assetRoot`/<path>: by

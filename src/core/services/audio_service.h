@@ -34,7 +34,7 @@ class AudioService {
       "swoosh_01.wav",  "swoosh_02.wav", "swoosh_03.wav", "trumpet_01.wav", "trumpet_02.wav",
       "trumpet_03.wav",
   };
-  static constexpr std::string_view kMusicAsset = "Varlo-prelude-in-c-major-piano.mp3";
+  static constexpr std::string_view kMusicAsset = "Varlo-prelude-in-c-major-piano.wav";
 
   // The process-wide service with the installed factory. Without one it is
   // silent: it makes no players and takes every request without a word, as the
