@@ -71,6 +71,8 @@ struct LoggedCommand {
   std::uint64_t handledEvents = 0;
   std::uint64_t waitsEnded = 0;
   Command command;
+
+  bool operator==(const LoggedCommand& other) const = default;
 };
 
 }  // namespace morvane

@@ -295,11 +295,11 @@ bool GameProvider::canBeginTurn() const {
 
 // --- commands as values ---------------------------------------------------
 
-PiecePtr GameProvider::commandPiece(const Command& c) const {
-  if (!c.namesSlot() || c.slot < 0) return nullptr;
-  const auto slot = static_cast<std::size_t>(c.slot);
-  if (c.from == Command::Bar::shop) return slot < Shop::kSlots ? state_.shop.slots[slot] : nullptr;
-  return slot < Inventory::kSlots ? state_.inventory.slots[slot] : nullptr;
+PiecePtr GameProvider::slotPiece(Command::Bar bar, int slot) const {
+  if (slot < 0) return nullptr;
+  const auto i = static_cast<std::size_t>(slot);
+  if (bar == Command::Bar::shop) return i < Shop::kSlots ? state_.shop.slots[i] : nullptr;
+  return i < Inventory::kSlots ? state_.inventory.slots[i] : nullptr;
 }
 
 bool GameProvider::canIssue(const Command& c) const {

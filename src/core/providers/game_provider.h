@@ -50,9 +50,13 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   // throws that command's exception) and logs it when accepted.
   bool canIssue(const Command& command) const;
   Task<void> issue(Command command);
-  // The shop or inventory piece a command names by its slot; null for an empty
-  // or unknown slot and for commands that name none.
-  PiecePtr commandPiece(const Command& command) const;
+  // The piece in a shop or inventory slot; null for an empty or unknown slot.
+  PiecePtr slotPiece(Command::Bar bar, int slot) const;
+  // The piece a command names by its slot; null for an empty or unknown slot
+  // and for commands that name none.
+  PiecePtr commandPiece(const Command& command) const {
+    return command.namesSlot() ? slotPiece(command.from, command.slot) : nullptr;
+  }
   // The round's accepted commands in the order they came.
   const std::vector<LoggedCommand>& commandLog() const { return commandLog_; }
   // Events the round has handled, and waits of the round that have ended
