@@ -40,6 +40,8 @@ bool leeches(const PieceData& kind) {
   return false;
 }
 
+Command::Bar bar(bool fromShop) { return fromShop ? Command::Bar::shop : Command::Bar::inventory; }
+
 bool isKingPiece(const Piece& p) { return isKind<PlayerKingPieceData>(*p.data); }
 
 // A player piece stands orthogonally next to `c` (where a leech would reach it).
@@ -199,7 +201,7 @@ void pieceCandidates(RoundRunner& round, std::vector<Command>& out) {
     std::stable_sort(tiles.begin(), tiles.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     for (std::size_t i = 0; i < tiles.size() && i < kTilesPerPiece; ++i)
-      out.push_back(Command::place(fromShop, slot, tiles[i].second));
+      out.push_back(Command::placePiece(bar(fromShop), slot, tiles[i].second));
   };
   auto offerInventory = [&](bool fromShop, int slot, const PiecePtr& piece) {
     bool stashOffered = false;
@@ -210,7 +212,7 @@ void pieceCandidates(RoundRunner& round, std::vector<Command>& out) {
       // Moving a piece from one empty inventory slot to another changes nothing.
       if (!merge && (stashOffered || !fromShop)) continue;
       stashOffered = stashOffered || !merge;
-      out.push_back(Command::toInventory(fromShop, slot, to));
+      out.push_back(Command::addPieceToInventory(bar(fromShop), slot, to));
     }
   };
   std::vector<const PieceData*> offered;
@@ -241,14 +243,13 @@ std::vector<Command> candidates(RoundRunner& round) {
     if (!besideLeecher(s, c)) out.push_back(Command::moveKing(c));
   }
   pieceCandidates(round, out);
-  if (round.game().canUpgradeShop()) out.push_back(Command::simple(Command::Kind::upgradeShop));
+  if (round.game().canUpgradeShop()) out.push_back(Command::upgradeShop());
   return out;
 }
 
 // The copies' plan for the turns after the first: step the king to the tile
 // the enemies reach least, then place what the quick estimate likes.
 void quickPlan(RoundRunner& round) {
-  CommandIssuer issuer(round);
   const GameState& s = round.state();
   auto king = firstKing(s.board.pieces);
   if (!king) return;
@@ -262,7 +263,7 @@ void quickPlan(RoundRunner& round) {
       step = c;
     }
   }
-  if (step) issuer.issue(Command::moveKing(*step));
+  if (step) round.issue(Command::moveKing(*step));
   GameProvider& game = round.game();
   for (int guard = 0; guard < kMaxCommandsPerPhase; ++guard) {
     double best = 0.4;
@@ -277,7 +278,7 @@ void quickPlan(RoundRunner& round) {
         const double v = placementEstimate(s, *piece->data, c);
         if (v > best) {
           best = v;
-          choice = Command::place(fromShop, slot, c);
+          choice = Command::placePiece(bar(fromShop), slot, c);
         }
       }
     };
@@ -285,7 +286,7 @@ void quickPlan(RoundRunner& round) {
       consider(true, slot, s.shop.slots[static_cast<std::size_t>(slot)]);
     for (int slot = 0; slot < s.inventory.count; ++slot)
       consider(false, slot, s.inventory.slots[static_cast<std::size_t>(slot)]);
-    if (!choice || !issuer.issue(*choice)) return;
+    if (!choice || !round.issue(*choice)) return;
   }
 }
 
@@ -298,17 +299,16 @@ double LookaheadPolicy::evaluate(RoundRunner& round, const std::optional<Command
                                  int turns, std::int64_t seed) {
   RoundRunner copy(statistics_, achievements_, seed);
   copyRoundState(round.state(), copy.game());
-  CommandIssuer issuer(copy);
-  if (command && !issuer.issue(*command)) return -std::numeric_limits<double>::infinity();
+  if (command && !copy.issue(*command)) return -std::numeric_limits<double>::infinity();
   int played = 0;
   for (; played < turns && !copy.meta().finished(); ++played) {
     if (played > 0) quickPlan(copy);
-    if (!issuer.issue(Command::simple(Command::Kind::beginTurn))) break;
+    if (!copy.issue(Command::beginTurn())) break;
   }
   return score(copy, played);
 }
 
-void LookaheadPolicy::plan(RoundRunner& round, CommandIssuer& issuer) {
+void LookaheadPolicy::plan(RoundRunner& round) {
   for (int step = 0; step < kMaxCommandsPerPhase; ++step) {
     if (round.meta().finished() || !round.state().canPlace) return;
     const auto options = candidates(round);
@@ -332,7 +332,7 @@ void LookaheadPolicy::plan(RoundRunner& round, CommandIssuer& issuer) {
         choice = ranked[k].second;
       }
     }
-    if (!choice || !issuer.issue(options[*choice])) return;
+    if (!choice || !round.issue(options[*choice])) return;
   }
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "commands.h"
+#include "models/command.h"
 #include "providers/achievements_provider.h"
 #include "providers/statistics_provider.h"
 #include "round_runner.h"
@@ -26,7 +26,7 @@ class LookaheadPolicy {
   LookaheadPolicy(std::int64_t seed, int turns);
 
   // Issues the planning phase's commands, not the turn's start.
-  void plan(RoundRunner& round, CommandIssuer& issuer);
+  void plan(RoundRunner& round);
 
  private:
   // The round after `command` and `turns` turns on a copy, as one number; the

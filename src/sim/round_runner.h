@@ -32,6 +32,14 @@ class RoundRunner {
 
   // Runs the task and everything it started; rethrows its error.
   void run(Task<void> task);
+  // Issues the command through the controller and runs it, and everything it
+  // started, to completion when the controller accepts it; false (and nothing
+  // issued) otherwise.
+  bool issue(const Command& command) {
+    if (!game_->canIssue(command)) return false;
+    run(game_->issue(command));
+    return true;
+  }
   void settle() {
     ScopedScheduler scope(scheduler_);
     scheduler_.run();

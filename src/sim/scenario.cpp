@@ -21,72 +21,17 @@ using Json = nlohmann::json;
 
 // --- reading ----------------------------------------------------------------
 
-const Json& member(const Json& obj, const char* name, const std::string& path) {
-  auto it = obj.find(name);
-  if (it == obj.end()) throw ScenarioError(path + "." + name + ": missing");
-  return *it;
-}
+using namespace document_read;
 
-// Bounds of what a document may set. They are wide of anything play produces,
-// yet narrow enough that no sum or difference the rules make of them overflows.
-// A king steps at most one tile a turn and a board (at most 13 x 13) reaches
-// six tiles past it.
-constexpr std::int64_t kCoordLimit = 1000;
+// Bounds of what a document may set besides coordinates (document_read), as
+// wide of anything play produces.
 constexpr std::int64_t kMaxBoardSize = 13;
 // Pawns, shields, experience, effect strengths and event amounts: play deals
 // in single and double figures.
 constexpr std::int64_t kAmountLimit = 10000;
 
-std::string rangeText(std::int64_t lo, std::int64_t hi) {
-  return std::to_string(lo) + ".." + std::to_string(hi);
-}
-
-// The integer at `j`, refused unless lo <= it <= hi. Read as a signed number
-// a large unsigned one would wrap round to a small one.
-std::int64_t asInt(const Json& j, const std::string& path, std::int64_t lo, std::int64_t hi) {
-  if (!j.is_number_integer()) throw ScenarioError(path + ": expected an integer");
-  const bool fits = j.is_number_unsigned()
-                        ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi) &&
-                              static_cast<std::int64_t>(j.get<std::uint64_t>()) >= lo
-                        : j.get<std::int64_t>() >= lo && j.get<std::int64_t>() <= hi;
-  if (!fits) throw ScenarioError(path + ": " + j.dump() + " is out of range " + rangeText(lo, hi));
-  return j.get<std::int64_t>();
-}
-
 int asAmount(const Json& j, const std::string& path) {
   return static_cast<int>(asInt(j, path, 0, kAmountLimit));
-}
-
-bool asBool(const Json& j, const std::string& path) {
-  if (!j.is_boolean()) throw ScenarioError(path + ": expected true or false");
-  return j.get<bool>();
-}
-
-std::string asString(const Json& j, const std::string& path) {
-  if (!j.is_string()) throw ScenarioError(path + ": expected a string");
-  return j.get<std::string>();
-}
-
-Coord asCoord(const Json& j, const std::string& path) {
-  if (!j.is_array() || j.size() != 2 || !j[0].is_number_integer() || !j[1].is_number_integer()) {
-    throw ScenarioError(path + ": expected a coordinate pair [x, y] of integers");
-  }
-  for (const Json& c : j) {
-    const bool within =
-        c.is_number_unsigned()
-            ? c.get<std::uint64_t>() <= std::uint64_t{kCoordLimit}
-            : c.get<std::int64_t>() >= -kCoordLimit && c.get<std::int64_t>() <= kCoordLimit;
-    if (!within) {
-      throw ScenarioError(path + ": " + j.dump() + " is off the grid a round can reach (" +
-                          rangeText(-kCoordLimit, kCoordLimit) + " each way)");
-    }
-  }
-  return {j[0].get<std::int64_t>(), j[1].get<std::int64_t>()};
-}
-
-const Json& asObject(const Json& j, const std::string& path) {
-  if (!j.is_object()) throw ScenarioError(path + ": expected an object");
-  return j;
 }
 
 PieceDataPtr pieceKind(const Json& j, const std::string& path) {
@@ -101,10 +46,6 @@ EffectDataPtr effectKind(const Json& j, const std::string& path) {
   auto kind = KindRegistry::instance().effect(name);
   if (!kind) throw ScenarioError(path + ": unknown effect class \"" + name + "\"");
   return kind;
-}
-
-int slotIndex(const Json& j, const std::string& path, int limit) {
-  return static_cast<int>(asInt(j, path, 0, limit - 1));
 }
 
 struct ListedPiece {
@@ -218,38 +159,13 @@ Setup readSetup(const Json& doc) {
   return setup;
 }
 
-// A command as read; run later, once the whole document has been checked.
-struct SlotRef {
-  bool shop;
-  int slot;
-};
-struct PlacePiece {
-  SlotRef from;
-  Coord coord;
-};
-struct AddToInventory {
-  SlotRef from;
-  int toSlot;
-};
-struct MoveKing {
-  Coord coord;
-};
-struct Simple {
-  std::string name;
-};
+// A command as read; run later, once the whole document has been checked. The
+// player's commands are the game's own; `dispatch` is the runner's.
 struct Dispatch {
   Json entry;  // checked as read, built when it runs
   std::string path;
 };
-using Command = std::variant<PlacePiece, AddToInventory, MoveKing, Simple, Dispatch>;
-
-SlotRef readSlotRef(const Json& j, const std::string& path) {
-  auto from = asString(member(j, "from", path), path + ".from");
-  if (from != "shop" && from != "inventory")
-    throw ScenarioError(path + ".from: expected \"shop\" or \"inventory\"");
-  bool shop = from == "shop";
-  return {shop, slotIndex(member(j, "slot", path), path + ".slot", shop ? 5 : 6)};
-}
+using ScenarioCommand = std::variant<Command, Dispatch>;
 
 void checkDispatch(const Json& j, const std::string& path) {
   asObject(j, path);
@@ -278,36 +194,19 @@ void checkDispatch(const Json& j, const std::string& path) {
   }
 }
 
-std::vector<Command> readCommands(const Json& doc) {
-  std::vector<Command> commands;
+std::vector<ScenarioCommand> readCommands(const Json& doc) {
+  std::vector<ScenarioCommand> commands;
   if (!doc.contains("commands")) return commands;
   const Json& list = doc["commands"];
   if (!list.is_array()) throw ScenarioError("commands: expected a list");
   for (std::size_t i = 0; i < list.size(); ++i) {
     std::string p = "commands[" + std::to_string(i) + "]";
     const Json& c = asObject(list[i], p);
-    if (c.size() != 1) throw ScenarioError(p + ": expected an object with exactly one command");
-    const std::string name = c.begin().key();
-    const Json& arg = c.begin().value();
-    std::string ap = p + "." + name;
-    if (name == "placePiece") {
-      asObject(arg, ap);
-      commands.push_back(
-          PlacePiece{readSlotRef(arg, ap), asCoord(member(arg, "coord", ap), ap + ".coord")});
-    } else if (name == "addPieceToInventory") {
-      asObject(arg, ap);
-      commands.push_back(AddToInventory{readSlotRef(arg, ap),
-                                        slotIndex(member(arg, "toSlot", ap), ap + ".toSlot", 6)});
-    } else if (name == "moveKing") {
-      commands.push_back(MoveKing{asCoord(arg, ap)});
-    } else if (name == "upgradeShop" || name == "upgradeInventory" || name == "rerollShop" ||
-               name == "beginTurn") {
-      commands.push_back(Simple{name});
-    } else if (name == "dispatch") {
-      checkDispatch(arg, ap);
-      commands.push_back(Dispatch{arg, ap});
+    if (c.size() == 1 && c.begin().key() == "dispatch") {
+      checkDispatch(c.begin().value(), p + ".dispatch");
+      commands.push_back(Dispatch{c.begin().value(), p + ".dispatch"});
     } else {
-      throw ScenarioError(p + ": unknown command \"" + name + "\"");
+      commands.push_back(Command::fromJson(c, p));
     }
   }
   return commands;
@@ -381,15 +280,6 @@ void applySetup(GameProvider& game, const Setup& setup) {
   game.notifyListeners();
 }
 
-PiecePtr slotPiece(GameState& s, const SlotRef& ref) {
-  PiecePtr p = ref.shop ? PiecePtr(s.shop.slots[static_cast<std::size_t>(ref.slot)])
-                        : PiecePtr(s.inventory.slots[static_cast<std::size_t>(ref.slot)]);
-  if (!p)
-    throw Refused(std::string(ref.shop ? "Shop" : "Inventory") + " slot " +
-                  std::to_string(ref.slot) + " is empty");
-  return p;
-}
-
 BoardPiecePtr boardPieceAt(GameState& s, Coord c) {
   auto p = firstAtCoord(s.board.pieces, c);
   if (!p) throw Refused("No piece stands on " + c.toString());
@@ -422,49 +312,43 @@ EventPtr buildEvent(GameState& s, const Json& j) {
   return makeEvent<EndTurnEvent>();
 }
 
-// Runs one command; throws Refused when a check fails.
-void runCommand(RoundRunner& round, const Command& command) {
-  GameProvider& game = round.game();
-  GameState& s = round.state();
-  if (auto* c = std::get_if<PlacePiece>(&command)) {
-    auto piece = slotPiece(s, c->from);
-    if (!game.canPlacePiece(c->coord, piece))
-      throw Refused("The piece cannot be placed on " + c->coord.toString());
-    round.run(game.placePiece(c->coord, piece));
-  } else if (auto* c = std::get_if<AddToInventory>(&command)) {
-    auto piece = slotPiece(s, c->from);
-    if (!game.canAddPieceToInventory(c->toSlot, piece)) {
-      throw Refused("The piece cannot be added to inventory slot " + std::to_string(c->toSlot));
-    }
-    round.run(game.addPieceToInventory(c->toSlot, piece));
-  } else if (auto* c = std::get_if<MoveKing>(&command)) {
-    if (!game.canMoveKing(c->coord)) {
+// The result document's words for a command the controller refuses.
+std::string refusal(RoundRunner& round, const Command& c) {
+  const GameState& s = round.state();
+  if (c.namesSlot() && !round.game().commandPiece(c)) {
+    return std::string(c.from == Command::Bar::shop ? "Shop" : "Inventory") + " slot " +
+           std::to_string(c.slot) + " is empty";
+  }
+  switch (c.kind) {
+    case Command::Kind::placePiece:
+      return "The piece cannot be placed on " + c.coord.toString();
+    case Command::Kind::addPieceToInventory:
+      return "The piece cannot be added to inventory slot " + std::to_string(c.toSlot);
+    case Command::Kind::moveKing:
       // The check decides; the flags only choose the words.
-      throw Refused(s.canPlace && s.canMoveKing ? "The king cannot move to " + c->coord.toString()
-                                                : std::string("The king cannot move now"));
-    }
-    round.run(game.moveKing(c->coord));
-  } else if (auto* c = std::get_if<Simple>(&command)) {
-    if (c->name == "upgradeShop") {
-      if (!game.canUpgradeShop()) throw Refused("The shop cannot be upgraded");
-      round.run(game.upgradeShop());
-    } else if (c->name == "upgradeInventory") {
-      if (!game.canUpgradeInventory()) throw Refused("The inventory cannot be upgraded");
-      round.run(game.upgradeInventory());
-    } else if (c->name == "rerollShop") {
-      if (!game.canRerollShop()) throw Refused("The shop cannot be rerolled");
-      round.run(game.rerollShop());
-    } else {
-      if (!game.canBeginTurn()) {
-        throw Refused("A turn can only begin in the planning phase of an idle round (" +
-                      toString(round.meta().state()) + ")");
-      }
-      round.run(game.beginTurn());
-    }
-  } else if (auto* c = std::get_if<Dispatch>(&command)) {
-    auto event = buildEvent(s, c->entry);
+      return s.canPlace && s.canMoveKing ? "The king cannot move to " + c.coord.toString()
+                                         : std::string("The king cannot move now");
+    case Command::Kind::upgradeShop:
+      return "The shop cannot be upgraded";
+    case Command::Kind::upgradeInventory:
+      return "The inventory cannot be upgraded";
+    case Command::Kind::rerollShop:
+      return "The shop cannot be rerolled";
+    case Command::Kind::beginTurn:
+      return "A turn can only begin in the planning phase of an idle round (" +
+             toString(round.meta().state()) + ")";
+  }
+  return "Refused";
+}
+
+// Runs one command; throws Refused when a check fails.
+void runCommand(RoundRunner& round, const ScenarioCommand& command) {
+  if (const auto* c = std::get_if<Command>(&command)) {
+    if (!round.issue(*c)) throw Refused(refusal(round, *c));
+  } else if (const auto* c = std::get_if<Dispatch>(&command)) {
+    auto event = buildEvent(round.state(), c->entry);
     round.run([](GameProvider& g, EventPtr e) -> Task<void> { co_await g.dispatch(std::move(e)); }(
-                                                  game, event));
+                                                  round.game(), event));
   }
 }
 
@@ -482,7 +366,7 @@ nlohmann::ordered_json runScenario(const Json& doc) {
     }
   }
   Setup setup = readSetup(doc);
-  std::vector<Command> commands = readCommands(doc);
+  std::vector<ScenarioCommand> commands = readCommands(doc);
 
   NullLogSink quiet;
   LogSink* previous = &Logger::sink();

@@ -7,17 +7,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "models/document_read.h"
+
 namespace morvane {
 class GameProvider;
 }
 
 namespace morvane::sim {
 
-// A malformed scenario: the message names the member at fault.
-class ScenarioError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+// A malformed scenario: the message names the member at fault. The commands
+// are read by the game's own reader, which reports the same way.
+using ScenarioError = DocumentReadError;
 
 // An unexpected engine error; `partial` holds the result document so far.
 class EngineError : public std::runtime_error {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "async/spawn.h"
-#include "commands.h"
 #include "data/turns/turn_data.h"
 #include "lookahead_policy.h"
 #include "models/piece_search.h"
 #include "round_runner.h"
+#include "snapshot.h"
 #include "utils/logger.h"
 
 namespace morvane::sim {
@@ -59,15 +59,6 @@ std::vector<std::string> invariantViolations(const GameState& s) {
   return out;
 }
 
-std::uint64_t fnv1a(std::uint64_t h, const std::string& text) {
-  for (unsigned char c : text) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  h ^= '\n';
-  return h * 1099511628211ull;
-}
-
 // The placement tile nearest the king (Manhattan), earliest among equals.
 std::optional<Coord> nearestPlacement(GameProvider& game, const PiecePtr& piece) {
   const GameState& s = game.gameState();
@@ -81,9 +72,11 @@ std::optional<Coord> nearestPlacement(GameProvider& game, const PiecePtr& piece)
   return best;
 }
 
-// Greedy: buy what is affordable, place it as near the king as possible, keep
-// the rest in the inventory.
-void playGreedy(RoundRunner& round, CommandIssuer& issuer) {
+Command::Bar bar(bool fromShop) { return fromShop ? Command::Bar::shop : Command::Bar::inventory; }
+
+}  // namespace
+
+void playGreedy(RoundRunner& round) {
   GameProvider& game = round.game();
   GameState& s = round.state();
   for (int guard = 0; guard < 64; ++guard) {
@@ -92,11 +85,11 @@ void playGreedy(RoundRunner& round, CommandIssuer& issuer) {
       PiecePtr piece = s.shop.slots[static_cast<std::size_t>(slot)];
       if (!piece || !game.canBuyPiece(slot)) continue;
       if (auto c = nearestPlacement(game, piece)) {
-        acted = issuer.issue(Command::place(true, slot, *c));
+        acted = round.issue(Command::placePiece(Command::Bar::shop, slot, *c));
       } else {
         for (int inv = 0; inv < s.inventory.count && !acted; ++inv) {
           if (game.canAddPieceToInventory(inv, piece))
-            acted = issuer.issue(Command::toInventory(true, slot, inv));
+            acted = round.issue(Command::addPieceToInventory(Command::Bar::shop, slot, inv));
         }
       }
     }
@@ -104,25 +97,25 @@ void playGreedy(RoundRunner& round, CommandIssuer& issuer) {
       PiecePtr piece = s.inventory.slots[static_cast<std::size_t>(inv)];
       if (!piece) continue;
       if (auto c = nearestPlacement(game, piece))
-        acted = issuer.issue(Command::place(false, inv, *c));
+        acted = round.issue(Command::placePiece(Command::Bar::inventory, inv, *c));
     }
     if (!acted) return;
   }
 }
 
-// Random: up to eight commands chosen uniformly among the legal ones.
-void playRandom(RoundRunner& round, CommandIssuer& issuer, Rng& rng) {
+void playRandom(RoundRunner& round, Rng& rng) {
   GameProvider& game = round.game();
   GameState& s = round.state();
   for (int step = 0; step < 8; ++step) {
     std::vector<Command> options;
     auto offerPiece = [&](bool fromShop, int slot, const PiecePtr& piece) {
       for (const Coord& c : game.getPiecePlacementCoords()) {
-        if (game.canPlacePiece(c, piece)) options.push_back(Command::place(fromShop, slot, c));
+        if (game.canPlacePiece(c, piece))
+          options.push_back(Command::placePiece(bar(fromShop), slot, c));
       }
       for (int inv = 0; inv < static_cast<int>(Inventory::kSlots); ++inv) {
         if (game.canAddPieceToInventory(inv, piece))
-          options.push_back(Command::toInventory(fromShop, slot, inv));
+          options.push_back(Command::addPieceToInventory(bar(fromShop), slot, inv));
       }
     };
     for (std::size_t i = 0; i < Shop::kSlots; ++i) {
@@ -131,18 +124,15 @@ void playRandom(RoundRunner& round, CommandIssuer& issuer, Rng& rng) {
     for (std::size_t i = 0; i < Inventory::kSlots; ++i) {
       if (s.inventory.slots[i]) offerPiece(false, static_cast<int>(i), s.inventory.slots[i]);
     }
-    if (game.canUpgradeShop()) options.push_back(Command::simple(Command::Kind::upgradeShop));
-    if (game.canUpgradeInventory())
-      options.push_back(Command::simple(Command::Kind::upgradeInventory));
-    if (game.canRerollShop()) options.push_back(Command::simple(Command::Kind::reroll));
+    if (game.canUpgradeShop()) options.push_back(Command::upgradeShop());
+    if (game.canUpgradeInventory()) options.push_back(Command::upgradeInventory());
+    if (game.canRerollShop()) options.push_back(Command::rerollShop());
     for (const Coord& c : game.kingMoveCoords()) options.push_back(Command::moveKing(c));
     if (options.empty()) return;
-    issuer.issue(
+    round.issue(
         options[static_cast<std::size_t>(rng.nextInt(static_cast<std::int64_t>(options.size())))]);
   }
 }
-
-}  // namespace
 
 nlohmann::ordered_json simulate(const SimulateOptions& o, nlohmann::ordered_json* recorded) {
   NullLogSink quiet;
@@ -155,8 +145,7 @@ nlohmann::ordered_json simulate(const SimulateOptions& o, nlohmann::ordered_json
   std::int64_t won = 0, lost = 0, undecided = 0, turns = 0, events = 0, violations = 0, errors = 0;
   std::int64_t turnsSurvived = 0, bossTurnsReached = 0, finalTurnsReached = 0,
                finalTurnsRepeated = 0;
-  std::uint64_t signature = 14695981039346656037ull;
-  std::string eventText;  // one buffer for every event's text
+  EventSignature signature;
   const auto started = std::chrono::steady_clock::now();
 
   for (std::int64_t r = 0; r < o.rounds; ++r) {
@@ -167,9 +156,7 @@ nlohmann::ordered_json simulate(const SimulateOptions& o, nlohmann::ordered_json
       GameProvider& game = round.game();
       auto sub = game.gameEventStream().listen([&](const EventPtr& e) {
         ++events;
-        eventText.clear();
-        e->appendText(eventText);
-        signature = fnv1a(signature, eventText);
+        signature.add(*e);
       });
       if (o.checkInvariants) {
         game.afterEventHandled = [&](const EventPtr& e) {
@@ -181,31 +168,35 @@ nlohmann::ordered_json simulate(const SimulateOptions& o, nlohmann::ordered_json
         };
       }
       const bool recording = recorded && o.recordRound == r;
-      nlohmann::ordered_json commands = nlohmann::ordered_json::array();
-      CommandIssuer issuer(round, recording ? &commands : nullptr);
       std::optional<LookaheadPolicy> lookahead;
       if (o.policy == "lookahead") lookahead.emplace(roundSeed ^ 0x2545f491, o.lookaheadTurns);
       bool bossTurn = false;
       std::int64_t finalTurns = 0;
       for (std::int64_t t = 0; t < o.maxTurns && !round.meta().finished(); ++t) {
         if (o.policy == "random")
-          playRandom(round, issuer, policyRng);
+          playRandom(round, policyRng);
         else if (lookahead)
-          lookahead->plan(round, issuer);
+          lookahead->plan(round);
         else
-          playGreedy(round, issuer);
+          playGreedy(round);
         const GameState& s = round.state();
         bossTurn = bossTurn || isKind<BossTurnData>(s.currentTurn());
         if (s.isFinalTurn()) ++finalTurns;
-        if (!issuer.issue(Command::simple(Command::Kind::beginTurn)))
-          throw std::logic_error("A turn cannot begin now");
+        if (!round.issue(Command::beginTurn())) throw std::logic_error("A turn cannot begin now");
         ++turns;
       }
       turnsSurvived += statistics.roundStatistics()->turnsSurvived;
       if (bossTurn) ++bossTurnsReached;
       if (finalTurns > 0) ++finalTurnsReached;
       if (finalTurns > 1) finalTurnsRepeated += finalTurns - 1;
-      if (recording) *recorded = {{"seed", roundSeed}, {"commands", commands}};
+      if (recording) {
+        // The controller's log of the round is its scenario document: the
+        // policies issue nothing while a turn plays, so running each command
+        // to its end before the next replays the round.
+        nlohmann::ordered_json commands = nlohmann::ordered_json::array();
+        for (const auto& entry : game.commandLog()) commands.push_back(entry.command.toJson());
+        *recorded = {{"seed", roundSeed}, {"commands", commands}};
+      }
       if (round.meta().state() == GameMetaState::won)
         ++won;
       else if (round.meta().state() == GameMetaState::lost)
@@ -223,8 +214,6 @@ nlohmann::ordered_json simulate(const SimulateOptions& o, nlohmann::ordered_json
   const double wallMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   Logger::setSink(previous);
-  char sig[17];
-  std::snprintf(sig, sizeof sig, "%016llx", static_cast<unsigned long long>(signature));
   nlohmann::ordered_json out;
   out["rounds"] = o.rounds;
   out["won"] = won;
@@ -237,7 +226,7 @@ nlohmann::ordered_json simulate(const SimulateOptions& o, nlohmann::ordered_json
   out["eventsPerSecond"] = wallMs > 0 ? static_cast<double>(events) * 1000.0 / wallMs : 0.0;
   out["invariantViolations"] = violations;
   out["errors"] = errors;
-  out["signature"] = sig;
+  out["signature"] = signature.hex();
   out["averageTurnsSurvived"] =
       o.rounds > 0 ? static_cast<double>(turnsSurvived) / static_cast<double>(o.rounds) : 0.0;
   out["bossTurnsReached"] = bossTurnsReached;

@@ -6,7 +6,21 @@
 
 #include <nlohmann/json.hpp>
 
+namespace morvane {
+class Rng;
+}
+
 namespace morvane::sim {
+
+class RoundRunner;
+
+// The planning phases of the policies (the look-ahead's is LookaheadPolicy):
+// each issues its commands through the controller, never the turn's start.
+// Greedy buys what is affordable, places it as near the king as it can and
+// keeps the rest in the inventory; random issues up to eight commands chosen
+// uniformly among the legal ones.
+void playGreedy(RoundRunner& round);
+void playRandom(RoundRunner& round, Rng& rng);
 
 struct SimulateOptions {
   std::int64_t rounds = 1;

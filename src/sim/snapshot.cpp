@@ -1,5 +1,7 @@
 #include "snapshot.h"
 
+#include <cstdio>
+
 #include "kind_registry.h"
 
 namespace morvane::sim {
@@ -59,6 +61,23 @@ nlohmann::ordered_json snapshotState(const GameProvider& game, const GameMetaPro
   out["shop"] = barJson(s.shop);
   out["inventory"] = barJson(s.inventory);
   return out;
+}
+
+void EventSignature::add(const Event& event) {
+  text_.clear();
+  event.appendText(text_);
+  for (unsigned char c : text_) {
+    hash_ ^= c;
+    hash_ *= 1099511628211ull;
+  }
+  hash_ ^= '\n';
+  hash_ *= 1099511628211ull;
+}
+
+std::string EventSignature::hex() const {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash_));
+  return text;
 }
 
 }  // namespace morvane::sim

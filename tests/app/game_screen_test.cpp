@@ -296,6 +296,51 @@ class GameScreenTest : public QObject, protected RoundFixture {
     QCOMPARE(state().shop.slots[1], nullptr);
   }
 
+  // Every handler of the screen reaches the round as a command of
+  // the controller, its piece named by the slot it sits in, so the round's
+  // log holds all the player did; a piece that has left its slot names none.
+  void handlersIssueCommands() {
+    state().pawns = 40;
+    const auto placeOf = [](SlotBarModel* bar, int slot) {
+      for (const QVariantMap& row : rowsOf(*bar->places())) {
+        if (row.value(QStringLiteral("slot")).toInt() == slot)
+          return row.value(QStringLiteral("piece")).value<PieceModel*>();
+      }
+      return static_cast<PieceModel*>(nullptr);
+    };
+    PieceModel* offered = placeOf(round_->shop(), 1);
+    QVERIFY(offered);
+    screen().addPieceToInventory(1, offered);
+    scheduler_.run();
+    // Bought: its shop slot is empty, so it names no command.
+    QVERIFY(!screen().canPlacePiece(0, 1, offered));
+    screen().placePiece(0, 1, offered);
+    PieceModel* kept = placeOf(round_->inventory(), 1);
+    QVERIFY(kept);
+    board().accept(1, 0, kept);
+    screen().selectCoord(Coord{-1, -1});
+    screen().upgradeShop();
+    screen().upgradeInventory();
+    screen().rerollShop();
+    scheduler_.run();
+    screen().beginTurn();
+    scheduler_.run();
+
+    using Bar = Command::Bar;
+    std::vector<Command> issued;
+    for (const LoggedCommand& entry : game().commandLog()) issued.push_back(entry.command);
+    const std::vector<Command> expected{
+        Command::addPieceToInventory(Bar::shop, 1, 1),
+        Command::placePiece(Bar::inventory, 1, {1, 0}),
+        Command::moveKing({-1, -1}),
+        Command::upgradeShop(),
+        Command::upgradeInventory(),
+        Command::rerollShop(),
+        Command::beginTurn(),
+    };
+    QVERIFY(issued == expected);
+  }
+
   // Effect icons show persistent effects only.
   void instantEffectsNeverShow() {
     auto rook = put<PlayerRook1PieceData>({1, 0});

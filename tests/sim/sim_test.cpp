@@ -4,7 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "commands.h"
 #include "round_copy.h"
 #include "round_runner.h"
 #include "scenario.h"
@@ -174,8 +173,8 @@ TEST(RoundCopy, CopiesThePositionButNotTheDraws) {
   EXPECT_EQ(poison->source(), copy.state().board.pieces[1]) << "the copy's own rook applied it";
 
   // Turn index 0 ends with a wave and a new shop; the two rounds draw their own.
-  CommandIssuer(real).issue(Command::simple(Command::Kind::beginTurn));
-  CommandIssuer(copy).issue(Command::simple(Command::Kind::beginTurn));
+  real.issue(Command::beginTurn());
+  copy.issue(Command::beginTurn());
   auto a = snapshotState(real.game(), real.meta()), b = snapshotState(copy.game(), copy.meta());
   EXPECT_NE(a["pieces"], b["pieces"]);
   EXPECT_NE(a["shop"], b["shop"]);

@@ -9,8 +9,6 @@
 #include "utils/environment.h"
 #include "view_models/combat_log_model.h"
 #include "view_models/game_screen_state.h"
-#include "view_models/piece_model.h"
-#include "view_models/round_bars_model.h"
 
 namespace morvane::app {
 
@@ -182,17 +180,10 @@ bool GameHotkeys::trigger(Action action) {
 // As a tap on the slot: a piece the player cannot pay for lets the pointer
 // through, and a tap on the selected piece deselects it.
 bool GameHotkeys::selectShopSlot(int slot) {
-  if (!round_.game().canBuyPiece(slot)) return false;
-  const KeyedListModel& places = *round_.shop()->places();
-  for (int i = 0; i < places.count(); ++i) {
-    const QVariantMap place = places.get(i);
-    if (place.value(QStringLiteral("slot")).toInt() != slot) continue;
-    auto* piece = place.value(QStringLiteral("piece")).value<PieceModel*>();
-    if (!piece) return false;
-    round_.screen()->selectPiece(piece);
-    return true;
-  }
-  return false;
+  const GameProvider& game = round_.game();
+  if (!game.canBuyPiece(slot)) return false;
+  round_.screen()->selectPiece(game.slotPiece(Command::Bar::shop, slot));
+  return true;
 }
 
 // Through the pieces in the order they act, as the queue lists them, round

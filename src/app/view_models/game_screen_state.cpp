@@ -14,6 +14,34 @@ namespace {
 constexpr const char* kLogSource = "GameScreen";
 
 PiecePtr pieceOf(const PieceModel* model) { return model ? model->piece() : nullptr; }
+
+// `command` naming `piece` by its slot, while the piece still sits there; none
+// for a board piece, no piece, or one that has left its slot.
+std::optional<Command> naming(const GameProvider& game, Command command, const PiecePtr& piece) {
+  if (!piece) return std::nullopt;
+  switch (piece->place()) {
+    case Piece::Place::shop:
+      command.from = Command::Bar::shop;
+      command.slot = std::static_pointer_cast<ShopPiece>(piece)->slot;
+      break;
+    case Piece::Place::inventory:
+      command.from = Command::Bar::inventory;
+      command.slot = std::static_pointer_cast<InventoryPiece>(piece)->slot;
+      break;
+    default:
+      return std::nullopt;
+  }
+  if (!samePiece(game.commandPiece(command), piece)) return std::nullopt;
+  return command;
+}
+
+std::optional<Command> placing(const GameProvider& game, int x, int y, const PiecePtr& piece) {
+  return naming(game, Command::placePiece(Command::Bar::shop, 0, Coord{x, y}), piece);
+}
+
+std::optional<Command> storing(const GameProvider& game, int slot, const PiecePtr& piece) {
+  return naming(game, Command::addPieceToInventory(Command::Bar::shop, 0, slot), piece);
+}
 }  // namespace
 
 GameScreenState::GameScreenState(GameRouteState& round, PieceRegistry& pieces, QObject* parent)
@@ -24,10 +52,16 @@ GameScreenState::GameScreenState(GameRouteState& round, PieceRegistry& pieces, Q
 
 bool GameScreenState::running() const { return round_.meta().state() == GameMetaState::running; }
 bool GameScreenState::canPlace() const { return round_.game().gameState().canPlace; }
-bool GameScreenState::canRerollShop() const { return round_.game().canRerollShop(); }
-bool GameScreenState::canUpgradeShop() const { return round_.game().canUpgradeShop(); }
-bool GameScreenState::canUpgradeInventory() const { return round_.game().canUpgradeInventory(); }
-bool GameScreenState::canBeginTurn() const { return round_.game().canBeginTurn(); }
+bool GameScreenState::canRerollShop() const {
+  return round_.game().canIssue(Command::rerollShop());
+}
+bool GameScreenState::canUpgradeShop() const {
+  return round_.game().canIssue(Command::upgradeShop());
+}
+bool GameScreenState::canUpgradeInventory() const {
+  return round_.game().canIssue(Command::upgradeInventory());
+}
+bool GameScreenState::canBeginTurn() const { return round_.game().canIssue(Command::beginTurn()); }
 bool GameScreenState::canExit() const { return round_.meta().state() == GameMetaState::idle; }
 
 PieceModel* GameScreenState::detailPiece() const {
@@ -53,7 +87,8 @@ PieceModel* GameScreenState::selectedInventoryPiece() const {
 void GameScreenState::selectCoord(std::optional<Coord> coord) {
   GameProvider& game = round_.game();
   BoardPiecePtr onTile = coord ? firstAtCoord(game.gameState().board.pieces, *coord) : nullptr;
-  if (coord && !onTile && game.canMoveKing(*coord)) spawn(game.moveKing(*coord), kLogSource);
+  if (coord && !onTile && game.canIssue(Command::moveKing(*coord)))
+    spawn(game.issue(Command::moveKing(*coord)), kLogSource);
   selectedPiece_ = samePiece(selectedPiece_, onTile) ? nullptr : PiecePtr(onTile);
   emit changed();
   round_.focus()->setSelectedPiece(selectedPiece_);
@@ -69,8 +104,9 @@ void GameScreenState::hoverPiece(const PiecePtr& piece) {
 
 void GameScreenState::hoverPiece(PieceModel* piece) { hoverPiece(pieceOf(piece)); }
 
-void GameScreenState::selectPiece(PieceModel* model) {
-  const PiecePtr piece = pieceOf(model);
+void GameScreenState::selectPiece(PieceModel* model) { selectPiece(pieceOf(model)); }
+
+void GameScreenState::selectPiece(const PiecePtr& piece) {
   selectedPiece_ = samePiece(selectedPiece_, piece) ? nullptr : piece;
   emit changed();
   round_.focus()->setSelectedPiece(selectedPiece_);
@@ -91,30 +127,40 @@ bool GameScreenState::canBuyPiece(PieceModel* model) const {
 }
 
 bool GameScreenState::canPlacePiece(int x, int y, PieceModel* piece) const {
-  return round_.game().canPlacePiece(Coord{x, y}, pieceOf(piece));
+  const auto command = placing(round_.game(), x, y, pieceOf(piece));
+  return command && round_.game().canIssue(*command);
 }
 
 void GameScreenState::placePiece(int x, int y, PieceModel* piece) {
-  spawn(round_.game().placePiece(Coord{x, y}, pieceOf(piece)), kLogSource);
+  if (const auto command = placing(round_.game(), x, y, pieceOf(piece)))
+    spawn(round_.game().issue(*command), kLogSource);
 }
 
 bool GameScreenState::canAddPieceToInventory(int slot, PieceModel* piece) const {
-  return round_.game().canAddPieceToInventory(slot, pieceOf(piece));
+  const auto command = storing(round_.game(), slot, pieceOf(piece));
+  return command && round_.game().canIssue(*command);
 }
 
 void GameScreenState::addPieceToInventory(int slot, PieceModel* piece) {
-  spawn(round_.game().addPieceToInventory(slot, pieceOf(piece)), kLogSource);
+  if (const auto command = storing(round_.game(), slot, pieceOf(piece)))
+    spawn(round_.game().issue(*command), kLogSource);
 }
 
-void GameScreenState::rerollShop() { spawn(round_.game().rerollShop(), kLogSource); }
-void GameScreenState::upgradeShop() { spawn(round_.game().upgradeShop(), kLogSource); }
-void GameScreenState::upgradeInventory() { spawn(round_.game().upgradeInventory(), kLogSource); }
+void GameScreenState::rerollShop() {
+  spawn(round_.game().issue(Command::rerollShop()), kLogSource);
+}
+void GameScreenState::upgradeShop() {
+  spawn(round_.game().issue(Command::upgradeShop()), kLogSource);
+}
+void GameScreenState::upgradeInventory() {
+  spawn(round_.game().issue(Command::upgradeInventory()), kLogSource);
+}
 
 void GameScreenState::beginTurn() {
   // Pressed twice before the first press was handled: the second finds the
   // round running and does nothing.
-  if (!round_.game().canBeginTurn()) return;
-  spawn(round_.game().beginTurn(), kLogSource);
+  if (!round_.game().canIssue(Command::beginTurn())) return;
+  spawn(round_.game().issue(Command::beginTurn()), kLogSource);
 }
 
 void GameScreenState::exitPressed() {

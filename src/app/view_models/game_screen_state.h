@@ -12,9 +12,10 @@ namespace morvane::app {
 class GameRouteState;
 
 // The game screen's own state and the handlers it gives its panels. Every
-// command goes through the controller's check for it: a handler whose
-// condition fails is offered as absent (the `can...` properties), and the
-// drop targets ask the check before accepting.
+// command is a Command issued through the controller (canIssue, issue), its
+// piece named by the slot the piece sits in: a handler whose check fails is
+// offered as absent (the `can...` properties), and the drop targets ask the
+// check before accepting.
 class GameScreenState : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -63,6 +64,7 @@ class GameScreenState : public QObject {
   void hoverPiece(const PiecePtr& piece);
   Q_INVOKABLE void hoverPiece(morvane::app::PieceModel* piece);
   // Selects the piece, or deselects it when it was the selected one.
+  void selectPiece(const PiecePtr& piece);
   Q_INVOKABLE void selectPiece(morvane::app::PieceModel* piece);
   // Selects a board piece outright (the keyboard, the combat log), never
   // toggling. Refused while a turn plays, when the board and the queue take

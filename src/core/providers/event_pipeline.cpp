@@ -93,7 +93,7 @@ Task<EventPtr> EventPipeline::dispatch(EventPtr event, bool handle) {
 Task<void> EventPipeline::handleEvent(const EventPtr& event) {
   // The caller keeps `event` alive: a parent's sub-event lists are not changed
   // while they are handled, and a dispatch holds its own event.
-  co_await SleepAwaiter{scheduler_, kHandlePauseMs};
+  co_await pause(kHandlePauseMs);
   // Attachments are walked by index up to the count at the start, which is what
   // a snapshot would give (nothing replaces or removes them once resolved),
   // without copying the list for every event.
@@ -104,8 +104,7 @@ Task<void> EventPipeline::handleEvent(const EventPtr& event) {
   if (Logger::enabled()) Logger::log("handleEvent [" + event->toString() + "]", logSource_);
   gameEvents_.add(event);
   host_.recordRoundEvent(event);
-  if (const auto pause = globalHandler_.pauseBeforeMs(*event); pause > 0)
-    co_await SleepAwaiter{scheduler_, pause};
+  if (const auto ms = globalHandler_.pauseBeforeMs(*event); ms > 0) co_await pause(ms);
   globalHandler_.handleEvent(*event, host_.gameState());
   co_await host_.handleOwnEvent(event);
   host_.notifyObservers();

@@ -52,6 +52,21 @@ class EventPipeline {
   // Dispatches started and not finished, inner ones included.
   int runningCount() const { return runningCount_; }
 
+  // A wait of the round on its clock, counted when it ends. Every wait of the
+  // round (the pipeline's and the controller's) is one of these, so that the
+  // count of ended waits tells the moments of a round apart even between two
+  // handled events.
+  struct Pause {
+    Scheduler& scheduler;
+    std::int64_t ms;
+    std::uint64_t& ended;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const { scheduler.schedule(ms, h); }
+    void await_resume() const noexcept { ++ended; }
+  };
+  Pause pause(std::int64_t ms) { return {scheduler_, ms, waitsEnded_}; }
+  std::uint64_t waitsEnded() const { return waitsEnded_; }
+
   // Every handled event, in handling order, before the state changes by it.
   EventStream<EventPtr>& gameEvents() { return gameEvents_; }
 
@@ -71,6 +86,7 @@ class EventPipeline {
   Scheduler& scheduler_;
   std::string logSource_;
   int runningCount_ = 0;
+  std::uint64_t waitsEnded_ = 0;
   EventStream<EventPtr> gameEvents_;
 };
 

@@ -293,6 +293,62 @@ bool GameProvider::canBeginTurn() const {
   return state_.canPlace && meta_ && meta_->state() == GameMetaState::idle;
 }
 
+// --- commands as values ---------------------------------------------------
+
+PiecePtr GameProvider::slotPiece(Command::Bar bar, int slot) const {
+  if (slot < 0) return nullptr;
+  const auto i = static_cast<std::size_t>(slot);
+  if (bar == Command::Bar::shop) return i < Shop::kSlots ? state_.shop.slots[i] : nullptr;
+  return i < Inventory::kSlots ? state_.inventory.slots[i] : nullptr;
+}
+
+bool GameProvider::canIssue(const Command& c) const {
+  switch (c.kind) {
+    case Command::Kind::placePiece:
+      return canPlacePiece(c.coord, commandPiece(c));
+    case Command::Kind::addPieceToInventory:
+      return canAddPieceToInventory(c.toSlot, commandPiece(c));
+    case Command::Kind::moveKing:
+      return canMoveKing(c.coord);
+    case Command::Kind::upgradeShop:
+      return canUpgradeShop();
+    case Command::Kind::upgradeInventory:
+      return canUpgradeInventory();
+    case Command::Kind::rerollShop:
+      return canRerollShop();
+    case Command::Kind::beginTurn:
+      return canBeginTurn();
+  }
+  return false;
+}
+
+Task<void> GameProvider::issue(Command command) {
+  // Logged before it runs: beginTurn completes only with its turn, and the
+  // commands issued while that turn plays come after it in the log.
+  if (canIssue(command)) commandLog_.push_back({handledEvents_, waitsEnded(), command});
+  co_await perform(command);
+}
+
+Task<void> GameProvider::perform(const Command& c) {
+  switch (c.kind) {
+    case Command::Kind::placePiece:
+      return placePiece(c.coord, commandPiece(c));
+    case Command::Kind::addPieceToInventory:
+      return addPieceToInventory(c.toSlot, commandPiece(c));
+    case Command::Kind::moveKing:
+      return moveKing(c.coord);
+    case Command::Kind::upgradeShop:
+      return upgradeShop();
+    case Command::Kind::upgradeInventory:
+      return upgradeInventory();
+    case Command::Kind::rerollShop:
+      return rerollShop();
+    case Command::Kind::beginTurn:
+      return beginTurn();
+  }
+  throw std::logic_error("Unknown command");
+}
+
 // --- commands -------------------------------------------------------------
 
 Task<void> GameProvider::placePiece(Coord coord, PiecePtr piece) {
@@ -358,6 +414,7 @@ void GameProvider::recordRoundEvent(const EventPtr& event) {
 }
 
 Task<void> GameProvider::handleOwnEvent(const EventPtr& event) {
+  ++handledEvents_;
   if (afterEventHandled) afterEventHandled(event);
   react(*event);
   return followUp(event);
@@ -494,16 +551,16 @@ Task<void> GameProvider::runTurn() {
 }
 
 Task<void> GameProvider::executePieceTurn(BoardPiecePtr piece) {
-  co_await SleepAwaiter{scheduler_, kPieceStepPauseMs};
+  co_await pipeline_.pause(kPieceStepPauseMs);
   if (piece->isPlayer() && !isKing(*piece) && !piece->data->moves.empty())
     statistics().incrementPieceUsage(piece->data->name);
-  co_await SleepAwaiter{scheduler_, kPieceStepPauseMs};
+  co_await pipeline_.pause(kPieceStepPauseMs);
   updatePieceMoves();
 }
 
 Task<void> GameProvider::endTurn() {
   const int endedTurn = endingTurnIndex_;
-  co_await SleepAwaiter{scheduler_, kEndTurnPauseMs};
+  co_await pipeline_.pause(kEndTurnPauseMs);
   updatePieceMoves();
   if (!firstKing(state_.board.pieces)) {
     spawn(dispatch(makeEvent<GameLoseEvent>()), kLogSource);

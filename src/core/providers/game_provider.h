@@ -7,6 +7,7 @@
 
 #include "async/event_stream.h"
 #include "async/task.h"
+#include "models/command.h"
 #include "models/event_resolver.h"
 #include "models/game_state.h"
 #include "providers/base_provider.h"
@@ -42,6 +43,26 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   EventStream<EventPtr>& gameEventStream() { return pipeline_.gameEvents(); }
   int runningCount() const { return pipeline_.runningCount(); }
   void dispose() override;
+
+  // The player's commands as values: every caller in the game screen, its keys,
+  // the simulator and the scenario runner goes through these two. canIssue asks
+  // the command's own check below; issue runs the command below (refused, it
+  // throws that command's exception) and logs it when accepted.
+  bool canIssue(const Command& command) const;
+  Task<void> issue(Command command);
+  // The piece in a shop or inventory slot; null for an empty or unknown slot.
+  PiecePtr slotPiece(Command::Bar bar, int slot) const;
+  // The piece a command names by its slot; null for an empty or unknown slot
+  // and for commands that name none.
+  PiecePtr commandPiece(const Command& command) const {
+    return command.namesSlot() ? slotPiece(command.from, command.slot) : nullptr;
+  }
+  // The round's accepted commands in the order they came.
+  const std::vector<LoggedCommand>& commandLog() const { return commandLog_; }
+  // Events the round has handled, and waits of the round that have ended
+  // (the moment a command is logged at).
+  std::uint64_t handledEventCount() const { return handledEvents_; }
+  std::uint64_t waitsEnded() const { return pipeline_.waitsEnded(); }
 
   // Commands. A failed check throws std::logic_error and changes nothing;
   // otherwise the dispatch starts and, except for beginTurn, runs on unawaited.
@@ -105,6 +126,7 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   Task<void> endTurn();
   Task<void> afterEffectAdded(std::shared_ptr<AddEffectEvent> e);
   Task<void> dispatchAndWait(EventPtr event);
+  Task<void> perform(const Command& command);
 
   // One of the tiles getPiecePlacementCoords lists, without listing them.
   bool isPlacementCoord(Coord coord) const;
@@ -123,6 +145,8 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   // The turn that an EndTurnEvent closes, read before the handler advances it.
   int endingTurnIndex_ = 0;
   bool disposed_ = false;
+  std::uint64_t handledEvents_ = 0;
+  std::vector<LoggedCommand> commandLog_;
   // The layout the current moves were computed for.
   struct LayoutEntry {
     Uuid id;
