@@ -86,9 +86,13 @@ MouseArea {
     }
     function _drop(x, y) {
         _follow(x, y)
-        // Taken before the drag ends: the drop places go with the drag.
-        if (_target)
-            _target.takeDrop(_carried)
+        // Taken before the drag ends: the drop places go with the drag. The
+        // place is left by the drop itself.
+        const target = _target
+        if (target) {
+            _target = null
+            target.takeDrop(_carried)
+        }
         _endDrag()
     }
 

@@ -25,15 +25,12 @@ Item {
         if (typeof leaveAction === "function")
             leaveAction()
     }
-    // The pointer was released over this place.
+    // The pointer was released over this place: the piece leaves it, taken
+    // or not.
     function takeDrop(piece) {
         const accepted = hoveringPiece
-        hoveringPiece = null
-        if (accepted === null || accepted !== piece)
-            return
-        if (typeof leaveAction === "function")
-            leaveAction()
-        if (typeof acceptAction === "function")
+        dragLeave()
+        if (accepted !== null && accepted === piece && typeof acceptAction === "function")
             acceptAction(piece)
     }
 
