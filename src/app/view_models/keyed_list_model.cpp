@@ -39,6 +39,8 @@ int KeyedListModel::indexOfKey(const QVariant& key) const {
 }
 
 void KeyedListModel::setRows(const QList<Row>& rows) {
+  ++rebuilds_;
+  rowsBuilt_ += static_cast<std::uint64_t>(rows.size());
   const int before = count();
   // 1. Rows whose key is gone leave, in runs, from the end.
   QSet<QString> keep;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QVariant>
 #include <QVariantMap>
+#include <cstdint>
 
 namespace morvane::app {
 
@@ -36,6 +37,11 @@ class KeyedListModel : public QAbstractListModel {
   // The row holding `key`, or -1.
   Q_INVOKABLE int indexOfKey(const QVariant& key) const;
 
+  // How often any model was given its rows, and how many rows that took, in
+  // this process: what the views' costs are measured in.
+  static std::uint64_t rebuildCount() { return rebuilds_; }
+  static std::uint64_t rowCountBuilt() { return rowsBuilt_; }
+
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
@@ -46,6 +52,8 @@ class KeyedListModel : public QAbstractListModel {
  private:
   QList<QByteArray> names_;
   QList<Row> rows_;
+  static inline std::uint64_t rebuilds_ = 0;
+  static inline std::uint64_t rowsBuilt_ = 0;
 };
 
 }  // namespace morvane::app
