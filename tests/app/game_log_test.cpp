@@ -15,7 +15,7 @@
 #include "models/piece_search.h"
 #include "ports/platform.h"
 #include "ports/scheduler.h"
-#include "providers/game_focus_provider.h"
+#include "view_models/game_focus_provider.h"
 #include "root_route.h"
 #include "round_fixture.h"
 #include "routes/game_route_state.h"

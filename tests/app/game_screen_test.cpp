@@ -16,7 +16,6 @@
 #include "game_headers.h"
 #include "models/piece_search.h"
 #include "ports/scheduler.h"
-#include "providers/game_focus_provider.h"
 #include "providers/options_provider.h"
 #include "root_route.h"
 #include "round_fixture.h"
@@ -25,6 +24,7 @@
 #include "services/game_service.h"
 #include "utils/logger.h"
 #include "view_models/board_model.h"
+#include "view_models/game_focus_provider.h"
 #include "view_models/game_screen_state.h"
 #include "view_models/keyed_list_model.h"
 #include "view_models/piece_model.h"
@@ -233,6 +233,42 @@ class GameScreenTest : public QObject, protected RoundFixture {
     QCOMPARE(focus().focusedPiece(), PiecePtr());
   }
 
+  // Picks and hovers live in one store, whoever reports them: a pick from the
+  // queue is the screen's, the focus store's and the board's. Each view hears
+  // only of what it shows: hovering a board piece changes its row's `focused`
+  // role, and tells neither the bars, the turn bar nor the route.
+  void oneStoreAndViewsHearOnlyWhatTheyShow() {
+    auto rook = put<PlayerRook1PieceData>({1, 0});
+    PieceModel* model = modelOf(rook);
+    QVERIFY(model);
+    auto pieceRow = [&] {
+      const int row = board().pieces()->indexOfKey(model->id());
+      return board().pieces()->get(row);
+    };
+    screen().selectPiece(model);  // the queue's press
+    QCOMPARE(screen().selectedPiece(), model);
+    QCOMPARE(focus().selectedPiece(), PiecePtr(rook));
+    QVERIFY(pieceRow().value(QStringLiteral("selected")).toBool());
+    screen().selectPiece(model);
+    QCOMPARE(screen().selectedPiece(), nullptr);
+    QVERIFY(!pieceRow().value(QStringLiteral("selected")).toBool());
+
+    QSignalSpy shopRows(round_->shop()->places(), &QAbstractItemModel::dataChanged);
+    QSignalSpy inventoryRows(round_->inventory()->places(), &QAbstractItemModel::dataChanged);
+    QSignalSpy chips(round_->turnBar()->chips(), &QAbstractItemModel::dataChanged);
+    QSignalSpy routeChanges(round_.get(), &GameRouteState::changed);
+    QSignalSpy screenChanges(&screen(), &GameScreenState::changed);
+    QSignalSpy pieceRows(board().pieces(), &QAbstractItemModel::dataChanged);
+    board().hoverPiece(model);
+    QCOMPARE(screen().hoveredPiece(), model);
+    QCOMPARE(screenChanges.count(), 1);
+    QCOMPARE(pieceRows.count(), 1);
+    QCOMPARE(pieceRows[0][0].value<QModelIndex>().row(), board().pieces()->indexOfKey(model->id()));
+    QCOMPARE(pieceRows[0][2].value<QList<int>>(),
+             QList<int>{Qt::UserRole + board().pieces()->roleIndex("focused")});
+    QCOMPARE(shopRows.count() + inventoryRows.count() + chips.count() + routeChanges.count(), 0);
+  }
+
   // A new round shows 7 × 7 tiles with the outer ring shaded and only the
   // four outer corners open; a piece standing off the board widens the
   // canvas symmetrically around the centre.
@@ -271,9 +307,15 @@ class GameScreenTest : public QObject, protected RoundFixture {
     QVERIFY(tileAt({-1, 0}).value(QStringLiteral("dropTarget")).toBool());
     QVERIFY(!tileAt({-1, 0}).value(QStringLiteral("kingMove")).toBool());
     QVERIFY(!tileAt({3, 3}).value(QStringLiteral("dropTarget")).toBool());
+    // Asking whether a tile takes the piece changes nothing; entering it
+    // previews the piece there until it leaves.
+    QSignalSpy focusChanges(&focus(), &GameFocusProvider::changed);
     QVERIFY(board().willAccept(-1, 0, offered) == game().canPlacePiece({-1, 0}, offered->piece()));
-    QCOMPARE(focus().focusedPieceCoord(), std::optional<Coord>(Coord{-1, 0}));
     QVERIFY(!board().willAccept(-1, 0, nullptr));
+    QCOMPARE(focusChanges.count(), 0);
+    QCOMPARE(focus().focusedPieceCoord(), std::optional<Coord>());
+    board().enter(-1, 0);
+    QCOMPARE(focus().focusedPieceCoord(), std::optional<Coord>(Coord{-1, 0}));
     board().leave();
     QCOMPARE(focus().focusedPieceCoord(), std::optional<Coord>());
     root_->dragDrop()->clearDraggedObject();
@@ -348,7 +390,7 @@ class GameScreenTest : public QObject, protected RoundFixture {
         std::make_shared<AppliedEffect>(PoisonEffectData::instance(), king(), rook, 2));
     rook->effects.push_back(
         std::make_shared<AppliedEffect>(InstantDamageEffectData::instance(), king(), rook, 3));
-    focus().setSelectedPiece(rook);
+    notifyChanged();
     PieceModel* model = modelOf(rook);
     QCOMPARE(model->effects()->count(), 1);
     QCOMPARE(model->effects()->get(0).value(QStringLiteral("name")).toString(),
@@ -373,11 +415,11 @@ class GameScreenTest : public QObject, protected RoundFixture {
     QCOMPARE(locked(shop), (QList<bool>{false, false, true, true, true}));
     QCOMPARE(locked(inventory), (QList<bool>{false, false, true, true, true, true}));
     state().pawns = 0;
-    focus().setSelectedPiece(PiecePtr());
+    notifyChanged();
     QVERIFY(!shop.places()->get(0).value(QStringLiteral("canBuy")).toBool());
     QVERIFY(!screen().canRerollShop());
     state().pawns = 3;
-    focus().setSelectedPiece(PiecePtr());
+    notifyChanged();
     QVERIFY(screen().canRerollShop());
     QCOMPARE(shop.upgradePrice(), 3);
     QVERIFY(shop.showUpgrade());

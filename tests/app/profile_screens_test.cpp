@@ -39,6 +39,7 @@
 #include "services/achievement_data_service.h"
 #include "services/player_save_service.h"
 #include "view_models/options_form_model.h"
+#include "view_models/piece_kind_model.h"
 #include "view_models/profile_records_model.h"
 #include "view_models/run_history_model.h"
 

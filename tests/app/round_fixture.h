@@ -48,6 +48,13 @@ class RoundFixture {
     return p;
   }
 
+  // After the state was changed by hand: the controller notifies, as after
+  // any handled event, and the views read the round again.
+  void notifyChanged() {
+    game().updatePieceMoves();
+    scheduler_.run();
+  }
+
   void setUpRoot() {
     Logger::setSink(&quiet_);
     setCurrentScheduler(&scheduler_);

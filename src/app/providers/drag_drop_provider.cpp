@@ -31,8 +31,8 @@ void DragDropProvider::clearDraggedObject() {
   emit changed();
 }
 
-PieceModel* DragDropProvider::draggedPiece() const {
-  return isDragging_ ? qobject_cast<PieceModel*>(draggedQObject_.data()) : nullptr;
+QObject* DragDropProvider::draggedQObject() const {
+  return isDragging_ ? draggedQObject_.data() : nullptr;
 }
 
 void DragDropProvider::addDropArea(QQuickItem* area) {

@@ -8,8 +8,6 @@
 #include <QVariant>
 #include <vector>
 
-#include "view_models/piece_model.h"
-
 namespace morvane::app {
 
 // The object being dragged and where the pointer is. Pointer moves go only to
@@ -33,8 +31,8 @@ class DragDropProvider : public QObject {
   Q_INVOKABLE void setDraggedObject(const QVariant& object, QPointF position);
   Q_INVOKABLE void updateDraggedObject(QPointF position);
   Q_INVOKABLE void clearDraggedObject();
-  // The dragged object when a drag is on and it is a piece, else null.
-  Q_INVOKABLE morvane::app::PieceModel* draggedPiece() const;
+  // The dragged object when a drag is on and it is an object, else null.
+  Q_INVOKABLE QObject* draggedQObject() const;
 
   // The places a dragged piece may be dropped on. The drag source looks up
   // the one under the pointer itself, at every move and again whenever places

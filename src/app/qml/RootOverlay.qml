@@ -121,7 +121,7 @@ Item {
         id: dragLayer
         objectName: "dragLayer"
 
-        readonly property GamePiece piece: App.dragDrop.isDragging ? App.dragDrop.draggedPiece() : null
+        readonly property GamePiece piece: App.dragDrop.isDragging ? App.dragDrop.draggedQObject() as GamePiece : null
 
         visible: piece !== null
         width: 72

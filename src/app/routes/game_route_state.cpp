@@ -8,7 +8,6 @@
 #include "models/events.h"
 #include "models/run_history.h"
 #include "ports/scheduler.h"
-#include "providers/game_focus_provider.h"
 #include "providers/options_provider.h"
 #include "providers/player_save_provider.h"
 #include "providers/statistics_provider.h"
@@ -17,11 +16,13 @@
 #include "view_models/board_model.h"
 #include "view_models/combat_log_model.h"
 #include "view_models/content_models.h"
+#include "view_models/game_focus_provider.h"
 #include "view_models/game_hotkeys.h"
 #include "view_models/game_screen_state.h"
 #include "view_models/piece_model.h"
 #include "view_models/playback_model.h"
 #include "view_models/round_bars_model.h"
+#include "view_models/round_context.h"
 #include "view_models/round_seed.h"
 
 namespace morvane::app {
@@ -74,48 +75,39 @@ GameRouteState::GameRouteState(QObject* parent)
     game_->update(meta_.get(), nullptr, nullptr);
   }
   pieces_ = std::make_unique<PieceRegistry>(this);
-  focus_ = new GameFocusProvider(*pieces_, this);
-  focus_->update(meta_.get(), game_.get());
-  screen_ = new GameScreenState(*this, *pieces_, this);
-  board_ = new BoardModel(*this, *screen_, *pieces_, this);
-  shop_ = new SlotBarModel(SlotBarModel::Kind::Shop, *this, *screen_, *pieces_, this);
-  inventory_ = new SlotBarModel(SlotBarModel::Kind::Inventory, *this, *screen_, *pieces_, this);
-  turnBar_ = new TurnBarModel(*this, this);
-  queue_ = new KeyedListModel({"key", "piece", "selected", "focused", "isStatic"}, this);
-  log_ = new CombatLogModel(*this, this);
-  hotkeys_ = new GameHotkeys(*this, this);
+  feed_ = new RoundFeed(*game_, *meta_, clock_, this);
+  // The piece objects are read first, so every view that follows the round
+  // finds them up to date.
+  connect(feed_, &RoundFeed::changed, this, [this] { pieces_->refresh(game_->gameState()); });
+  focus_ = new GameFocusProvider(*game_, *meta_, *feed_, *pieces_, this);
+  context_ = std::make_unique<RoundContext>(
+      RoundContext{*game_, *meta_, *feed_, *focus_, *pieces_, root ? root->dragDrop() : nullptr});
+  screen_ = new GameScreenState(*context_, this);
+  board_ = new BoardModel(*context_, *screen_, this);
+  shop_ = new SlotBarModel(SlotBarModel::Kind::Shop, *context_, *screen_, this);
+  inventory_ = new SlotBarModel(SlotBarModel::Kind::Inventory, *context_, *screen_, this);
+  turnBar_ = new TurnBarModel(*context_, this);
+  queue_ = new TurnQueueModel(*context_, this);
+  log_ = new CombatLogModel(*context_, *screen_, this);
+  hotkeys_ = new GameHotkeys(*context_, *screen_, *log_, this);
   playback_ = new PlaybackModel(clock_, this);
 
-  auto notify = [this] { sync(); };
-  metaSubscription_ = meta_->listen(notify);
-  gameSubscription_ = game_->listen(notify);
+  connect(feed_, &RoundFeed::changed, this, &GameRouteState::publish);
   eventSubscription_ = game_->gameEventStream().listen([this](const EventPtr& e) { react(e); });
-  connect(focus_, &GameFocusProvider::changed, this, &GameRouteState::sync);
-  if (root) connect(root->dragDrop(), &DragDropProvider::changed, this, &GameRouteState::sync);
-  sync();
+  published_ = answers();
 }
 
-void GameRouteState::sync() {
-  // A skipped stretch shows where it ends: the models are read again once the
-  // round is idle, not after each event it handles, each of which would cost
-  // the screen an update and a frame.
-  if (clock_->speed() == PlaybackSpeed::skip && meta_->state() == GameMetaState::running) return;
-  pieces_->refresh(game_->gameState());
-  board_->sync();
-  shop_->sync();
-  inventory_->sync();
-  turnBar_->sync();
-  const auto selected = focus_->selectedPiece();
-  const auto focused = focus_->focusedPiece();
-  QList<KeyedListModel::Row> rows;
-  for (const auto& piece : game_->gameState().turnOrder) {
-    PieceModel* model = pieces_->get(piece);
-    rows.append({model->id(), QVariant::fromValue(model), samePiece(selected, piece),
-                 samePiece(focused, piece), piece->data->isStatic});
-  }
-  queue_->setRows(rows);
+KeyedListModel* GameRouteState::queue() const { return queue_; }
+
+GameRouteState::Answers GameRouteState::answers() const {
+  return {meta_->state(), turnNumber(), pawns(), pieceCount(), roundSeedText()};
+}
+
+void GameRouteState::publish() {
   recordFinishedRound();
-  emit screen_->changed();
+  Answers now = answers();
+  if (now == published_) return;
+  published_ = std::move(now);
   emit changed();
 }
 
@@ -177,9 +169,10 @@ void GameRouteState::react(const EventPtr& event) {
 }
 
 GameRouteState::~GameRouteState() {
-  metaSubscription_.cancel();
-  gameSubscription_.cancel();
   eventSubscription_.cancel();
+  // The views stop following the round before it is let go.
+  delete feed_;
+  feed_ = nullptr;
   game_->dispose();
   meta_->dispose();
   if (game_->runningCount() > 0) spawn(releaseWhenQuiet(game_, meta_, clock_), "GameRoute");
@@ -192,6 +185,7 @@ QString GameRouteState::metaState() const {
 
 QStringList GameRouteState::pages() const {
   QStringList pages{QStringLiteral("Game")};
+  if (gameScreenOnTop(meta_->state())) return pages;
   switch (meta_->state()) {
     case GameMetaState::initializing:
       pages.append(QStringLiteral("Loading"));

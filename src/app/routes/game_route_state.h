@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "async/event_stream.h"
+#include "enums/game_meta_state.h"
 #include "view_models/keyed_list_model.h"
 
 namespace morvane {
@@ -25,15 +26,18 @@ class GameHotkeys;
 class GameScreenState;
 class PieceRegistry;
 class PlaybackModel;
+class RoundFeed;
 class SlotBarModel;
 class TurnBarModel;
+class TurnQueueModel;
+struct RoundContext;
 
 // One entry into the game: the round's meta state and controller, made fresh
 // for each entry, and the route's page stack as keys: "Game", then "Loading"
 // while initialising, "Paused" while paused, "GameOver" once won or lost.
 class GameRouteState : public QObject {
   Q_OBJECT
-  Q_MOC_INCLUDE("providers/game_focus_provider.h")
+  Q_MOC_INCLUDE("view_models/game_focus_provider.h")
   Q_MOC_INCLUDE("view_models/board_model.h")
   Q_MOC_INCLUDE("view_models/game_screen_state.h")
   Q_MOC_INCLUDE("view_models/playback_model.h")
@@ -109,7 +113,7 @@ class GameRouteState : public QObject {
   SlotBarModel* shop() const { return shop_; }
   SlotBarModel* inventory() const { return inventory_; }
   TurnBarModel* turnBar() const { return turnBar_; }
-  KeyedListModel* queue() const { return queue_; }
+  KeyedListModel* queue() const;
   CombatLogModel* log() const { return log_; }
   GameHotkeys* hotkeys() const { return hotkeys_; }
   PlaybackModel* playback() const { return playback_; }
@@ -128,8 +132,6 @@ class GameRouteState : public QObject {
   // the route while a dispatch is in flight never leaves one without its round.
   std::shared_ptr<GameMetaProvider> meta_;
   std::shared_ptr<GameProvider> game_;
-  Subscription metaSubscription_;
-  Subscription gameSubscription_;
   Subscription eventSubscription_;
   bool started_ = false;
   qint64 seed_ = -1;
@@ -137,21 +139,33 @@ class GameRouteState : public QObject {
   // The player left the round from the pause screen: the run history says so.
   bool abandoned_ = false;
 
-  // Reads the round again into every model, then tells QML.
-  void sync();
+  struct Answers {
+    GameMetaState state;
+    int turnNumber, pawns, pieceCount;
+    QString roundSeedText;
+    bool operator==(const Answers&) const = default;
+  };
+  Answers answers() const;
+  // Signals `changed` when one of the route's own answers changed, and keeps
+  // the record of a round that is over.
+  void publish();
   // Once the round is over: its record goes into the profile's run history,
   // once, whether it was won, lost, or abandoned (which loses it).
   void recordFinishedRound();
   void react(const std::shared_ptr<Event>& event);
 
   std::unique_ptr<PieceRegistry> pieces_;
+  RoundFeed* feed_ = nullptr;
   GameFocusProvider* focus_ = nullptr;
+  // What the round's view models are given; they keep it by reference.
+  std::unique_ptr<RoundContext> context_;
+  Answers published_{};
   GameScreenState* screen_ = nullptr;
   BoardModel* board_ = nullptr;
   SlotBarModel* shop_ = nullptr;
   SlotBarModel* inventory_ = nullptr;
   TurnBarModel* turnBar_ = nullptr;
-  KeyedListModel* queue_ = nullptr;
+  TurnQueueModel* queue_ = nullptr;
   CombatLogModel* log_ = nullptr;
   GameHotkeys* hotkeys_ = nullptr;
   PlaybackModel* playback_ = nullptr;

@@ -3,19 +3,28 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <optional>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "models/coord.h"
 #include "view_models/keyed_list_model.h"
 #include "view_models/piece_model.h"
 
+namespace morvane {
+struct EffectData;
+}
+
 namespace morvane::app {
 
-class GameRouteState;
 class GameScreenState;
+struct RoundContext;
 
 // What the board panel draws, worked out from the round, the focus store and
 // the drag: the visible tiles (the board, pieces standing off it, and the
 // tiles the active piece's moves reach), the pieces, and the chain arrows.
+// It follows those stores itself; each list is worked out again only when
+// what it is made from changed.
 // Positions are given in tiles from the canvas's top-left corner (`col`,
 // `row`); the canvas is `side` tiles square.
 class BoardModel : public QObject {
@@ -46,8 +55,7 @@ class BoardModel : public QObject {
  public:
   static constexpr int kTileSize = 72;
 
-  BoardModel(GameRouteState& round, GameScreenState& screen, PieceRegistry& pieces,
-             QObject* parent);
+  BoardModel(const RoundContext& round, GameScreenState& screen, QObject* parent);
 
   int centerX() const { return static_cast<int>(center_.x); }
   int centerY() const { return static_cast<int>(center_.y); }
@@ -59,33 +67,60 @@ class BoardModel : public QObject {
   KeyedListModel* pieces() const { return piecesModel_; }
   KeyedListModel* arrows() const { return arrows_; }
 
-  // Reads everything again.
+  // Reads the stores again; only what changed reaches the views.
   void sync();
 
   // A tap on a piece tile or a king move tile.
   Q_INVOKABLE void pressCoord(int x, int y);
-  // Hover reports of the piece tiles; repeated reports for one tile are dropped.
+  // Hover reports of the piece tiles; repeated reports for one piece change
+  // nothing.
   Q_INVOKABLE void hoverPiece(morvane::app::PieceModel* piece);
-  // A dragged piece enters a drop tile: previews it there and answers whether
-  // it may be placed.
-  Q_INVOKABLE bool willAccept(int x, int y, morvane::app::PieceModel* piece);
+  // A dragged piece enters a drop tile: it is previewed there until it
+  // leaves.
+  Q_INVOKABLE void enter(int x, int y);
   Q_INVOKABLE void leave();
+  // Whether the piece may be placed on the tile; asks, changes nothing.
+  Q_INVOKABLE bool willAccept(int x, int y, morvane::app::PieceModel* piece) const;
   Q_INVOKABLE void accept(int x, int y, morvane::app::PieceModel* piece);
 
  signals:
   void changed();
 
  private:
-  GameRouteState& round_;
+  using MoveInput = std::tuple<Coord, const EffectData*, int, int>;
+  // What the tiles and the arrows are made from.
+  struct TileInputs {
+    Coord center;
+    int size = 0;
+    std::vector<Coord> visible;
+    std::vector<MoveInput> moves;
+    std::vector<std::size_t> chainLengths;
+    std::vector<Coord> dropTargets;
+    std::vector<Coord> kingMoves;
+    bool arrows = false;
+    bool operator==(const TileInputs&) const = default;
+  };
+  // What the piece rows are made from.
+  struct PieceInputs {
+    std::vector<std::pair<PieceModel*, Coord>> pieces;
+    std::optional<Coord> selected, focused;
+    int extent = 0;
+    bool operator==(const PieceInputs&) const = default;
+  };
+  const QString& keyOf(Coord c);
+
+  const RoundContext& round_;
   GameScreenState& screen_;
-  PieceRegistry& registry_;
   KeyedListModel* tiles_;
   KeyedListModel* piecesModel_;
   KeyedListModel* arrows_;
   Coord center_;
   int size_ = 0;
   int extent_ = 0;
-  std::optional<Coord> hoveredCoord_;
+  std::optional<TileInputs> tileInputs_;
+  std::optional<PieceInputs> pieceInputs_;
+  // The tiles' keys, made once each: a board redraws the same tiles often.
+  std::unordered_map<Coord, QString> keys_;
 };
 
 }  // namespace morvane::app

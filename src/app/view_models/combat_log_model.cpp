@@ -5,8 +5,8 @@
 #include "models/effect_data.h"
 #include "models/events.h"
 #include "models/piece.h"
-#include "routes/game_route_state.h"
 #include "view_models/game_screen_state.h"
+#include "view_models/round_context.h"
 
 namespace morvane::app {
 
@@ -43,8 +43,8 @@ QString effectName(const EffectData& data) { return QString::fromStdString(data.
 
 }  // namespace
 
-CombatLogModel::CombatLogModel(GameRouteState& round, QObject* parent)
-    : QAbstractListModel(parent), round_(round) {}
+CombatLogModel::CombatLogModel(const RoundContext& round, GameScreenState& screen, QObject* parent)
+    : QAbstractListModel(parent), round_(round), screen_(screen) {}
 
 QString CombatLogModel::turnLabel(int turn) { return QStringLiteral("Turn %1").arg(turn); }
 
@@ -269,11 +269,11 @@ void CombatLogModel::setShown(bool shown) {
 
 bool CombatLogModel::select(int row) {
   if (row < 0 || row >= count()) return false;
-  const auto& pieces = round_.game().gameState().board.pieces;
+  const auto& pieces = round_.game.gameState().board.pieces;
   for (const QString& key : at(row).pieceKeys) {
     const std::string id = key.toStdString();
     for (const BoardPiecePtr& piece : pieces) {
-      if (piece->idText() == id) return round_.screen()->choosePiece(piece);
+      if (piece->idText() == id) return screen_.choosePiece(piece);
     }
   }
   return false;

@@ -14,7 +14,8 @@ class Event;
 
 namespace morvane::app {
 
-class GameRouteState;
+class GameScreenState;
+struct RoundContext;
 
 // What happened in the round, one line per handled event a player cares
 // about, oldest first. Rows only ever arrive at the end and leave from the
@@ -67,7 +68,7 @@ class CombatLogModel : public QAbstractListModel {
     QStringList pieceKeys;
   };
 
-  CombatLogModel(GameRouteState& round, QObject* parent);
+  CombatLogModel(const RoundContext& round, GameScreenState& screen, QObject* parent);
 
   // The line a player reads for `event`, or none for the engine's own
   // bookkeeping (turn steps, effect updates, cancelled events...).
@@ -102,7 +103,8 @@ class CombatLogModel : public QAbstractListModel {
   void shownChanged();
 
  private:
-  GameRouteState& round_;
+  const RoundContext& round_;
+  GameScreenState& screen_;
   std::deque<Entry> entries_;
   bool shown_ = false;
 };

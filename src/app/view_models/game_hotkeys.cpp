@@ -4,11 +4,11 @@
 
 #include "game_headers.h"
 #include "models/piece_search.h"
-#include "providers/game_focus_provider.h"
-#include "routes/game_route_state.h"
 #include "utils/environment.h"
 #include "view_models/combat_log_model.h"
+#include "view_models/game_focus_provider.h"
 #include "view_models/game_screen_state.h"
+#include "view_models/round_context.h"
 
 namespace morvane::app {
 
@@ -91,8 +91,9 @@ QList<QStringList> GameHotkeys::helpLines() {
   return lines;
 }
 
-GameHotkeys::GameHotkeys(GameRouteState& round, QObject* parent)
-    : QAbstractListModel(parent), round_(round) {
+GameHotkeys::GameHotkeys(const RoundContext& round, GameScreenState& screen, CombatLogModel& log,
+                         QObject* parent)
+    : QAbstractListModel(parent), round_(round), screen_(screen), log_(log) {
   for (const Hotkey& key : table()) {
     if (!key.sequences.isEmpty()) bound_.append(key);
   }
@@ -102,12 +103,12 @@ GameHotkeys::GameHotkeys(GameRouteState& round, QObject* parent)
     active_ = now;
     emit activeChanged();
   };
-  connect(&round_, &GameRouteState::changed, this, refresh);
+  connect(&round.feed, &RoundFeed::changed, this, refresh);
   active_ = active();
 }
 
 bool GameHotkeys::active() const {
-  return Environment::isDesktop() && round_.pages() == QStringList{QStringLiteral("Game")};
+  return Environment::isDesktop() && gameScreenOnTop(round_.meta.state());
 }
 
 namespace {
@@ -131,7 +132,7 @@ QString GameHotkeys::hint(Action action) {
 
 bool GameHotkeys::trigger(Action action) {
   if (!active()) return false;
-  GameScreenState& screen = *round_.screen();
+  GameScreenState& screen = screen_;
   // The shop's controls are out of reach while it is sunk behind the
   // inventory, that is, outside the planning phase.
   const bool shopOut = screen.canPlace();
@@ -168,7 +169,7 @@ bool GameHotkeys::trigger(Action action) {
     case Action::SelectKing:
       return selectKing();
     case Action::ToggleLog:
-      round_.log()->toggleShown();
+      log_.toggleShown();
       return true;
     case Action::Back:
       // The window's back action, which every route shares.
@@ -180,9 +181,9 @@ bool GameHotkeys::trigger(Action action) {
 // As a tap on the slot: a piece the player cannot pay for lets the pointer
 // through, and a tap on the selected piece deselects it.
 bool GameHotkeys::selectShopSlot(int slot) {
-  const GameProvider& game = round_.game();
+  const GameProvider& game = round_.game;
   if (!game.canBuyPiece(slot)) return false;
-  round_.screen()->selectPiece(game.slotPiece(Command::Bar::shop, slot));
+  screen_.selectPiece(game.slotPiece(Command::Bar::shop, slot));
   return true;
 }
 
@@ -190,19 +191,19 @@ bool GameHotkeys::selectShopSlot(int slot) {
 // and round; from nothing (or a shop or inventory piece) to the first or the
 // last.
 bool GameHotkeys::stepPiece(int direction) {
-  const auto& order = round_.game().gameState().turnOrder;
+  const auto& order = round_.game.gameState().turnOrder;
   if (order.empty()) return false;
-  const PiecePtr selected = round_.focus()->selectedPiece();
+  const PiecePtr selected = round_.focus.selectedPiece();
   const auto found = std::find_if(order.begin(), order.end(),
                                   [&](const BoardPiecePtr& p) { return samePiece(selected, p); });
   const auto size = static_cast<std::ptrdiff_t>(order.size());
   std::ptrdiff_t next = direction > 0 ? 0 : size - 1;
   if (found != order.end()) next = ((found - order.begin()) + direction + size) % size;
-  return round_.screen()->choosePiece(order[static_cast<std::size_t>(next)]);
+  return screen_.choosePiece(order[static_cast<std::size_t>(next)]);
 }
 
 bool GameHotkeys::selectKing() {
-  return round_.screen()->choosePiece(firstKing(round_.game().gameState().board.pieces));
+  return screen_.choosePiece(firstKing(round_.game.gameState().board.pieces));
 }
 
 int GameHotkeys::rowCount(const QModelIndex& parent) const {

@@ -10,7 +10,9 @@
 
 namespace morvane::app {
 
-class GameRouteState;
+class CombatLogModel;
+class GameScreenState;
+struct RoundContext;
 
 // The game screen's keys on desktops. Each does what its control does,
 // through the same check: a key whose control is disabled, or out of sight
@@ -59,7 +61,8 @@ class GameHotkeys : public QAbstractListModel {
   // slots, the two directions of Tab) share one line. Each is {keys, text}.
   static QList<QStringList> helpLines();
 
-  GameHotkeys(GameRouteState& round, QObject* parent);
+  GameHotkeys(const RoundContext& round, GameScreenState& screen, CombatLogModel& log,
+              QObject* parent);
 
   bool active() const;
   // A control's tooltip: what it does, and its key, such as "Key: R".
@@ -81,7 +84,9 @@ class GameHotkeys : public QAbstractListModel {
   bool stepPiece(int direction);
   bool selectKing();
 
-  GameRouteState& round_;
+  const RoundContext& round_;
+  GameScreenState& screen_;
+  CombatLogModel& log_;
   QList<Hotkey> bound_;
   bool active_ = false;
 };

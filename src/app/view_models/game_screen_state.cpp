@@ -3,10 +3,10 @@
 #include "async/spawn.h"
 #include "game_headers.h"
 #include "models/piece_search.h"
-#include "providers/game_focus_provider.h"
-#include "root_route.h"
-#include "routes/game_route_state.h"
+#include "providers/drag_drop_provider.h"
 #include "utils/environment.h"
+#include "view_models/game_focus_provider.h"
+#include "view_models/round_context.h"
 
 namespace morvane::app {
 
@@ -44,36 +44,66 @@ std::optional<Command> storing(const GameProvider& game, int slot, const PiecePt
 }
 }  // namespace
 
-GameScreenState::GameScreenState(GameRouteState& round, PieceRegistry& pieces, QObject* parent)
-    : QObject(parent),
-      round_(round),
-      pieces_(pieces),
-      showCarouselSlideTutorial_(Environment::isMobile()) {}
-
-bool GameScreenState::running() const { return round_.meta().state() == GameMetaState::running; }
-bool GameScreenState::canPlace() const { return round_.game().gameState().canPlace; }
-bool GameScreenState::canRerollShop() const {
-  return round_.game().canIssue(Command::rerollShop());
+GameScreenState::GameScreenState(const RoundContext& round, QObject* parent)
+    : QObject(parent), round_(round), showCarouselSlideTutorial_(Environment::isMobile()) {
+  published_ = answers();
+  connect(&round.feed, &RoundFeed::changed, this, &GameScreenState::publish);
+  connect(&round.focus, &GameFocusProvider::changed, this, &GameScreenState::publish);
+  if (round.drag) connect(round.drag, &DragDropProvider::changed, this, &GameScreenState::publish);
 }
+
+GameScreenState::Answers GameScreenState::answers() const {
+  return {selectedPiece(),
+          hoveredPiece(),
+          detailPiece(),
+          selectedShopPiece(),
+          selectedInventoryPiece(),
+          running(),
+          canPlace(),
+          canRerollShop(),
+          canUpgradeShop(),
+          canUpgradeInventory(),
+          canBeginTurn(),
+          canExit(),
+          showCarouselSlideTutorial_};
+}
+
+void GameScreenState::publish() {
+  const Answers now = answers();
+  if (now == published_) return;
+  published_ = now;
+  emit changed();
+}
+
+PieceModel* GameScreenState::selectedPiece() const {
+  return round_.pieces.get(round_.focus.pickedPiece());
+}
+PieceModel* GameScreenState::hoveredPiece() const {
+  return round_.pieces.get(round_.focus.hoveredPiece());
+}
+
+bool GameScreenState::running() const { return round_.meta.state() == GameMetaState::running; }
+bool GameScreenState::canPlace() const { return round_.game.gameState().canPlace; }
+bool GameScreenState::canRerollShop() const { return round_.game.canIssue(Command::rerollShop()); }
 bool GameScreenState::canUpgradeShop() const {
-  return round_.game().canIssue(Command::upgradeShop());
+  return round_.game.canIssue(Command::upgradeShop());
 }
 bool GameScreenState::canUpgradeInventory() const {
-  return round_.game().canIssue(Command::upgradeInventory());
+  return round_.game.canIssue(Command::upgradeInventory());
 }
-bool GameScreenState::canBeginTurn() const { return round_.game().canIssue(Command::beginTurn()); }
-bool GameScreenState::canExit() const { return round_.meta().state() == GameMetaState::idle; }
+bool GameScreenState::canBeginTurn() const { return round_.game.canIssue(Command::beginTurn()); }
+bool GameScreenState::canExit() const { return round_.meta.state() == GameMetaState::idle; }
 
 PieceModel* GameScreenState::detailPiece() const {
-  return running() ? nullptr : round_.focus()->selectedPieceModel();
+  return running() ? nullptr : round_.focus.selectedPieceModel();
 }
 
 // The selected piece when it sits in `place` and no drag is on: a dragged
 // piece is not drawn selected in its slot.
 PieceModel* GameScreenState::selectedPieceIn(Piece::Place place) const {
-  const bool dragging = RootRoute::current() && RootRoute::current()->dragDrop()->isDragging();
-  if (dragging || !selectedPiece_ || selectedPiece_->place() != place) return nullptr;
-  return pieces_.get(selectedPiece_);
+  const PiecePtr picked = round_.focus.pickedPiece();
+  if (round_.dragging() || !picked || picked->place() != place) return nullptr;
+  return round_.pieces.get(picked);
 }
 
 PieceModel* GameScreenState::selectedShopPiece() const {
@@ -85,21 +115,20 @@ PieceModel* GameScreenState::selectedInventoryPiece() const {
 }
 
 void GameScreenState::selectCoord(std::optional<Coord> coord) {
-  GameProvider& game = round_.game();
+  GameProvider& game = round_.game;
   BoardPiecePtr onTile = coord ? firstAtCoord(game.gameState().board.pieces, *coord) : nullptr;
   if (coord && !onTile && game.canIssue(Command::moveKing(*coord)))
     spawn(game.issue(Command::moveKing(*coord)), kLogSource);
-  selectedPiece_ = samePiece(selectedPiece_, onTile) ? nullptr : PiecePtr(onTile);
-  emit changed();
-  round_.focus()->setSelectedPiece(selectedPiece_);
+  const PiecePtr picked = round_.focus.pickedPiece();
+  round_.focus.setSelectedPiece(samePiece(picked, onTile) ? nullptr : PiecePtr(onTile));
 }
 
 void GameScreenState::hoverPiece(const PiecePtr& piece) {
-  const bool same = piece ? samePiece(piece, hoveredPiece_) : !hoveredPiece_;
-  if (same) return;
-  hoveredPiece_ = piece;
-  emit changed();
-  round_.focus()->setFocusedPiece(piece);
+  // Repeated reports for one piece change nothing: a hover that stays keeps
+  // the tile a drag previewed.
+  const PiecePtr hovered = round_.focus.hoveredPiece();
+  if (piece ? samePiece(piece, hovered) : !hovered) return;
+  round_.focus.setFocusedPiece(piece);
 }
 
 void GameScreenState::hoverPiece(PieceModel* piece) { hoverPiece(pieceOf(piece)); }
@@ -107,70 +136,65 @@ void GameScreenState::hoverPiece(PieceModel* piece) { hoverPiece(pieceOf(piece))
 void GameScreenState::selectPiece(PieceModel* model) { selectPiece(pieceOf(model)); }
 
 void GameScreenState::selectPiece(const PiecePtr& piece) {
-  selectedPiece_ = samePiece(selectedPiece_, piece) ? nullptr : piece;
-  emit changed();
-  round_.focus()->setSelectedPiece(selectedPiece_);
+  const PiecePtr picked = round_.focus.pickedPiece();
+  round_.focus.setSelectedPiece(samePiece(picked, piece) ? nullptr : piece);
 }
 
 bool GameScreenState::choosePiece(const BoardPiecePtr& piece) {
   if (!piece || running()) return false;
-  selectedPiece_ = piece;
-  emit changed();
-  round_.focus()->setSelectedPiece(selectedPiece_);
+  round_.focus.setSelectedPiece(piece);
   return true;
 }
 
 bool GameScreenState::canBuyPiece(PieceModel* model) const {
   const PiecePtr piece = pieceOf(model);
   if (!piece || piece->place() != Piece::Place::shop) return false;
-  return round_.game().canBuyPiece(std::static_pointer_cast<ShopPiece>(piece)->slot);
+  return round_.game.canBuyPiece(std::static_pointer_cast<ShopPiece>(piece)->slot);
 }
 
 bool GameScreenState::canPlacePiece(int x, int y, PieceModel* piece) const {
-  const auto command = placing(round_.game(), x, y, pieceOf(piece));
-  return command && round_.game().canIssue(*command);
+  const auto command = placing(round_.game, x, y, pieceOf(piece));
+  return command && round_.game.canIssue(*command);
 }
 
 void GameScreenState::placePiece(int x, int y, PieceModel* piece) {
-  if (const auto command = placing(round_.game(), x, y, pieceOf(piece)))
-    spawn(round_.game().issue(*command), kLogSource);
+  if (const auto command = placing(round_.game, x, y, pieceOf(piece)))
+    spawn(round_.game.issue(*command), kLogSource);
 }
 
 bool GameScreenState::canAddPieceToInventory(int slot, PieceModel* piece) const {
-  const auto command = storing(round_.game(), slot, pieceOf(piece));
-  return command && round_.game().canIssue(*command);
+  const auto command = storing(round_.game, slot, pieceOf(piece));
+  return command && round_.game.canIssue(*command);
 }
 
 void GameScreenState::addPieceToInventory(int slot, PieceModel* piece) {
-  if (const auto command = storing(round_.game(), slot, pieceOf(piece)))
-    spawn(round_.game().issue(*command), kLogSource);
+  if (const auto command = storing(round_.game, slot, pieceOf(piece)))
+    spawn(round_.game.issue(*command), kLogSource);
 }
 
-void GameScreenState::rerollShop() {
-  spawn(round_.game().issue(Command::rerollShop()), kLogSource);
-}
+void GameScreenState::rerollShop() { spawn(round_.game.issue(Command::rerollShop()), kLogSource); }
 void GameScreenState::upgradeShop() {
-  spawn(round_.game().issue(Command::upgradeShop()), kLogSource);
+  spawn(round_.game.issue(Command::upgradeShop()), kLogSource);
 }
 void GameScreenState::upgradeInventory() {
-  spawn(round_.game().issue(Command::upgradeInventory()), kLogSource);
+  spawn(round_.game.issue(Command::upgradeInventory()), kLogSource);
 }
 
 void GameScreenState::beginTurn() {
   // Pressed twice before the first press was handled: the second finds the
   // round running and does nothing.
-  if (!round_.game().canIssue(Command::beginTurn())) return;
-  spawn(round_.game().issue(Command::beginTurn()), kLogSource);
+  if (!round_.game.canIssue(Command::beginTurn())) return;
+  spawn(round_.game.issue(Command::beginTurn()), kLogSource);
 }
 
 void GameScreenState::exitPressed() {
-  if (canExit()) round_.pause();
+  if (canExit()) round_.meta.pause();
 }
 
 void GameScreenState::carouselPageChanged() {
   if (!showCarouselSlideTutorial_) return;
   showCarouselSlideTutorial_ = false;
-  emit changed();
+  publish();
 }
 
 }  // namespace morvane::app

@@ -9,13 +9,14 @@
 
 namespace morvane::app {
 
-class GameRouteState;
+struct RoundContext;
 
 // The game screen's own state and the handlers it gives its panels. Every
 // command is a Command issued through the controller (canIssue, issue), its
 // piece named by the slot the piece sits in: a handler whose check fails is
 // offered as absent (the `can...` properties), and the drop targets ask the
-// check before accepting.
+// check before accepting. Picks and hovers go to the round's focus store;
+// `changed` is signalled when one of the properties' answers changed.
 class GameScreenState : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -40,10 +41,10 @@ class GameScreenState : public QObject {
       morvane::app::PieceModel* selectedInventoryPiece READ selectedInventoryPiece NOTIFY changed)
 
  public:
-  GameScreenState(GameRouteState& round, PieceRegistry& pieces, QObject* parent);
+  GameScreenState(const RoundContext& round, QObject* parent);
 
-  PieceModel* selectedPiece() const { return pieces_.get(selectedPiece_); }
-  PieceModel* hoveredPiece() const { return pieces_.get(hoveredPiece_); }
+  PieceModel* selectedPiece() const;
+  PieceModel* hoveredPiece() const;
   bool showCarouselSlideTutorial() const { return showCarouselSlideTutorial_; }
   bool running() const;
   bool canPlace() const;
@@ -89,12 +90,18 @@ class GameScreenState : public QObject {
 
  private:
   PieceModel* selectedPieceIn(Piece::Place place) const;
+  struct Answers {
+    PieceModel *selected, *hovered, *detail, *selectedShop, *selectedInventory;
+    bool running, canPlace, canRerollShop, canUpgradeShop, canUpgradeInventory, canBeginTurn,
+        canExit, showCarouselSlideTutorial;
+    bool operator==(const Answers&) const = default;
+  };
+  Answers answers() const;
+  void publish();
 
-  GameRouteState& round_;
-  PieceRegistry& pieces_;
-  PiecePtr selectedPiece_;
-  PiecePtr hoveredPiece_;
+  const RoundContext& round_;
   bool showCarouselSlideTutorial_;
+  Answers published_{};
 };
 
 }  // namespace morvane::app

@@ -4,12 +4,13 @@
 #include "async/spawn.h"
 #include "game_headers.h"
 #include "ports/scheduler.h"
-#include "providers/game_focus_provider.h"
-#include "root_route.h"
+#include "providers/drag_drop_provider.h"
 #include "routes/game_route_state.h"
 #include "services/game_event_resolver_service.h"
 #include "view_models/content_models.h"
+#include "view_models/game_focus_provider.h"
 #include "view_models/game_screen_state.h"
+#include "view_models/round_context.h"
 
 // The shop's `slots` member meets Qt's macro of that name; this file declares
 // no Qt slots.
@@ -19,15 +20,19 @@ namespace morvane::app {
 
 // ---- shop and inventory
 
-SlotBarModel::SlotBarModel(Kind kind, GameRouteState& round, GameScreenState& screen,
-                           PieceRegistry& pieces, QObject* parent)
+SlotBarModel::SlotBarModel(Kind kind, const RoundContext& round, GameScreenState& screen,
+                           QObject* parent)
     : QObject(parent),
       kind_(kind),
       round_(round),
       screen_(screen),
-      registry_(pieces),
       slots_(new KeyedListModel(
-          {"key", "slot", "piece", "locked", "canBuy", "selected", "droppable"}, this)) {}
+          {"key", "slot", "piece", "locked", "canBuy", "selected", "droppable"}, this)) {
+  connect(&round.feed, &RoundFeed::changed, this, &SlotBarModel::sync);
+  connect(&round.focus, &GameFocusProvider::changed, this, &SlotBarModel::sync);
+  if (round.drag) connect(round.drag, &DragDropProvider::changed, this, &SlotBarModel::sync);
+  sync();
+}
 
 QString SlotBarModel::label() const {
   // A new shop reads level 1, a new inventory level 0.
@@ -38,7 +43,7 @@ QString SlotBarModel::label() const {
 int SlotBarModel::rerollPrice() const { return Shop::kRerollPrice; }
 
 void SlotBarModel::sync() {
-  const GameProvider& game = round_.game();
+  const GameProvider& game = round_.game;
   const GameState& state = game.gameState();
   const bool shop = kind_ == Kind::Shop;
   const int level = shop ? state.shop.level : state.inventory.level;
@@ -46,8 +51,7 @@ void SlotBarModel::sync() {
   const bool showUpgrade = shop ? !state.shop.maxLevel() : !state.inventory.maxLevel();
   const int price = shop ? state.shop.upgradePrice() : state.inventory.upgradePrice();
   PieceModel* selected = shop ? screen_.selectedShopPiece() : screen_.selectedInventoryPiece();
-  PieceModel* dragged = nullptr;
-  if (!shop && RootRoute::current()) dragged = RootRoute::current()->dragDrop()->draggedPiece();
+  PieceModel* dragged = shop ? nullptr : round_.draggedPiece();
 
   QList<KeyedListModel::Row> rows;
   const int places = shop ? int(Shop::kSlots) : int(Inventory::kSlots);
@@ -56,7 +60,7 @@ void SlotBarModel::sync() {
                           : PiecePtr(state.inventory.slots[std::size_t(i)]);
     const bool locked = i >= count;
     if (locked) piece = nullptr;
-    PieceModel* model = registry_.get(piece);
+    PieceModel* model = round_.pieces.get(piece);
     const bool canBuy = shop && model && game.canBuyPiece(i);
     const bool droppable =
         !shop && !locked && dragged && game.canAddPieceToInventory(i, dragged->piece());
@@ -75,12 +79,15 @@ void SlotBarModel::sync() {
 
 // ---- turn bar
 
-TurnBarModel::TurnBarModel(GameRouteState& round, QObject* parent)
+TurnBarModel::TurnBarModel(const RoundContext& round, QObject* parent)
     : QObject(parent),
       round_(round),
       chips_(new KeyedListModel({"key", "index", "isCurrent", "kind", "name", "color",
                                  "description", "expandsBoard", "wavePoints"},
-                                this)) {}
+                                this)) {
+  connect(&round.feed, &RoundFeed::changed, this, &TurnBarModel::sync);
+  sync();
+}
 
 namespace {
 TurnBarModel::TurnKind kindOf(const TurnData& turn) {
@@ -92,7 +99,7 @@ TurnBarModel::TurnKind kindOf(const TurnData& turn) {
 }  // namespace
 
 void TurnBarModel::sync() {
-  const GameState& state = round_.game().gameState();
+  const GameState& state = round_.game.gameState();
   const int index = state.turnIndex;
   const int last = static_cast<int>(state.turns.size()) - 1;
   if (index == turnIndex_) return;
@@ -111,6 +118,27 @@ void TurnBarModel::sync() {
   for (int i = index + 1; i <= std::min(index + 3, last); ++i) add(i, false);
   chips_->setRows(rows);
   emit changed();
+}
+
+// ---- turn queue
+
+TurnQueueModel::TurnQueueModel(const RoundContext& round, QObject* parent)
+    : KeyedListModel({"key", "piece", "selected", "focused", "isStatic"}, parent), round_(round) {
+  connect(&round.feed, &RoundFeed::changed, this, &TurnQueueModel::sync);
+  connect(&round.focus, &GameFocusProvider::changed, this, &TurnQueueModel::sync);
+  sync();
+}
+
+void TurnQueueModel::sync() {
+  const auto selected = round_.focus.selectedPiece();
+  const auto focused = round_.focus.focusedPiece();
+  QList<Row> rows;
+  for (const auto& piece : round_.game.gameState().turnOrder) {
+    PieceModel* model = round_.pieces.get(piece);
+    rows.append({model->id(), QVariant::fromValue(model), samePiece(selected, piece),
+                 samePiece(focused, piece), piece->data->isStatic});
+  }
+  setRows(rows);
 }
 
 // ---- pawn change notes

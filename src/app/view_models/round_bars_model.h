@@ -14,8 +14,10 @@ namespace morvane::app {
 
 class GameRouteState;
 class GameScreenState;
+struct RoundContext;
 
-// The shop bar or the inventory bar: its label, upgrade and slots.
+// The shop bar or the inventory bar: its label, upgrade and slots. It follows
+// the round, the focus store (the selected piece) and the drag.
 class SlotBarModel : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -35,8 +37,7 @@ class SlotBarModel : public QObject {
  public:
   enum class Kind { Shop, Inventory };
 
-  SlotBarModel(Kind kind, GameRouteState& round, GameScreenState& screen, PieceRegistry& pieces,
-               QObject* parent);
+  SlotBarModel(Kind kind, const RoundContext& round, GameScreenState& screen, QObject* parent);
 
   int level() const { return level_; }
   QString label() const;
@@ -52,9 +53,8 @@ class SlotBarModel : public QObject {
 
  private:
   Kind kind_;
-  GameRouteState& round_;
+  const RoundContext& round_;
   GameScreenState& screen_;
-  PieceRegistry& registry_;
   KeyedListModel* slots_;
   int level_ = -1;
   bool showUpgrade_ = false;
@@ -80,7 +80,7 @@ class TurnBarModel : public QObject {
   enum class TurnKind { Simple, Wave, Boss, Final };
   Q_ENUM(TurnKind)
 
-  TurnBarModel(GameRouteState& round, QObject* parent);
+  TurnBarModel(const RoundContext& round, QObject* parent);
 
   int turnIndex() const { return turnIndex_; }
   QString turnText() const { return QStringLiteral("Turn %1").arg(turnIndex_); }
@@ -93,10 +93,26 @@ class TurnBarModel : public QObject {
   void changed();
 
  private:
-  GameRouteState& round_;
+  const RoundContext& round_;
   KeyedListModel* chips_;
   int turnIndex_ = -1;
   bool hasCurrent_ = false;
+};
+
+// The board pieces in the order they act. Roles: key, piece, selected,
+// focused, isStatic.
+class TurnQueueModel : public KeyedListModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Held by GameRouteState")
+
+ public:
+  TurnQueueModel(const RoundContext& round, QObject* parent);
+
+  void sync();
+
+ private:
+  const RoundContext& round_;
 };
 
 // The pawn counter's change notes: each gain or spend of the round shows for

@@ -79,6 +79,7 @@ Item {
                         id: dropTile
                         TileContentDragTarget {
                             objectName: "dropTile_" + empty.coordX + "_" + empty.coordY
+                            enterAction: () => panel.board.enter(empty.coordX, empty.coordY)
                             willAccept: piece => panel.board.willAccept(empty.coordX, empty.coordY,
                                                                         piece)
                             leaveAction: () => panel.board.leave()

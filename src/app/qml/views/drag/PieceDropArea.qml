@@ -1,14 +1,16 @@
 import QtQuick
 import Morvane
 
-// A place a dragged piece may be dropped on. It asks `willAccept(piece)`
-// when the piece comes over it and takes the piece only if the answer was
+// A place a dragged piece may be dropped on. When a piece comes over it,
+// `enterAction(piece)` runs (a preview), then it asks `willAccept(piece)`, a
+// question that changes nothing, and takes the piece only if the answer was
 // yes; `acceptAction(piece)` runs on the drop. The drag source finds it under
 // the pointer (see DragDropProvider) and tells it when the piece comes, goes
 // and is dropped.
 Item {
     id: area
 
+    property var enterAction: null
     property var willAccept: null
     property var leaveAction: null
     property var acceptAction: null
@@ -17,6 +19,8 @@ Item {
     property GamePiece hoveringPiece: null
 
     function dragEnter(piece) {
+        if (piece !== null && typeof enterAction === "function")
+            enterAction(piece)
         const ok = piece !== null && typeof willAccept === "function" && willAccept(piece)
         hoveringPiece = ok ? piece : null
     }

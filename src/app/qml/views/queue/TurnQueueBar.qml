@@ -62,10 +62,8 @@ LabeledSurface {
                     selected: entry.selected
                     focused: entry.focused
                     isStatic: entry.isStatic
-                    pressedAction: () => bar.round.focus.setSelectedPiece(entry.selected ? null
-                                                                                          : entry.piece)
-                    hoverAction: hovered => bar.round.focus.setFocusedPiece(hovered ? entry.piece
-                                                                                     : null)
+                    pressedAction: () => bar.round.screen.selectPiece(entry.piece)
+                    hoverAction: hovered => bar.round.screen.hoverPiece(hovered ? entry.piece : null)
                 }
             }
         }

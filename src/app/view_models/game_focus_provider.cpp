@@ -1,4 +1,4 @@
-#include "providers/game_focus_provider.h"
+#include "view_models/game_focus_provider.h"
 
 #include <QPoint>
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include "game_headers.h"
 #include "services/game_service.h"
 #include "utils/logger.h"
+#include "view_models/round_context.h"
 
 namespace morvane::app {
 
@@ -15,28 +16,36 @@ constexpr const char* kLogSource = "GameFocusProvider";
 QVariant pointOf(const std::optional<Coord>& c) {
   return c ? QVariant(QPoint(static_cast<int>(c->x), static_cast<int>(c->y))) : QVariant();
 }
-bool runningRound(const GameMetaProvider* meta) {
-  return meta && meta->state() == GameMetaState::running;
-}
+bool runningRound(const GameMetaProvider* meta) { return meta->state() == GameMetaState::running; }
 }  // namespace
 
-GameFocusProvider::GameFocusProvider(PieceRegistry& pieces, QObject* parent)
-    : QObject(parent), pieces_(pieces) {}
+GameFocusProvider::GameFocusProvider(GameProvider& game, GameMetaProvider& meta, RoundFeed& feed,
+                                     PieceRegistry& pieces, QObject* parent)
+    : QObject(parent), pieces_(pieces), meta_(&meta), game_(&game) {
+  published_ = answers();
+  connect(&feed, &RoundFeed::changed, this, &GameFocusProvider::publish);
+}
 
-void GameFocusProvider::update(GameMetaProvider* meta, GameProvider* game) {
-  meta_ = meta;
-  game_ = game;
+GameFocusProvider::Answers GameFocusProvider::answers() const {
+  return {selectedPiece(), focusedPiece(),       pickedPiece(),
+          hoveredPiece(),  selectedPieceCoord(), focusedPieceCoord()};
+}
+
+void GameFocusProvider::publish() {
+  Answers now = answers();
+  if (now == published_) return;
+  published_ = std::move(now);
   emit changed();
 }
 
 BoardPiecePtr GameFocusProvider::actingPiece() const {
-  if (!game_ || !runningRound(meta_)) return nullptr;
+  if (!runningRound(meta_)) return nullptr;
   return game_->gameState().actingPiece;
 }
 
 bool GameFocusProvider::leftTheBoard(const PiecePtr& piece) const {
   auto board = asBoardPiece(piece);
-  if (!board || !game_) return false;
+  if (!board) return false;
   const auto& pieces = game_->gameState().board.pieces;
   return std::find(pieces.begin(), pieces.end(), board) == pieces.end();
 }
@@ -87,7 +96,7 @@ std::optional<Coord> GameFocusProvider::activePieceCoord() const {
 }
 
 std::vector<Move> GameFocusProvider::activePieceMoves() const {
-  if (!game_ || game_->gameState().actingPiece) return {};
+  if (game_->gameState().actingPiece) return {};
   auto piece = activePiece();
   auto coord = activePieceCoord();
   if (!piece || !coord) return {};
@@ -95,7 +104,7 @@ std::vector<Move> GameFocusProvider::activePieceMoves() const {
 }
 
 std::vector<std::vector<Move>> GameFocusProvider::activePieceMoveChains() const {
-  if (!game_ || game_->gameState().actingPiece) return {};
+  if (game_->gameState().actingPiece) return {};
   auto piece = activePiece();
   auto coord = activePieceCoord();
   if (!piece || !coord) return {};
@@ -118,20 +127,20 @@ void store(const PiecePtr& piece, PiecePtr& storedPiece, std::optional<Coord>& s
 
 void GameFocusProvider::setSelectedPiece(const PiecePtr& piece) {
   store(piece, selectedPiece_, selectedCoord_);
-  emit changed();
   Logger::log("setSelectedPiece", kLogSource);
+  publish();
 }
 
 void GameFocusProvider::setFocusedPiece(const PiecePtr& piece) {
   store(piece, focusedPiece_, focusedCoord_);
-  emit changed();
   Logger::log("setFocusedPiece", kLogSource);
+  publish();
 }
 
 void GameFocusProvider::setFocusedPieceCoord(std::optional<Coord> coord) {
   focusedCoord_ = coord;
-  emit changed();
   Logger::log("setFocusedPieceCoord", kLogSource);
+  publish();
 }
 
 void GameFocusProvider::setSelectedPiece(PieceModel* piece) {

@@ -18,9 +18,14 @@ class GameProvider;
 
 namespace morvane::app {
 
-// The selected and the hovered piece and tile of one round. While a turn
-// plays, every getter reports the acting piece instead, so whatever highlights
-// the selection follows the piece that acts.
+class RoundFeed;
+
+// The selected and the hovered piece and tile of one round: the one place the
+// screen's picks and hovers are kept. While a turn plays, the selected and
+// focused getters report the acting piece instead, so whatever highlights the
+// selection follows the piece that acts; `pickedPiece` and `hoveredPiece` are
+// the player's own, as the bars show them. `changed` is signalled when any
+// getter's answer changed, by a pick, a hover, or the round moving on.
 class GameFocusProvider : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -33,9 +38,13 @@ class GameFocusProvider : public QObject {
   Q_PROPERTY(QVariant focusedPieceCoord READ focusedPieceCoordValue NOTIFY changed)
 
  public:
-  GameFocusProvider(PieceRegistry& pieces, QObject* parent);
+  GameFocusProvider(GameProvider& game, GameMetaProvider& meta, RoundFeed& feed,
+                    PieceRegistry& pieces, QObject* parent);
 
-  void update(GameMetaProvider* meta, GameProvider* game);
+  // The player's pick and hover, whatever plays (a board piece that has left
+  // the board is forgotten).
+  PiecePtr pickedPiece() const { return stored(selectedPiece_); }
+  PiecePtr hoveredPiece() const { return stored(focusedPiece_); }
 
   PiecePtr selectedPiece() const;
   PiecePtr focusedPiece() const;
@@ -48,6 +57,7 @@ class GameFocusProvider : public QObject {
   std::vector<Move> activePieceMoves() const;
   std::vector<std::vector<Move>> activePieceMoveChains() const;
 
+  // Each changes nothing, and signals nothing, when it asks for what there is.
   void setSelectedPiece(const PiecePtr& piece);
   void setFocusedPiece(const PiecePtr& piece);
   void setFocusedPieceCoord(std::optional<Coord> coord);
@@ -65,14 +75,24 @@ class GameFocusProvider : public QObject {
   void changed();
 
  private:
+  struct Answers {
+    PiecePtr selected, focused, picked, hovered;
+    std::optional<Coord> selectedCoord, focusedCoord;
+    bool operator==(const Answers&) const = default;
+  };
+  Answers answers() const;
+  // Signals `changed` when an answer differs from the last one signalled.
+  void publish();
+
   BoardPiecePtr actingPiece() const;
   bool leftTheBoard(const PiecePtr& piece) const;
   PiecePtr stored(const PiecePtr& piece) const;
   std::optional<Coord> storedCoord(const PiecePtr& piece, const std::optional<Coord>& coord) const;
 
   PieceRegistry& pieces_;
-  GameMetaProvider* meta_ = nullptr;
-  GameProvider* game_ = nullptr;
+  GameMetaProvider* meta_;
+  GameProvider* game_;
+  Answers published_;
   PiecePtr selectedPiece_;
   std::optional<Coord> selectedCoord_;
   PiecePtr focusedPiece_;
