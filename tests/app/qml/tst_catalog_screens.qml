@@ -95,6 +95,9 @@ Item {
         }
 
         function init() {
+            // A delegate that misses a role of its model is left out with
+            // only this warning.
+            failOnWarning(/Required property .* was not initialized/)
             TestPlatform.setMobile(false)
         }
         function cleanup() {

@@ -32,6 +32,12 @@ Item {
         name: "GameKeys"
         when: windowShown
 
+        function init() {
+            // A delegate that misses a role of its model is left out with
+            // only this warning.
+            failOnWarning(/Required property .* was not initialized/)
+        }
+
         // A round with a known seed, idle and alone on screen.
         function startRound(seed) {
             const route = createTemporaryObject(gameRoute, scene)

@@ -24,6 +24,12 @@ Item {
         name: "GameScreen"
         when: windowShown
 
+        function init() {
+            // A delegate that misses a role of its model is left out with
+            // only this warning.
+            failOnWarning(/Required property .* was not initialized/)
+        }
+
         // A round with a known seed, idle and on screen.
         function startRound(seed) {
             const route = createTemporaryObject(gameRoute, scene)

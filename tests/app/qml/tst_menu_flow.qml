@@ -19,6 +19,12 @@ Item {
         name: "MenuFlow"
         when: windowShown
 
+        function init() {
+            // A delegate that misses a role of its model is left out with
+            // only this warning.
+            failOnWarning(/Required property .* was not initialized/)
+        }
+
         function pages(stateObject) {
             return Array.from(stateObject.pages)
         }

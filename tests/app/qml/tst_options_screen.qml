@@ -38,6 +38,9 @@ Item {
         // Without the slides every control is in place from the first frame,
         // so a click at a slider's very edge lands on it.
         function init() {
+            // A delegate that misses a role of its model is left out with
+            // only this warning.
+            failOnWarning(/Required property .* was not initialized/);
             resetOptions(false);
         }
 

@@ -52,6 +52,9 @@ Item {
         when: windowShown
 
         function init() {
+            // A delegate that misses a role of its model is left out with
+            // only this warning.
+            failOnWarning(/Required property .* was not initialized/)
             TestPlatform.setMobile(false)
         }
 

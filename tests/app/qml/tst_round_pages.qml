@@ -36,6 +36,12 @@ Item {
         name: "RoundPages"
         when: windowShown
 
+        function init() {
+            // A delegate that misses a role of its model is left out with
+            // only this warning.
+            failOnWarning(/Required property .* was not initialized/)
+        }
+
         function pages(round) {
             return Array.from(round.pages)
         }

@@ -22,6 +22,12 @@ Item {
         name: "StatisticsScreens"
         when: windowShown
 
+        function init() {
+            // A delegate that misses a role of its model is left out with
+            // only this warning.
+            failOnWarning(/Required property .* was not initialized/);
+        }
+
         // Without the slides, everything is in place from the first frame.
         function initTestCase() {
             App.options.updateOptions({ screenTransitions: false });

@@ -13,13 +13,13 @@ Instantiator {
     model: round.hotkeys
 
     delegate: Shortcut {
-        required property var model
+        required property int action
+        required sequences
 
-        sequences: model.sequences
         context: Qt.WindowShortcut
         enabled: keyboard.round.hotkeys.active
         // A held key acts once, as a held button does.
         autoRepeat: false
-        onActivated: keyboard.round.hotkeys.trigger(model.action)
+        onActivated: keyboard.round.hotkeys.trigger(action)
     }
 }

@@ -60,9 +60,9 @@ GameMenuScaffold {
                             model: screen.achievements
 
                             AchievementTile {
-                                objectName: "tile_" + model.title
-                                achievement: model
-                                selected: model.selected
+                                required property string title
+                                required property int index
+                                objectName: "tile_" + title
                                 pressedAction: function () { screen.achievements.press(index); }
                             }
                         }

@@ -36,21 +36,23 @@ GameMenuScaffold {
 
                 AnimatedEntry {
                     id: entry
-                    required property var model
+                    required property string key
+                    required property string label
+                    required property var tooltip
                     alignment: Qt.AlignLeft | Qt.AlignVCenter
                     width: lists.width
 
                     InfoSurface {
-                        objectName: "section_" + entry.model.key
+                        objectName: "section_" + entry.key
                         width: entry.width
-                        label: entry.model.label
-                        description: entry.model.tooltip
+                        label: entry.label
+                        description: entry.tooltip
 
                         Loader {
                             width: parent.width
-                            sourceComponent: entry.model.key === "effects" ? effectList
-                                             : entry.model.key === "playerPieces" ? lineList
-                                             : entry.model.key === "specialPieces" ? specialList
+                            sourceComponent: entry.key === "effects" ? effectList
+                                             : entry.key === "playerPieces" ? lineList
+                                             : entry.key === "specialPieces" ? specialList
                                              : enemyList
                         }
                     }
@@ -114,8 +116,7 @@ GameMenuScaffold {
                 model: screen.catalog.effects
 
                 EffectChip {
-                    required property var model
-                    effect: model.effect
+                    required effect
                 }
             }
         }
@@ -130,12 +131,13 @@ GameMenuScaffold {
 
                 Row {
                     id: line
-                    required property var model
-                    objectName: "line_" + model.key
+                    required property string key
+                    required property var kinds
+                    objectName: "line_" + key
                     spacing: 4
 
                     Repeater {
-                        model: line.model.kinds
+                        model: line.kinds
 
                         Row {
                             required property var modelData
@@ -163,9 +165,8 @@ GameMenuScaffold {
             Repeater {
                 model: screen.catalog.specialPieces
                 KindButton {
-                    required property var model
+                    required kind
                     catalog: screen.catalog
-                    kind: model.kind
                 }
             }
         }
@@ -178,9 +179,8 @@ GameMenuScaffold {
             Repeater {
                 model: screen.catalog.enemyPieces
                 KindButton {
-                    required property var model
+                    required kind
                     catalog: screen.catalog
-                    kind: model.kind
                 }
             }
         }

@@ -33,10 +33,12 @@ GameMenuScaffold {
                 AnimatedEntry {
                     id: entry
 
-                    required property var model
+                    required property string key
+                    required property string heading
+                    required property var names
                     required property int index
 
-                    objectName: "credit_" + model.key
+                    objectName: "credit_" + key
                     // The first from the left, then each from the other side.
                     alignment: (index % 2 === 0 ? Qt.AlignLeft : Qt.AlignRight) | Qt.AlignVCenter
                     width: column.width
@@ -49,13 +51,13 @@ GameMenuScaffold {
                             objectName: "heading"
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
-                            text: entry.model.heading
+                            text: entry.heading
                             font.pixelSize: 24
                             font.weight: 600
                         }
 
                         Repeater {
-                            model: entry.model.names
+                            model: entry.names
 
                             Column {
                                 required property var modelData

@@ -28,10 +28,12 @@ GameMenuScaffold {
                 AnimatedEntry {
                     id: entry
 
-                    required property var model
+                    required property string key
+                    required property string heading
+                    required property var body
                     required property int index
 
-                    objectName: "helpSection_" + model.key
+                    objectName: "helpSection_" + key
                     // The first from the right, then each from the other side.
                     alignment: (index % 2 === 0 ? Qt.AlignRight : Qt.AlignLeft) | Qt.AlignVCenter
                     width: column.width
@@ -45,7 +47,7 @@ GameMenuScaffold {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
-                            text: entry.model.heading
+                            text: entry.heading
                             font.pixelSize: 36
                             font.weight: 800
                         }
@@ -53,7 +55,7 @@ GameMenuScaffold {
                             objectName: "body"
                             width: parent.width
                             horizontalAlignment: Qt.AlignHCenter
-                            spans: entry.model.body
+                            spans: entry.body
                         }
                     }
                 }

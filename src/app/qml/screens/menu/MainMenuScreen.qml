@@ -31,10 +31,12 @@ GameMenuScaffold {
                     Row {
                         id: entry
 
-                        required property var model
+                        required property string key
+                        required property string label
+                        required property bool takesSeed
 
                         function open() {
-                            screen.menu.setScreen(entry.model.key);
+                            screen.menu.setScreen(entry.key);
                         }
 
                         spacing: 24
@@ -46,15 +48,15 @@ GameMenuScaffold {
                             height: button.height
                             GameTextButton {
                                 id: button
-                                objectName: "menuButton" + entry.model.label.replace(/ /g, "")
-                                text: entry.model.label
+                                objectName: "menuButton" + entry.label.replace(/ /g, "")
+                                text: entry.label
                                 pressedAction: entry.open
                             }
                         }
                         Loader {
                             objectName: "seedFieldHolder"
                             anchors.verticalCenter: parent.verticalCenter
-                            active: entry.model.takesSeed
+                            active: entry.takesSeed
                             sourceComponent: RoundSeedField {
                                 objectName: "seedField"
                                 menu: screen.menu

@@ -7,9 +7,12 @@ import Morvane
 Item {
     id: tile
 
-    // One row of an AchievementList: {title, label, icon, color, isNew, ...}.
-    property var achievement: ({})
-    property bool selected: false
+    // What the tile shows of one row of an AchievementList.
+    required property string label
+    required property var icon
+    required property color color
+    required property bool isNew
+    required property bool selected
     property var pressedAction: null
 
     readonly property alias button: button
@@ -22,7 +25,7 @@ Item {
     Rectangle {
         objectName: "newPatch"
         anchors.fill: parent
-        visible: tile.achievement.isNew === true
+        visible: tile.isNew
         radius: 8
         color: "#40067FD0"
     }
@@ -43,8 +46,8 @@ Item {
                 anchors.fill: parent
                 square: true
                 selected: tile.selected
-                foregroundColor: tile.achievement.color || "#FF777777"
-                icon: tile.achievement.icon || null
+                foregroundColor: tile.color
+                icon: tile.icon || null
                 pressedAction: tile.pressedAction
             }
 
@@ -52,7 +55,7 @@ Item {
             // the graphic.
             Rectangle {
                 objectName: "badge"
-                visible: (tile.achievement.label || "") !== ""
+                visible: tile.label !== ""
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.margins: 6
@@ -64,7 +67,7 @@ Item {
                 GameText {
                     id: badgeText
                     anchors.centerIn: parent
-                    text: tile.achievement.label || ""
+                    text: tile.label
                     font.pixelSize: 13
                     font.weight: 900
                 }
@@ -80,7 +83,7 @@ Item {
                 id: newMark
                 objectName: "newMark"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: tile.achievement.isNew === true
+                visible: tile.isNew
                 text: "NEW!"
                 color: "#067FD0"
                 font.pixelSize: 14

@@ -44,13 +44,15 @@ Item {
             Repeater {
                 model: panel.board.tiles
                 TileBackground {
-                    x: model.col * panel.tileSize
-                    y: model.row * panel.tileSize
+                    required property int col
+                    required property int row
+                    required light
+                    required outer
+                    required neighbours
+                    x: col * panel.tileSize
+                    y: row * panel.tileSize
                     width: panel.tileSize
                     height: panel.tileSize
-                    light: model.light
-                    outer: model.outer
-                    neighbours: model.neighbours
                     animationScale: panel.playback.animationScale
                 }
             }
@@ -60,12 +62,14 @@ Item {
                 model: panel.board.tiles
                 Item {
                     id: empty
-                    readonly property int coordX: model.coordX
-                    readonly property int coordY: model.coordY
-                    readonly property bool dropTarget: model.dropTarget
-                    readonly property bool kingMove: model.kingMove
-                    x: model.col * panel.tileSize
-                    y: model.row * panel.tileSize
+                    required property int coordX
+                    required property int coordY
+                    required property int col
+                    required property int row
+                    required property bool dropTarget
+                    required property bool kingMove
+                    x: col * panel.tileSize
+                    y: row * panel.tileSize
                     width: panel.tileSize
                     height: panel.tileSize
                     enabled: !panel.running
@@ -109,13 +113,18 @@ Item {
 
                 Repeater {
                     model: panel.board.pieces
-                    TileContentPiece {
+                    // The row on an item of its own: the tile shows the row's
+                    // selection and focus only while it stands still.
+                    Item {
                         id: content
+                        required property GamePiece piece
+                        required property int coordX
+                        required property int coordY
+                        required property bool selected
+                        required property bool focused
 
-                        objectName: "pieceTile_" + model.piece.id
-                        piece: model.piece
-                        readonly property real targetX: model.coordX * panel.tileSize
-                        readonly property real targetY: model.coordY * panel.tileSize
+                        readonly property real targetX: coordX * panel.tileSize
+                        readonly property real targetY: coordY * panel.tileSize
                         x: targetX
                         y: targetY
                         Behavior on x {
@@ -132,16 +141,21 @@ Item {
                                 easing.type: Easing.InOutCirc
                             }
                         }
-                        animationScale: panel.playback.animationScale
-
                         width: panel.tileSize
                         height: panel.tileSize
-                        enabled: !panel.running
-                        moving: x !== targetX || y !== targetY
-                        selected: model.selected && !moving
-                        focused: model.focused && !moving
-                        pressedAction: () => panel.board.pressCoord(model.coordX, model.coordY)
-                        hoverAction: hovered => panel.board.hoverPiece(hovered ? model.piece : null)
+
+                        TileContentPiece {
+                            objectName: "pieceTile_" + content.piece.id
+                            anchors.fill: parent
+                            piece: content.piece
+                            animationScale: panel.playback.animationScale
+                            enabled: !panel.running
+                            moving: content.x !== content.targetX || content.y !== content.targetY
+                            selected: content.selected && !moving
+                            focused: content.focused && !moving
+                            pressedAction: () => panel.board.pressCoord(content.coordX, content.coordY)
+                            hoverAction: hovered => panel.board.hoverPiece(hovered ? content.piece : null)
+                        }
                     }
                 }
             }
@@ -152,17 +166,22 @@ Item {
                 // until it has faded away.
                 Loader {
                     id: preview
+                    required property int col
+                    required property int row
+                    required property var moves
+                    required property bool pulse
+                    required property bool pulseBorder
                     // The preview is still on screen, fading away.
                     property bool lingering: false
-                    x: model.col * panel.tileSize
-                    y: model.row * panel.tileSize
+                    x: col * panel.tileSize
+                    y: row * panel.tileSize
                     width: panel.tileSize
                     height: panel.tileSize
-                    active: model.moves.length > 0 || lingering
+                    active: moves.length > 0 || lingering
                     sourceComponent: TileForeground {
-                        moves: model.moves
-                        pulse: model.pulse
-                        pulseBorder: model.pulseBorder
+                        moves: preview.moves
+                        pulse: preview.pulse
+                        pulseBorder: preview.pulseBorder
                         onVisibleChanged: preview.lingering = visible
                     }
                 }
@@ -171,13 +190,17 @@ Item {
             Repeater {
                 model: panel.board.arrows
                 ChainArrow {
+                    required property int fromCol
+                    required property int fromRow
+                    required property int toCol
+                    required property int toRow
+                    required angle
+                    required color
                     readonly property real side: panel.tileSize * 0.2 + 8
                     width: side
                     height: side
-                    x: ((model.fromCol + model.toCol) / 2 + 0.5) * panel.tileSize - side / 2
-                    y: ((model.fromRow + model.toRow) / 2 + 0.5) * panel.tileSize - side / 2
-                    angle: model.angle
-                    color: model.color
+                    x: ((fromCol + toCol) / 2 + 0.5) * panel.tileSize - side / 2
+                    y: ((fromRow + toRow) / 2 + 0.5) * panel.tileSize - side / 2
                 }
             }
         }

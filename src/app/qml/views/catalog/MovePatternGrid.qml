@@ -26,10 +26,14 @@ Item {
         model: patternModel.cells
 
         Item {
-            required property var model
+            id: cell
+            required property int col
+            required property int row
+            required property bool center
+            required property var moves
 
-            x: model.col * (root.tileSize + root.gap)
-            y: model.row * (root.tileSize + root.gap)
+            x: col * (root.tileSize + root.gap)
+            y: row * (root.tileSize + root.gap)
             width: root.tileSize
             height: root.tileSize
 
@@ -42,12 +46,12 @@ Item {
             PieceGraphic {
                 anchors.fill: parent
                 anchors.margins: 4
-                visible: model.center
-                graphic: model.center && root.kind ? root.kind.graphic : []
+                visible: cell.center
+                graphic: cell.center && root.kind ? root.kind.graphic : []
             }
             TileForeground {
                 anchors.fill: parent
-                moves: model.moves
+                moves: cell.moves
             }
         }
     }

@@ -14,9 +14,11 @@ Flow {
         model: buttons.choices
 
         GameSurfaceButton {
-            objectName: "choice_" + model.label
-            text: model.label
-            selected: model.selected
+            required property int index
+            required property string label
+            required selected
+            objectName: "choice_" + label
+            text: label
             pressedAction: function () { buttons.choices.choose(index); }
         }
     }

@@ -21,7 +21,10 @@ Column {
         Item {
             id: slot
 
-            required property var model
+            required property string name
+            required property color color
+            required property var icon
+            required property int strength
 
             readonly property real shrink: chip.implicitHeight > 0 ? root.chipHeight / chip.implicitHeight
                                                                    : 0
@@ -34,8 +37,8 @@ Column {
                 id: chip
                 transformOrigin: Item.TopLeft
                 scale: slot.shrink
-                effect: ({ name: slot.model.name, color: slot.model.color, icon: slot.model.icon })
-                strength: slot.model.strength
+                effect: ({ name: slot.name, color: slot.color, icon: slot.icon })
+                strength: slot.strength
                 showName: false
                 fontSize: 18
                 fontWeight: 600

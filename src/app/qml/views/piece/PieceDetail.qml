@@ -123,14 +123,25 @@ Item {
             Repeater {
                 model: root.piece ? root.piece.effects : null
 
-                EffectChip {
-                    required property var model
+                // An item of its own holds the row: the chip's own `color`
+                // is not the row's to set.
+                Item {
+                    id: effectEntry
+                    required property string name
+                    required property color color
+                    required property var icon
+                    required property int strength
+                    width: effectChip.width
+                    height: effectChip.height
 
-                    effect: ({ name: model.name, color: model.color, icon: model.icon })
-                    strength: model.strength
-                    showName: false
-                    fontSize: 18
-                    fontWeight: 600
+                    EffectChip {
+                        id: effectChip
+                        effect: ({ name: effectEntry.name, color: effectEntry.color, icon: effectEntry.icon })
+                        strength: effectEntry.strength
+                        showName: false
+                        fontSize: 18
+                        fontWeight: 600
+                    }
                 }
             }
         }

@@ -59,7 +59,14 @@ LabeledSurface {
                 id: round
 
                 required property int index
-                required property var model
+                required property string date
+                required property string seed
+                required property bool won
+                required property string outcome
+                required property int turnsSurvived
+                required property int piecesKilled
+                required property PieceKind piece
+                required property string pieceName
 
                 objectName: "historyRow_" + index
                 width: parent.width
@@ -79,7 +86,7 @@ LabeledSurface {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 3
                         elide: Text.ElideRight
-                        text: round.model.date
+                        text: round.date
                     }
                     Item {
                         Layout.fillWidth: true
@@ -92,13 +99,13 @@ LabeledSurface {
                             width: outcomeText.implicitWidth + 16
                             height: outcomeText.implicitHeight + 4
                             radius: 4
-                            color: round.model.won ? "#40067FD0" : "#26777777"
+                            color: round.won ? "#40067FD0" : "#26777777"
 
                             GameText {
                                 id: outcomeText
                                 anchors.centerIn: parent
-                                text: round.model.outcome
-                                color: round.model.won ? "#067FD0" : "#555555"
+                                text: round.outcome
+                                color: round.won ? "#067FD0" : "#555555"
                                 font.weight: 800
                             }
                         }
@@ -107,14 +114,14 @@ LabeledSurface {
                         objectName: "turnsSurvived"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 2
-                        text: String(round.model.turnsSurvived)
+                        text: String(round.turnsSurvived)
                         font.weight: 900
                     }
                     GameText {
                         objectName: "piecesKilled"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 2
-                        text: String(round.model.piecesKilled)
+                        text: String(round.piecesKilled)
                         font.weight: 900
                     }
                     Row {
@@ -126,15 +133,15 @@ LabeledSurface {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 28
                             height: 28
-                            visible: round.model.piece !== null
-                            graphic: round.model.piece ? round.model.piece.graphic : []
+                            visible: round.piece !== null
+                            graphic: round.piece ? round.piece.graphic : []
                             color: "#067FD0"
                         }
                         GameText {
                             objectName: "pieceName"
                             anchors.verticalCenter: parent.verticalCenter
-                            text: round.model.pieceName
-                            color: round.model.piece ? "#2A2A2A" : "#777777"
+                            text: round.pieceName
+                            color: round.piece ? "#2A2A2A" : "#777777"
                         }
                     }
                     Row {
@@ -145,16 +152,16 @@ LabeledSurface {
                         GameText {
                             objectName: "seed"
                             anchors.verticalCenter: parent.verticalCenter
-                            text: round.model.seed
+                            text: round.seed
                         }
                         GameIconButton {
                             objectName: "copySeed"
                             anchors.verticalCenter: parent.verticalCenter
                             scale: 0.8
-                            icon: Clipboard.text === round.model.seed
+                            icon: Clipboard.text === round.seed
                                   ? ({ family: "FontAwesomeSolid", codePoint: 0xF00C, text: "\uF00C" })
                                   : ({ family: "FontAwesomeRegular", codePoint: 0xF0C5, text: "\uF0C5" })
-                            pressedAction: function () { Clipboard.copy(round.model.seed); }
+                            pressedAction: function () { Clipboard.copy(round.seed); }
                         }
                     }
                 }

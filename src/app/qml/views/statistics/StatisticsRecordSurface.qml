@@ -18,10 +18,11 @@ LabeledSurface {
             model: surface.lines
 
             StatisticsEntry {
-                objectName: "entry_" + model.key
+                required property string key
+                required label
+                required value
+                objectName: "entry_" + key
                 width: parent.width
-                label: model.label
-                value: model.value
             }
         }
     }
