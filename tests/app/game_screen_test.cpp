@@ -539,11 +539,18 @@ class GameScreenTest : public QObject, protected RoundFixture {
 
 // The keyed list model turns each new list into removals, moves, insertions
 // and per-row changes naming only the changed roles; it never resets.
+struct TestRow {
+  QString key;
+  int a = 0, b = 0;
+  static constexpr std::tuple kRoles{Role{"key", &TestRow::key}, Role{"a", &TestRow::a},
+                                     Role{"b", &TestRow::b}};
+};
+
 class KeyedListModelTest : public QObject {
   Q_OBJECT
  private Q_SLOTS:
   void updatesInPlace() {
-    KeyedListModel model({"key", "a", "b"}, nullptr);
+    KeyedListModel model(RowsOf<TestRow>{}, nullptr);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
@@ -552,24 +559,26 @@ class KeyedListModelTest : public QObject {
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
     auto keys = [&] {
       QStringList out;
-      for (const auto& row : model.rows()) out.append(row[0].toString());
+      for (const TestRow& row : model.rows<TestRow>()) out.append(row.key);
       return out;
     };
 
-    model.setRows({{"x", 1, 1}, {"y", 2, 2}, {"z", 3, 3}});
+    using Rows = QList<TestRow>;
+    model.setRows(Rows{{"x", 1, 1}, {"y", 2, 2}, {"z", 3, 3}});
     QCOMPARE(keys(), (QStringList{"x", "y", "z"}));
-    model.setRows({{"x", 1, 1}, {"y", 2, 5}, {"z", 3, 3}});
+    model.setRows(Rows{{"x", 1, 1}, {"y", 2, 5}, {"z", 3, 3}});
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.last().at(0).toModelIndex().row(), 1);
     QCOMPARE(changes.last().at(2).value<QList<int>>(), QList<int>{Qt::UserRole + 2});
     const int insertsBefore = int(inserts.count());
-    model.setRows({{"z", 3, 3}, {"x", 1, 1}, {"w", 0, 0}});
+    model.setRows(Rows{{"z", 3, 3}, {"x", 1, 1}, {"w", 0, 0}});
     QCOMPARE(keys(), (QStringList{"z", "x", "w"}));
     QCOMPARE(removes.count(), 1);
     QCOMPARE(moves.count(), 1);
     QCOMPARE(inserts.count(), insertsBefore + 1);
     QCOMPARE(model.get(2).value(QStringLiteral("a")).toInt(), 0);
-    model.setRows({});
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, model.setRows(QList<PieceEffectRow>{}));
+    model.setRows(Rows{});
     QCOMPARE(model.count(), 0);
     QCOMPARE(resets.count(), 0);
   }

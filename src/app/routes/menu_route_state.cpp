@@ -32,11 +32,12 @@ constexpr MenuEntry kMenuEntries[] = {
 MenuRouteState::MenuRouteState(QObject* parent)
     : QObject(parent),
       menu_(std::make_unique<MenuProvider>()),
-      screens_(new KeyedListModel({"key", "label", "takesSeed"}, this)) {
-  QList<KeyedListModel::Row> rows;
+      screens_(new KeyedListModel(RowsOf<MenuScreenRow>{}, this)) {
+  QList<MenuScreenRow> rows;
   for (const MenuEntry& entry : kMenuEntries) {
-    rows.append({QString::fromUtf8(valueName(entry.screen).data()), QString::fromUtf8(entry.label),
-                 entry.screen == MenuOption::game});
+    rows.append({.key = QString::fromUtf8(valueName(entry.screen).data()),
+                 .label = QString::fromUtf8(entry.label),
+                 .takesSeed = entry.screen == MenuOption::game});
   }
   screens_->setRows(rows);
   auto notify = [this] { emit changed(); };
@@ -69,7 +70,7 @@ QStringList MenuRouteState::pages() const {
 
 QString MenuRouteState::titleOf(const QString& key) const {
   const int row = screens_->indexOfKey(key);
-  return row < 0 ? QString() : screens_->rows()[row][1].toString();
+  return row < 0 ? QString() : screens_->rows<MenuScreenRow>()[row].label;
 }
 
 void MenuRouteState::setSeedText(const QString& text) {

@@ -15,6 +15,16 @@ class MenuProvider;
 
 namespace morvane::app {
 
+// One screen the main menu opens.
+struct MenuScreenRow {
+  QString key;
+  QString label;
+  bool takesSeed = false;
+  static constexpr std::tuple kRoles{Role{"key", &MenuScreenRow::key},
+                                     Role{"label", &MenuScreenRow::label},
+                                     Role{"takesSeed", &MenuScreenRow::takesSeed}};
+};
+
 // The menu route's store and its page stack, bottom to top, as page keys:
 // "menu", then the chosen screen ("game", "options", ...), then "intro" while
 // there is no profile, "saving" while the profile is being made, and

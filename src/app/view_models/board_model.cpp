@@ -35,14 +35,9 @@ BoardModel::BoardModel(const RoundContext& round, GameScreenState& screen, QObje
     : QObject(parent),
       round_(round),
       screen_(screen),
-      tiles_(new KeyedListModel(
-          {"key", "coordX", "coordY", "col", "row", "light", "outer", "neighbours", "dropTarget",
-           "kingMove", "moves", "pulse", "pulseBorder"},
-          this)),
-      piecesModel_(new KeyedListModel(
-          {"key", "piece", "coordX", "coordY", "col", "row", "selected", "focused"}, this)),
-      arrows_(new KeyedListModel({"key", "fromCol", "fromRow", "toCol", "toRow", "angle", "color"},
-                                 this)) {
+      tiles_(new KeyedListModel(RowsOf<BoardTileRow>{}, this)),
+      piecesModel_(new KeyedListModel(RowsOf<BoardPieceRow>{}, this)),
+      arrows_(new KeyedListModel(RowsOf<ChainArrowRow>{}, this)) {
   connect(&round.feed, &RoundFeed::changed, this, &BoardModel::sync);
   connect(&round.focus, &GameFocusProvider::changed, this, &BoardModel::sync);
   if (round.drag) connect(round.drag, &DragDropProvider::changed, this, &BoardModel::sync);
@@ -109,7 +104,7 @@ void BoardModel::sync() {
     auto contains = [](const std::vector<Coord>& list, Coord c) {
       return std::find(list.begin(), list.end(), c) != list.end();
     };
-    QList<KeyedListModel::Row> tileRows;
+    QList<BoardTileRow> tileRows;
     tileRows.reserve(static_cast<qsizetype>(in.visible.size()));
     for (const Coord& c : in.visible) {
       int neighbours = 0;
@@ -132,15 +127,24 @@ void BoardModel::sync() {
             {QStringLiteral("invalid"), m.targetType == MoveTargetType::invalid},
         });
       }
-      tileRows.append({keyOf(c), static_cast<int>(c.x), static_cast<int>(c.y), colOf(c), rowOf(c),
-                       (c.x + c.y) % 2 == 0, !board.inInnerBounds(c), neighbours,
-                       contains(in.dropTargets, c), contains(in.kingMoves, c), moves, anyValid,
-                       firstValid});
+      tileRows.append({.key = keyOf(c),
+                       .coordX = static_cast<int>(c.x),
+                       .coordY = static_cast<int>(c.y),
+                       .col = colOf(c),
+                       .row = rowOf(c),
+                       .light = (c.x + c.y) % 2 == 0,
+                       .outer = !board.inInnerBounds(c),
+                       .neighbours = neighbours,
+                       .dropTarget = contains(in.dropTargets, c),
+                       .kingMove = contains(in.kingMoves, c),
+                       .moves = moves,
+                       .pulse = anyValid,
+                       .pulseBorder = firstValid});
     }
     tiles_->setRows(tileRows);
 
     // Chain arrows: only while a tile is selected or focused.
-    QList<KeyedListModel::Row> arrowRows;
+    QList<ChainArrowRow> arrowRows;
     if (in.arrows) {
       QSet<QString> keys;
       for (const auto& chain : activeChains) {
@@ -156,8 +160,13 @@ void BoardModel::sync() {
               std::numbers::pi;
           // The arrow's colour at half strength (127.5 rounded).
           const Color color = (moveColor(to) & 0x00FFFFFFu) | 0x80000000u;
-          arrowRows.append({key, colOf(from), rowOf(from), colOf(to.coord), rowOf(to.coord), angle,
-                            colorText(color)});
+          arrowRows.append({.key = key,
+                            .fromCol = colOf(from),
+                            .fromRow = rowOf(from),
+                            .toCol = colOf(to.coord),
+                            .toRow = rowOf(to.coord),
+                            .angle = angle,
+                            .color = colorText(color)});
         }
       }
     }
@@ -174,13 +183,17 @@ void BoardModel::sync() {
   for (const auto& piece : board.pieces)
     pieces.pieces.emplace_back(round_.pieces.get(piece), piece->coord);
   if (!pieceInputs_ || !(*pieceInputs_ == pieces)) {
-    QList<KeyedListModel::Row> pieceRows;
+    QList<BoardPieceRow> pieceRows;
     pieceRows.reserve(static_cast<qsizetype>(pieces.pieces.size()));
     for (const auto& [model, coord] : pieces.pieces) {
-      pieceRows.append({model->id(), QVariant::fromValue(model), static_cast<int>(coord.x),
-                        static_cast<int>(coord.y), colOf(coord), rowOf(coord),
-                        pieces.selected && *pieces.selected == coord,
-                        pieces.focused && *pieces.focused == coord});
+      pieceRows.append({.key = model->id(),
+                        .piece = model,
+                        .coordX = static_cast<int>(coord.x),
+                        .coordY = static_cast<int>(coord.y),
+                        .col = colOf(coord),
+                        .row = rowOf(coord),
+                        .selected = pieces.selected && *pieces.selected == coord,
+                        .focused = pieces.focused && *pieces.focused == coord});
     }
     piecesModel_->setRows(pieceRows);
     pieceInputs_ = std::move(pieces);

@@ -20,6 +20,59 @@ namespace morvane::app {
 class GameScreenState;
 struct RoundContext;
 
+// One visible tile, in drawing order.
+struct BoardTileRow {
+  QString key;
+  int coordX = 0, coordY = 0, col = 0, row = 0;
+  bool light = false, outer = false;
+  // Bit 0 up, 1 right, 2 down, 3 left: that neighbour is visible.
+  int neighbours = 0;
+  bool dropTarget = false, kingMove = false;
+  // [{color, strength, icon, invalid}] of the active piece's moves onto the tile.
+  QVariantList moves;
+  // One of those moves is valid; the first one is.
+  bool pulse = false, pulseBorder = false;
+  static constexpr std::tuple kRoles{Role{"key", &BoardTileRow::key},
+                                     Role{"coordX", &BoardTileRow::coordX},
+                                     Role{"coordY", &BoardTileRow::coordY},
+                                     Role{"col", &BoardTileRow::col},
+                                     Role{"row", &BoardTileRow::row},
+                                     Role{"light", &BoardTileRow::light},
+                                     Role{"outer", &BoardTileRow::outer},
+                                     Role{"neighbours", &BoardTileRow::neighbours},
+                                     Role{"dropTarget", &BoardTileRow::dropTarget},
+                                     Role{"kingMove", &BoardTileRow::kingMove},
+                                     Role{"moves", &BoardTileRow::moves},
+                                     Role{"pulse", &BoardTileRow::pulse},
+                                     Role{"pulseBorder", &BoardTileRow::pulseBorder}};
+};
+
+// One board piece, keyed by the piece.
+struct BoardPieceRow {
+  QString key;
+  PieceModel* piece = nullptr;
+  int coordX = 0, coordY = 0, col = 0, row = 0;
+  bool selected = false, focused = false;
+  static constexpr std::tuple kRoles{
+      Role{"key", &BoardPieceRow::key},           Role{"piece", &BoardPieceRow::piece},
+      Role{"coordX", &BoardPieceRow::coordX},     Role{"coordY", &BoardPieceRow::coordY},
+      Role{"col", &BoardPieceRow::col},           Role{"row", &BoardPieceRow::row},
+      Role{"selected", &BoardPieceRow::selected}, Role{"focused", &BoardPieceRow::focused}};
+};
+
+// One step between consecutive moves of the active piece's chains.
+struct ChainArrowRow {
+  QString key;
+  int fromCol = 0, fromRow = 0, toCol = 0, toRow = 0;
+  double angle = 0;  // degrees
+  QString color;
+  static constexpr std::tuple kRoles{
+      Role{"key", &ChainArrowRow::key},         Role{"fromCol", &ChainArrowRow::fromCol},
+      Role{"fromRow", &ChainArrowRow::fromRow}, Role{"toCol", &ChainArrowRow::toCol},
+      Role{"toRow", &ChainArrowRow::toRow},     Role{"angle", &ChainArrowRow::angle},
+      Role{"color", &ChainArrowRow::color}};
+};
+
 // What the board panel draws, worked out from the round, the focus store and
 // the drag: the visible tiles (the board, pieces standing off it, and the
 // tiles the active piece's moves reach), the pieces, and the chain arrows.
@@ -39,17 +92,9 @@ class BoardModel : public QObject {
   // The visible extent over the board's size: how much larger than the board
   // the canvas is, so the board keeps its share of the screen.
   Q_PROPERTY(double factor READ factor NOTIFY changed)
-  // One row per visible tile, in drawing order. Roles: key, coordX, coordY,
-  // col, row, light, outer, neighbours (bit 0 up, 1 right, 2 down, 3 left:
-  // that neighbour is visible), dropTarget, kingMove, moves ([{color,
-  // strength, icon, invalid}] of the active piece's moves onto the tile),
-  // pulse (one of those moves is valid), pulseBorder (the first one is).
+  // Rows of BoardTileRow, BoardPieceRow and ChainArrowRow.
   Q_PROPERTY(KeyedListModel* tiles READ tiles CONSTANT)
-  // One row per board piece, keyed by the piece. Roles: key, piece, coordX,
-  // coordY, col, row, selected, focused.
   Q_PROPERTY(KeyedListModel* pieces READ pieces CONSTANT)
-  // One row per step between consecutive moves of the active piece's chains.
-  // Roles: key, fromCol, fromRow, toCol, toRow, angle (degrees), color.
   Q_PROPERTY(KeyedListModel* arrows READ arrows CONSTANT)
 
  public:

@@ -15,50 +15,50 @@ namespace {
 
 QString nameOf(const PieceData& kind) { return QString::fromStdString(kind.name); }
 
-QVariant kindValue(const PieceDataPtr& kind) {
-  return QVariant::fromValue(PieceKindModel::of(kind));
-}
-
 }  // namespace
 
 CatalogModel::CatalogModel(QObject* parent)
     : QObject(parent),
-      sections_(new KeyedListModel({"key", "label", "tooltip"}, this)),
-      effects_(new KeyedListModel({"key", "effect"}, this)),
-      pieceLines_(new KeyedListModel({"key", "kinds"}, this)),
-      specialPieces_(new KeyedListModel({"key", "kind"}, this)),
-      enemyPieces_(new KeyedListModel({"key", "kind", "boss"}, this)) {
-  QList<KeyedListModel::Row> rows;
+      sections_(new KeyedListModel(RowsOf<CatalogSectionRow>{}, this)),
+      effects_(new KeyedListModel(RowsOf<CatalogEffectRow>{}, this)),
+      pieceLines_(new KeyedListModel(RowsOf<CatalogLineRow>{}, this)),
+      specialPieces_(new KeyedListModel(RowsOf<CatalogKindRow>{}, this)),
+      enemyPieces_(new KeyedListModel(RowsOf<CatalogKindRow>{}, this)) {
+  QList<CatalogSectionRow> sections;
   for (const GuideText& section : catalogSections()) {
-    rows.append({QString::fromStdString(section.key), QString::fromStdString(section.title),
-                 spansToList(section.text)});
+    sections.append({.key = QString::fromStdString(section.key),
+                     .label = QString::fromStdString(section.title),
+                     .tooltip = spansToList(section.text)});
   }
-  sections_->setRows(rows);
+  sections_->setRows(sections);
 
-  rows.clear();
+  QList<CatalogEffectRow> effects;
   for (const EffectDataPtr& effect : EffectDataService::instance().effects) {
     const QString name = QString::fromStdString(effect->name);
-    rows.append({name, ContentModel::effect(name)});
+    effects.append({.key = name, .effect = ContentModel::effect(name)});
   }
-  effects_->setRows(rows);
+  effects_->setRows(effects);
 
   const PieceDataService& pieces = PieceDataService::instance();
-  rows.clear();
+  QList<CatalogLineRow> lines;
   for (const auto& line : pieces.pieceLines) {
     QVariantList kinds;
-    for (const auto& tier : line) kinds.append(kindValue(tier));
-    rows.append({nameOf(*line.front()), kinds});
+    for (const auto& tier : line) kinds.append(QVariant::fromValue(PieceKindModel::of(tier)));
+    lines.append({.key = nameOf(*line.front()), .kinds = kinds});
   }
-  pieceLines_->setRows(rows);
+  pieceLines_->setRows(lines);
 
-  rows.clear();
-  for (const auto& kind : pieces.specialPieces) rows.append({nameOf(*kind), kindValue(kind)});
-  specialPieces_->setRows(rows);
+  auto kindRow = [](const PieceDataPtr& kind, bool boss) {
+    return CatalogKindRow{.key = nameOf(*kind), .kind = PieceKindModel::of(kind), .boss = boss};
+  };
+  QList<CatalogKindRow> special;
+  for (const auto& kind : pieces.specialPieces) special.append(kindRow(kind, false));
+  specialPieces_->setRows(special);
 
-  rows.clear();
-  for (const auto& kind : pieces.enemyPieces) rows.append({nameOf(*kind), kindValue(kind), false});
-  for (const auto& kind : pieces.bossPieces) rows.append({nameOf(*kind), kindValue(kind), true});
-  enemyPieces_->setRows(rows);
+  QList<CatalogKindRow> enemies;
+  for (const auto& kind : pieces.enemyPieces) enemies.append(kindRow(kind, false));
+  for (const auto& kind : pieces.bossPieces) enemies.append(kindRow(kind, true));
+  enemyPieces_->setRows(enemies);
 }
 
 void CatalogModel::toggle(PieceKindModel* kind) {
@@ -67,8 +67,7 @@ void CatalogModel::toggle(PieceKindModel* kind) {
 }
 
 MovePatternModel::MovePatternModel(QObject* parent)
-    : QObject(parent),
-      cells_(new KeyedListModel({"key", "x", "y", "col", "row", "center", "moves"}, this)) {
+    : QObject(parent), cells_(new KeyedListModel(RowsOf<PatternCellRow>{}, this)) {
   rebuild();
 }
 
@@ -95,7 +94,7 @@ void MovePatternModel::rebuild() {
   // Each kind gets tiles of its own rather than new marks on the last kind's
   // tiles: a tile foreground keeps the stripes it was first drawn with.
   const QString prefix = kind ? nameOf(*kind) + QLatin1Char('/') : QString();
-  QList<KeyedListModel::Row> rows;
+  QList<PatternCellRow> rows;
   rows.reserve(size() * size());
   for (int y = -radius_; y <= radius_; ++y) {
     for (int x = -radius_; x <= radius_; ++x) {
@@ -113,8 +112,13 @@ void MovePatternModel::rebuild() {
           }
         }
       }
-      rows.append({prefix + QStringLiteral("%1,%2").arg(x).arg(y), x, y, x + radius_, y + radius_,
-                   x == 0 && y == 0, moves});
+      rows.append({.key = prefix + QStringLiteral("%1,%2").arg(x).arg(y),
+                   .x = x,
+                   .y = y,
+                   .col = x + radius_,
+                   .row = y + radius_,
+                   .center = x == 0 && y == 0,
+                   .moves = moves});
     }
   }
   cells_->setRows(rows);

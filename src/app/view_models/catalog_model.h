@@ -16,6 +16,52 @@ class PieceData;
 
 namespace morvane::app {
 
+struct CatalogSectionRow {
+  QString key;
+  QString label;
+  QVariantList tooltip;  // spans
+  static constexpr std::tuple kRoles{Role{"key", &CatalogSectionRow::key},
+                                     Role{"label", &CatalogSectionRow::label},
+                                     Role{"tooltip", &CatalogSectionRow::tooltip}};
+};
+
+struct CatalogEffectRow {
+  QString key;
+  QVariantMap effect;
+  static constexpr std::tuple kRoles{Role{"key", &CatalogEffectRow::key},
+                                     Role{"effect", &CatalogEffectRow::effect}};
+};
+
+// One upgrade line: its kinds, lowest tier first.
+struct CatalogLineRow {
+  QString key;
+  QVariantList kinds;
+  static constexpr std::tuple kRoles{Role{"key", &CatalogLineRow::key},
+                                     Role{"kinds", &CatalogLineRow::kinds}};
+};
+
+struct CatalogKindRow {
+  QString key;
+  PieceKindModel* kind = nullptr;
+  bool boss = false;
+  static constexpr std::tuple kRoles{Role{"key", &CatalogKindRow::key},
+                                     Role{"kind", &CatalogKindRow::kind},
+                                     Role{"boss", &CatalogKindRow::boss}};
+};
+
+// One cell of a move pattern's grid.
+struct PatternCellRow {
+  QString key;
+  int x = 0, y = 0, col = 0, row = 0;
+  bool center = false;
+  QVariantList moves;
+  static constexpr std::tuple kRoles{
+      Role{"key", &PatternCellRow::key},    Role{"x", &PatternCellRow::x},
+      Role{"y", &PatternCellRow::y},        Role{"col", &PatternCellRow::col},
+      Role{"row", &PatternCellRow::row},    Role{"center", &PatternCellRow::center},
+      Role{"moves", &PatternCellRow::moves}};
+};
+
 // What the catalogue lists, in catalogue order, and the one kind it shows in
 // detail. Each screen makes its own, so a new visit starts with nothing picked.
 class CatalogModel : public QObject {

@@ -235,10 +235,11 @@ QHash<int, QByteArray> GameHotkeys::roleNames() const {
 }
 
 HotkeyHelpModel::HotkeyHelpModel(QObject* parent)
-    : KeyedListModel({"key", "keys", "text"}, parent) {
+    : KeyedListModel(RowsOf<HotkeyLineRow>{}, parent) {
   if (!Environment::isDesktop()) return;
-  QList<Row> rows;
-  for (const QStringList& line : GameHotkeys::helpLines()) rows.append({line[0], line[0], line[1]});
+  QList<HotkeyLineRow> rows;
+  for (const QStringList& line : GameHotkeys::helpLines())
+    rows.append({.key = line[0], .keys = line[0], .text = line[1]});
   setRows(rows);
 }
 

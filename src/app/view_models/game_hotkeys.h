@@ -93,6 +93,17 @@ class GameHotkeys : public QAbstractListModel {
 
 // The help screen's list of the game screen's keys: key, keys, text. Empty on
 // phones and tablets, which have no keyboard.
+// One line of the keys' help: keys that do the same to different things share
+// a line.
+struct HotkeyLineRow {
+  QString key;
+  QString keys;
+  QString text;
+  static constexpr std::tuple kRoles{Role{"key", &HotkeyLineRow::key},
+                                     Role{"keys", &HotkeyLineRow::keys},
+                                     Role{"text", &HotkeyLineRow::text}};
+};
+
 class HotkeyHelpModel : public KeyedListModel {
   Q_OBJECT
   QML_ELEMENT

@@ -8,6 +8,24 @@
 
 namespace morvane::app {
 
+struct HelpSectionRow {
+  QString key;
+  QString heading;
+  QVariantList body;  // spans
+  static constexpr std::tuple kRoles{Role{"key", &HelpSectionRow::key},
+                                     Role{"heading", &HelpSectionRow::heading},
+                                     Role{"body", &HelpSectionRow::body}};
+};
+
+struct CreditSectionRow {
+  QString key;
+  QString heading;
+  QVariantList names;  // [{name, note}]
+  static constexpr std::tuple kRoles{Role{"key", &CreditSectionRow::key},
+                                     Role{"heading", &CreditSectionRow::heading},
+                                     Role{"names", &CreditSectionRow::names}};
+};
+
 // The help sections top to bottom: key, heading, body (span maps).
 class HelpModel : public KeyedListModel {
   Q_OBJECT

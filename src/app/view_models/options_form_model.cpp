@@ -62,7 +62,7 @@ std::vector<OptionChoicesModel::Choice> playbackSpeedChoices() {
 
 OptionChoicesModel::OptionChoicesModel(std::function<void(const Options::Changes&)> choose,
                                        QObject* parent)
-    : KeyedListModel({"key", "label", "selected"}, parent), choose_(std::move(choose)) {}
+    : KeyedListModel(RowsOf<OptionChoiceRow>{}, parent), choose_(std::move(choose)) {}
 
 void OptionChoicesModel::setChoices(std::vector<Choice> choices, const Options& working) {
   choices_ = std::move(choices);
@@ -70,9 +70,11 @@ void OptionChoicesModel::setChoices(std::vector<Choice> choices, const Options& 
 }
 
 void OptionChoicesModel::sync(const Options& working) {
-  QList<Row> rows;
+  QList<OptionChoiceRow> rows;
   for (const Choice& choice : choices_) {
-    rows.append(Row{choice.label, choice.label, working.copyWith(choice.change) == working});
+    rows.append({.key = choice.label,
+                 .label = choice.label,
+                 .selected = working.copyWith(choice.change) == working});
   }
   setRows(rows);
 }

@@ -23,6 +23,16 @@ namespace morvane::app {
 
 // The buttons of one option, in display order. Rows are keyed by their label;
 // roles: key, label, selected (the value the working copy holds).
+// One choice of an option; its label is its key.
+struct OptionChoiceRow {
+  QString key;
+  QString label;
+  bool selected = false;
+  static constexpr std::tuple kRoles{Role{"key", &OptionChoiceRow::key},
+                                     Role{"label", &OptionChoiceRow::label},
+                                     Role{"selected", &OptionChoiceRow::selected}};
+};
+
 class OptionChoicesModel : public KeyedListModel {
   Q_OBJECT
   QML_ELEMENT

@@ -15,7 +15,7 @@ PieceModel::PieceModel(PiecePtr piece, QObject* parent)
     : QObject(parent),
       piece_(std::move(piece)),
       id_(QString::fromStdString(piece_->idText())),
-      effects_(new KeyedListModel({"key", "name", "color", "icon", "strength"}, this)) {
+      effects_(new KeyedListModel(RowsOf<PieceEffectRow>{}, this)) {
   refresh();
 }
 
@@ -61,13 +61,15 @@ void PieceModel::refresh() {
   shield_ = p.shield;
   xp_ = p.xp;
 
-  QList<KeyedListModel::Row> rows;
+  QList<PieceEffectRow> rows;
   for (const auto& effect : p.effects) {
     if (!effect->data->persistent) continue;
-    // One effect of a kind stands on a piece at a time, so the kind is the key.
     const QString name = QString::fromStdString(effect->data->name);
-    rows.append({name, name, colorText(effect->data->color), glyphToMap(effect->data->icon),
-                 effect->strength});
+    rows.append({.key = name,
+                 .name = name,
+                 .color = colorText(effect->data->color),
+                 .icon = glyphToMap(effect->data->icon),
+                 .strength = effect->strength});
   }
   effects_->setRows(rows);
   if (differs) emit changed();

@@ -18,6 +18,20 @@ class GameState;
 
 namespace morvane::app {
 
+// One persistent effect on a piece; one of a kind stands on a piece at a
+// time, so the kind's name is the key.
+struct PieceEffectRow {
+  QString key;
+  QString name;
+  QString color;
+  QVariantMap icon;
+  int strength = 0;
+  static constexpr std::tuple kRoles{
+      Role{"key", &PieceEffectRow::key}, Role{"name", &PieceEffectRow::name},
+      Role{"color", &PieceEffectRow::color}, Role{"icon", &PieceEffectRow::icon},
+      Role{"strength", &PieceEffectRow::strength}};
+};
+
 // One piece of the round as QML sees it. The object stays the same for the
 // piece's whole life, so a view bound to it repaints only for what changed.
 // It is also what the screen hands back to the controller's commands and what
@@ -38,8 +52,8 @@ class PieceModel : public QObject {
   Q_PROPERTY(int maxHp READ maxHp NOTIFY changed)
   Q_PROPERTY(int shield READ shield NOTIFY changed)
   Q_PROPERTY(int xp READ xp NOTIFY changed)
-  // Its persistent effects, oldest first; instant ones never show.
-  // Roles: key, name, color, icon, strength.
+  // Its persistent effects (PieceEffectRow), oldest first; instant ones never
+  // show.
   Q_PROPERTY(KeyedListModel* effects READ effects CONSTANT)
 
  public:

@@ -61,7 +61,7 @@ StatisticsLinesModel::StatisticsLinesModel(QObject* parent)
     : StatisticsLinesModel(root().statisticsStore(), parent) {}
 
 StatisticsLinesModel::StatisticsLinesModel(StatisticsProvider& store, QObject* parent)
-    : KeyedListModel({"key", "label", "value"}, parent),
+    : KeyedListModel(RowsOf<StatisticLineRow>{}, parent),
       store_(store),
       subscription_(store.listen([this] { sync(); })) {
   sync();
@@ -77,12 +77,13 @@ void StatisticsLinesModel::setRecord(Record record) {
 void StatisticsLinesModel::sync() {
   const bool best = record_ == Record::BestRound;
   const auto statistics = best ? store_.bestRoundStatistics() : store_.cumulativeStatistics();
-  QList<Row> rows;
+  QList<StatisticLineRow> rows;
   for (const Line& line : kLines) {
     const char* label = best ? line.bestLabel : line.totalLabel;
     if (!label) continue;
-    rows.append(Row{QString::fromUtf8(line.key), QString::fromUtf8(label),
-                    static_cast<qlonglong>((*statistics).*line.counter)});
+    rows.append({.key = QString::fromUtf8(line.key),
+                 .label = QString::fromUtf8(label),
+                 .value = static_cast<qlonglong>((*statistics).*line.counter)});
   }
   setRows(rows);
 }
@@ -93,10 +94,7 @@ AchievementListModel::AchievementListModel(QObject* parent)
     : AchievementListModel(root().achievementsStore(), parent) {}
 
 AchievementListModel::AchievementListModel(AchievementsProvider& store, QObject* parent)
-    : KeyedListModel(
-          {"key", "title", "label", "description", "icon", "goal", "progress", "complete", "isNew",
-           "color", "showsProgressBar", "fraction", "statusText", "statusColor", "selected"},
-          parent),
+    : KeyedListModel(RowsOf<AchievementRow>{}, parent),
       store_(store),
       subscription_(store.listen([this] { sync(); })) {
   sync();
@@ -136,7 +134,7 @@ void AchievementListModel::press(int row) {
 }
 
 void AchievementListModel::sync() {
-  QList<Row> rows;
+  QList<AchievementRow> rows;
   for (const Achievement& a : store_.achievements().achievements) {
     const QString title = QString::fromStdString(a.data->title);
     const bool complete = a.isComplete();
@@ -150,11 +148,21 @@ void AchievementListModel::sync() {
                            : complete ? QStringLiteral("Achieved")
                                       : QStringLiteral("Not achieved");
     const QColor statusColor = complete ? kBlue : showsBar ? kInk : kGrey;
-    rows.append(Row{title, title, QString::fromStdString(a.data->label),
-                    spansToList(a.data->description), glyphToMap(a.data->buildGraphic().icon),
-                    static_cast<qlonglong>(a.data->goal), static_cast<qlonglong>(a.progress),
-                    complete, a.isNew, complete ? kBlue : kGrey, showsBar, fraction, status,
-                    statusColor, title == selectedTitle_});
+    rows.append({.key = title,
+                 .title = title,
+                 .label = QString::fromStdString(a.data->label),
+                 .description = spansToList(a.data->description),
+                 .icon = glyphToMap(a.data->buildGraphic().icon),
+                 .goal = static_cast<qlonglong>(a.data->goal),
+                 .progress = static_cast<qlonglong>(a.progress),
+                 .complete = complete,
+                 .isNew = a.isNew,
+                 .color = complete ? kBlue : kGrey,
+                 .showsProgressBar = showsBar,
+                 .fraction = fraction,
+                 .statusText = status,
+                 .statusColor = statusColor,
+                 .selected = title == selectedTitle_});
   }
   setRows(rows);
   emit recordsChanged();

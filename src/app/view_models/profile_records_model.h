@@ -18,6 +18,48 @@ namespace morvane::app {
 
 // The counters of one statistics record as labelled lines, in the record's
 // order. Rows are keyed by the counter's name; roles: key, label, value.
+// One counter of the statistics screens.
+struct StatisticLineRow {
+  QString key;
+  QString label;
+  qlonglong value = 0;
+  static constexpr std::tuple kRoles{Role{"key", &StatisticLineRow::key},
+                                     Role{"label", &StatisticLineRow::label},
+                                     Role{"value", &StatisticLineRow::value}};
+};
+
+// One achievement tile, keyed by its title.
+struct AchievementRow {
+  QString key;
+  QString title;
+  QString label;
+  QVariantList description;  // spans
+  QVariantMap icon;
+  qlonglong goal = 0, progress = 0;
+  bool complete = false, isNew = false;
+  QColor color;
+  bool showsProgressBar = false;
+  double fraction = 0;
+  QString statusText;
+  QColor statusColor;
+  bool selected = false;
+  static constexpr std::tuple kRoles{Role{"key", &AchievementRow::key},
+                                     Role{"title", &AchievementRow::title},
+                                     Role{"label", &AchievementRow::label},
+                                     Role{"description", &AchievementRow::description},
+                                     Role{"icon", &AchievementRow::icon},
+                                     Role{"goal", &AchievementRow::goal},
+                                     Role{"progress", &AchievementRow::progress},
+                                     Role{"complete", &AchievementRow::complete},
+                                     Role{"isNew", &AchievementRow::isNew},
+                                     Role{"color", &AchievementRow::color},
+                                     Role{"showsProgressBar", &AchievementRow::showsProgressBar},
+                                     Role{"fraction", &AchievementRow::fraction},
+                                     Role{"statusText", &AchievementRow::statusText},
+                                     Role{"statusColor", &AchievementRow::statusColor},
+                                     Role{"selected", &AchievementRow::selected}};
+};
+
 class StatisticsLinesModel : public KeyedListModel {
   Q_OBJECT
   QML_NAMED_ELEMENT(StatisticsLines)

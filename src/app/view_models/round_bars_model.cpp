@@ -26,8 +26,7 @@ SlotBarModel::SlotBarModel(Kind kind, const RoundContext& round, GameScreenState
       kind_(kind),
       round_(round),
       screen_(screen),
-      slots_(new KeyedListModel(
-          {"key", "slot", "piece", "locked", "canBuy", "selected", "droppable"}, this)) {
+      slots_(new KeyedListModel(RowsOf<SlotPlaceRow>{}, this)) {
   connect(&round.feed, &RoundFeed::changed, this, &SlotBarModel::sync);
   connect(&round.focus, &GameFocusProvider::changed, this, &SlotBarModel::sync);
   if (round.drag) connect(round.drag, &DragDropProvider::changed, this, &SlotBarModel::sync);
@@ -53,7 +52,7 @@ void SlotBarModel::sync() {
   PieceModel* selected = shop ? screen_.selectedShopPiece() : screen_.selectedInventoryPiece();
   PieceModel* dragged = shop ? nullptr : round_.draggedPiece();
 
-  QList<KeyedListModel::Row> rows;
+  QList<SlotPlaceRow> rows;
   const int places = shop ? int(Shop::kSlots) : int(Inventory::kSlots);
   for (int i = 0; i < places; ++i) {
     PiecePtr piece = shop ? PiecePtr(state.shop.slots[std::size_t(i)])
@@ -64,8 +63,13 @@ void SlotBarModel::sync() {
     const bool canBuy = shop && model && game.canBuyPiece(i);
     const bool droppable =
         !shop && !locked && dragged && game.canAddPieceToInventory(i, dragged->piece());
-    rows.append({QString::number(i), i, QVariant::fromValue(model), locked, canBuy,
-                 model && model == selected, droppable});
+    rows.append({.key = QString::number(i),
+                 .slot = i,
+                 .piece = model,
+                 .locked = locked,
+                 .canBuy = canBuy,
+                 .selected = model && model == selected,
+                 .droppable = droppable});
   }
   slots_->setRows(rows);
 
@@ -80,11 +84,7 @@ void SlotBarModel::sync() {
 // ---- turn bar
 
 TurnBarModel::TurnBarModel(const RoundContext& round, QObject* parent)
-    : QObject(parent),
-      round_(round),
-      chips_(new KeyedListModel({"key", "index", "isCurrent", "kind", "name", "color",
-                                 "description", "expandsBoard", "wavePoints"},
-                                this)) {
+    : QObject(parent), round_(round), chips_(new KeyedListModel(RowsOf<TurnChipRow>{}, this)) {
   connect(&round.feed, &RoundFeed::changed, this, &TurnBarModel::sync);
   sync();
 }
@@ -106,13 +106,19 @@ void TurnBarModel::sync() {
   turnIndex_ = index;
   hasCurrent_ = index <= last;
 
-  QList<KeyedListModel::Row> rows;
+  QList<TurnChipRow> rows;
   auto add = [&](int i, bool current) {
     const TurnData& turn = *state.turns[std::size_t(i)];
     const auto points = wavePointsOf(turn);
-    rows.append({QString::number(i), i, current, static_cast<int>(kindOf(turn)),
-                 QString::fromStdString(turn.name), colorText(turn.color),
-                 spansToList(turn.description), turn.expandsBoard, points ? *points : -1});
+    rows.append({.key = QString::number(i),
+                 .index = i,
+                 .isCurrent = current,
+                 .kind = static_cast<int>(kindOf(turn)),
+                 .name = QString::fromStdString(turn.name),
+                 .color = colorText(turn.color),
+                 .description = spansToList(turn.description),
+                 .expandsBoard = turn.expandsBoard,
+                 .wavePoints = points ? *points : -1});
   };
   if (hasCurrent_) add(index, true);
   for (int i = index + 1; i <= std::min(index + 3, last); ++i) add(i, false);
@@ -123,7 +129,7 @@ void TurnBarModel::sync() {
 // ---- turn queue
 
 TurnQueueModel::TurnQueueModel(const RoundContext& round, QObject* parent)
-    : KeyedListModel({"key", "piece", "selected", "focused", "isStatic"}, parent), round_(round) {
+    : KeyedListModel(RowsOf<QueueEntryRow>{}, parent), round_(round) {
   connect(&round.feed, &RoundFeed::changed, this, &TurnQueueModel::sync);
   connect(&round.focus, &GameFocusProvider::changed, this, &TurnQueueModel::sync);
   sync();
@@ -132,11 +138,14 @@ TurnQueueModel::TurnQueueModel(const RoundContext& round, QObject* parent)
 void TurnQueueModel::sync() {
   const auto selected = round_.focus.selectedPiece();
   const auto focused = round_.focus.focusedPiece();
-  QList<Row> rows;
+  QList<QueueEntryRow> rows;
   for (const auto& piece : round_.game.gameState().turnOrder) {
     PieceModel* model = round_.pieces.get(piece);
-    rows.append({model->id(), QVariant::fromValue(model), samePiece(selected, piece),
-                 samePiece(focused, piece), piece->data->isStatic});
+    rows.append({.key = model->id(),
+                 .piece = model,
+                 .selected = samePiece(selected, piece),
+                 .focused = samePiece(focused, piece),
+                 .isStatic = piece->data->isStatic});
   }
   setRows(rows);
 }
@@ -144,7 +153,7 @@ void TurnQueueModel::sync() {
 // ---- pawn change notes
 
 PawnsChangesModel::PawnsChangesModel(QObject* parent)
-    : KeyedListModel({"key", "amount", "color"}, parent) {}
+    : KeyedListModel(RowsOf<PawnsChangeRow>{}, parent) {}
 
 PawnsChangesModel::~PawnsChangesModel() { *alive_ = false; }
 
@@ -168,10 +177,12 @@ QColor PawnsChangesModel::pawnsColor(int value) {
 }
 
 void PawnsChangesModel::publish() {
-  QList<Row> rows;
+  QList<PawnsChangeRow> rows;
   // Oldest at the top, newest at the bottom.
-  for (auto it = pending_.crbegin(); it != pending_.crend(); ++it)
-    rows.append({QString::number(it->first), it->second, pawnsColor(it->second)});
+  for (auto it = pending_.crbegin(); it != pending_.crend(); ++it) {
+    rows.append(
+        {.key = QString::number(it->first), .amount = it->second, .color = pawnsColor(it->second)});
+  }
   setRows(rows);
 }
 

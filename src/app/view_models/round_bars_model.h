@@ -16,6 +16,67 @@ class GameRouteState;
 class GameScreenState;
 struct RoundContext;
 
+// One place of the shop or the inventory, keyed by the place.
+struct SlotPlaceRow {
+  QString key;
+  int slot = 0;
+  PieceModel* piece = nullptr;  // none when empty
+  bool locked = false;          // beyond the usable count
+  bool canBuy = false;          // shop: the piece may be paid for
+  bool selected = false;
+  bool droppable = false;  // inventory: the dragged piece may be dropped here
+  static constexpr std::tuple kRoles{Role{"key", &SlotPlaceRow::key},
+                                     Role{"slot", &SlotPlaceRow::slot},
+                                     Role{"piece", &SlotPlaceRow::piece},
+                                     Role{"locked", &SlotPlaceRow::locked},
+                                     Role{"canBuy", &SlotPlaceRow::canBuy},
+                                     Role{"selected", &SlotPlaceRow::selected},
+                                     Role{"droppable", &SlotPlaceRow::droppable}};
+};
+
+// One turn of the schedule on the turn bar.
+struct TurnChipRow {
+  QString key;
+  int index = 0;
+  bool isCurrent = false;
+  int kind = 0;  // TurnBarModel::TurnKind
+  QString name;
+  QString color;
+  QVariantList description;  // spans
+  bool expandsBoard = false;
+  int wavePoints = -1;  // -1 for turns without a wave
+  static constexpr std::tuple kRoles{Role{"key", &TurnChipRow::key},
+                                     Role{"index", &TurnChipRow::index},
+                                     Role{"isCurrent", &TurnChipRow::isCurrent},
+                                     Role{"kind", &TurnChipRow::kind},
+                                     Role{"name", &TurnChipRow::name},
+                                     Role{"color", &TurnChipRow::color},
+                                     Role{"description", &TurnChipRow::description},
+                                     Role{"expandsBoard", &TurnChipRow::expandsBoard},
+                                     Role{"wavePoints", &TurnChipRow::wavePoints}};
+};
+
+// One board piece in the order they act.
+struct QueueEntryRow {
+  QString key;
+  PieceModel* piece = nullptr;
+  bool selected = false, focused = false, isStatic = false;
+  static constexpr std::tuple kRoles{
+      Role{"key", &QueueEntryRow::key}, Role{"piece", &QueueEntryRow::piece},
+      Role{"selected", &QueueEntryRow::selected}, Role{"focused", &QueueEntryRow::focused},
+      Role{"isStatic", &QueueEntryRow::isStatic}};
+};
+
+// One note of a gain or spend of pawns.
+struct PawnsChangeRow {
+  QString key;
+  int amount = 0;
+  QColor color;
+  static constexpr std::tuple kRoles{Role{"key", &PawnsChangeRow::key},
+                                     Role{"amount", &PawnsChangeRow::amount},
+                                     Role{"color", &PawnsChangeRow::color}};
+};
+
 // The shop bar or the inventory bar: its label, upgrade and slots. It follows
 // the round, the focus store (the selected piece) and the drag.
 class SlotBarModel : public QObject {
@@ -28,10 +89,7 @@ class SlotBarModel : public QObject {
   Q_PROPERTY(bool showUpgrade READ showUpgrade NOTIFY changed)
   Q_PROPERTY(int upgradePrice READ upgradePrice NOTIFY changed)
   Q_PROPERTY(int rerollPrice READ rerollPrice CONSTANT)
-  // One row per place of the bar (5 in the shop, 6 in the inventory), keyed by
-  // the place. Roles: key, slot, piece (null when empty), locked (beyond the
-  // usable count), canBuy (shop: the piece may be paid for), selected,
-  // droppable (inventory: the dragged piece may be dropped here).
+  // One SlotPlaceRow per place of the bar (5 in the shop, 6 in the inventory).
   Q_PROPERTY(KeyedListModel* places READ places CONSTANT)
 
  public:
@@ -70,9 +128,7 @@ class TurnBarModel : public QObject {
   // "Turn 0" before the first turn.
   Q_PROPERTY(QString turnText READ turnText NOTIFY changed)
   // The current turn (when the schedule has one at the index), then at most
-  // three upcoming ones. Roles: key, index, isCurrent, kind (TurnKind), name,
-  // color, description (spans), expandsBoard, wavePoints (-1 for turns
-  // without a wave).
+  // three upcoming ones, as TurnChipRows.
   Q_PROPERTY(KeyedListModel* chips READ chips CONSTANT)
   Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
 
@@ -99,8 +155,7 @@ class TurnBarModel : public QObject {
   bool hasCurrent_ = false;
 };
 
-// The board pieces in the order they act. Roles: key, piece, selected,
-// focused, isStatic.
+// The board pieces in the order they act, as QueueEntryRows.
 class TurnQueueModel : public KeyedListModel {
   Q_OBJECT
   QML_ELEMENT

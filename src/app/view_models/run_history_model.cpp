@@ -32,9 +32,7 @@ QString shownDate(const LocalDateTime& date) {
 RunHistoryModel::RunHistoryModel(QObject* parent) : RunHistoryModel(profile(), parent) {}
 
 RunHistoryModel::RunHistoryModel(PlayerSaveProvider& store, QObject* parent)
-    : KeyedListModel({"key", "date", "seed", "won", "outcome", "turnsSurvived", "piecesKilled",
-                      "piece", "pieceName"},
-                     parent),
+    : KeyedListModel(RowsOf<RunRow>{}, parent),
       store_(store),
       subscription_(store.listen([this] { sync(); })) {
   sync();
@@ -45,7 +43,7 @@ QString RunHistoryModel::caption() const {
 }
 
 void RunHistoryModel::sync() {
-  QList<Row> rows;
+  QList<RunRow> rows;
   if (const auto& save = store_.playerSave()) {
     // A round is known by the moment it ended; two that ended together (a
     // hand-edited profile) are told apart by their place among equals, so a
@@ -57,13 +55,17 @@ void RunHistoryModel::sync() {
       const QString key = repeat == 0 ? moment : moment + QStringLiteral("#%1").arg(repeat);
       const QString name = QString::fromStdString(record.favoritePiece);
       PieceKindModel* kind = name.isEmpty() ? nullptr : ContentModel::pieceKind(name);
-      rows.append(Row{key, shownDate(record.date), roundSeedToText(record.seed), record.won,
-                      record.won         ? QStringLiteral("Won")
-                      : record.abandoned ? QStringLiteral("Abandoned")
-                                         : QStringLiteral("Lost"),
-                      static_cast<qlonglong>(record.turnsSurvived),
-                      static_cast<qlonglong>(record.piecesKilled), QVariant::fromValue(kind),
-                      name.isEmpty() ? QStringLiteral("None") : name});
+      rows.append({.key = key,
+                   .date = shownDate(record.date),
+                   .seed = roundSeedToText(record.seed),
+                   .won = record.won,
+                   .outcome = record.won         ? QStringLiteral("Won")
+                              : record.abandoned ? QStringLiteral("Abandoned")
+                                                 : QStringLiteral("Lost"),
+                   .turnsSurvived = static_cast<qlonglong>(record.turnsSurvived),
+                   .piecesKilled = static_cast<qlonglong>(record.piecesKilled),
+                   .piece = kind,
+                   .pieceName = name.isEmpty() ? QStringLiteral("None") : name});
     }
   }
   setRows(rows);

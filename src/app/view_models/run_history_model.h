@@ -6,6 +6,7 @@
 
 #include "async/event_stream.h"
 #include "view_models/keyed_list_model.h"
+#include "view_models/piece_kind_model.h"
 
 namespace morvane {
 class PlayerSaveProvider;
@@ -19,6 +20,27 @@ namespace morvane::app {
 // won, outcome ("Won" or "Lost"), turnsSurvived, piecesKilled, piece (the
 // favourite piece's PieceKind, null when there is none or the catalogue does
 // not know it), pieceName ("None" when the round used no piece).
+// One finished round, keyed by the moment it ended.
+struct RunRow {
+  QString key;
+  QString date;
+  QString seed;
+  bool won = false;
+  QString outcome;  // "Won", "Lost" or "Abandoned"
+  qlonglong turnsSurvived = 0, piecesKilled = 0;
+  PieceKindModel* piece = nullptr;  // the favourite piece, if any
+  QString pieceName;
+  static constexpr std::tuple kRoles{Role{"key", &RunRow::key},
+                                     Role{"date", &RunRow::date},
+                                     Role{"seed", &RunRow::seed},
+                                     Role{"won", &RunRow::won},
+                                     Role{"outcome", &RunRow::outcome},
+                                     Role{"turnsSurvived", &RunRow::turnsSurvived},
+                                     Role{"piecesKilled", &RunRow::piecesKilled},
+                                     Role{"piece", &RunRow::piece},
+                                     Role{"pieceName", &RunRow::pieceName}};
+};
+
 class RunHistoryModel : public KeyedListModel {
   Q_OBJECT
   QML_NAMED_ELEMENT(RunHistoryList)
