@@ -9,6 +9,7 @@
 
 #include "async/spawn.h"
 #include "async/virtual_scheduler.h"
+#include "data/pieces/king_and_boss.h"
 #include "game_headers.h"
 #include "models/piece_search.h"
 #include "ports/scheduler.h"

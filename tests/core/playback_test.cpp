@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "async/playback_scheduler.h"
-#include "models/piece_search.h"
+#include "data/pieces/king_and_boss.h"
 #include "ports/log_sink.h"
 #include "providers/achievements_provider.h"
 #include "providers/game_meta_provider.h"

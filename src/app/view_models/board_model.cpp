@@ -6,9 +6,9 @@
 #include <numbers>
 #include <unordered_set>
 
+#include "data/pieces/king_and_boss.h"
 #include "game_headers.h"
 #include "models/effect_data.h"
-#include "models/piece_search.h"
 #include "providers/game_focus_provider.h"
 #include "root_route.h"
 #include "routes/game_route_state.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "data/pieces/king_and_boss.h"
 #include "game_headers.h"
-#include "models/piece_search.h"
 #include "providers/game_focus_provider.h"
 #include "routes/game_route_state.h"
 #include "utils/environment.h"

@@ -2,6 +2,7 @@
 
 #include "async/playback_scheduler.h"
 #include "async/spawn.h"
+#include "data/turns/turn_data.h"
 #include "game_headers.h"
 #include "ports/scheduler.h"
 #include "providers/game_focus_provider.h"
