@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "async/spawn.h"
-#include "async/virtual_scheduler.h"
 #include "data/pieces/enemy_pieces/enemy_pieces.h"
 #include "data/pieces/player_pieces/player_pieces.h"
 #include "game_headers.h"
 #include "models/piece_search.h"
 #include "ports/platform.h"
 #include "ports/scheduler.h"
+#include "ports/virtual_scheduler.h"
 #include "providers/game_focus_provider.h"
 #include "root_route.h"
 #include "round_fixture.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "async/virtual_scheduler.h"
 #include "data/effects/poison_effect_data.h"
 #include "data/pieces/player_pieces/player_pieces.h"
 #include "data/round_start.h"
 #include "data/turns/turn_data.h"
+#include "ports/virtual_scheduler.h"
 #include "rules_fixture.h"
 #include "services/game_event_handler_service.h"
 #include "services/game_service.h"

@@ -1,9 +1,9 @@
 #include "view_models/round_bars_model.h"
 
-#include "async/playback_scheduler.h"
 #include "async/spawn.h"
 #include "data/turns/turn_data.h"
 #include "game_headers.h"
+#include "ports/playback_scheduler.h"
 #include "ports/scheduler.h"
 #include "providers/game_focus_provider.h"
 #include "root_route.h"
