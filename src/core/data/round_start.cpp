@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "data/pieces/player_pieces/player_king_piece_data.h"
-#include "data/turns/turn_data.h"
+#include "data/turns/turn_schedule.h"
 
 namespace morvane {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "models/turn_data.h"
 
@@ -31,10 +30,6 @@ class FinalTurnData final : public TurnData {
  public:
   FinalTurnData() : TurnData("The End", {text("Slay the false king to win")}, 0xFF067FD0, false) {}
 };
-
-// The round's 26 turns: six waves, each followed by three turns of peace, then
-// the boss's wave and the final turn.
-std::vector<TurnDataPtr> turnSchedule();
 
 // The wave budget of a wave or boss turn; nothing for the others.
 inline std::optional<int> wavePointsOf(const TurnData& t) {

@@ -1,3 +1,7 @@
+#include "data/turns/turn_schedule.h"
+
+#include <memory>
+
 #include "data/turns/turn_data.h"
 
 namespace morvane {
