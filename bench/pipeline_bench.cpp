@@ -2,10 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include "async/spawn.h"
+#include "data/pieces/player_pieces/player_king_piece_data.h"
 #include "data/round_start.h"
 #include "models/events.h"
 #include "models/piece.h"
-#include "models/piece_search.h"
 #include "ports/virtual_scheduler.h"
 #include "providers/event_pipeline.h"
 #include "utils/logger.h"
