@@ -2,10 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include "async/spawn.h"
-#include "async/virtual_scheduler.h"
+#include "data/pieces/player_pieces/player_king_piece_data.h"
+#include "data/round_start.h"
 #include "models/events.h"
 #include "models/piece.h"
-#include "models/piece_search.h"
+#include "ports/virtual_scheduler.h"
 #include "providers/event_pipeline.h"
 #include "utils/logger.h"
 
@@ -36,7 +37,7 @@ class CountingHandler final : public EventHandler<GameState> {
 
 class BenchHost final : public EventPipeline::Host {
  public:
-  GameState state;
+  GameState state = newGameState();
   GameState& gameState() override { return state; }
   void setRunning(bool) override {}
   void notifyObservers() override {}

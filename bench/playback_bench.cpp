@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "async/playback_scheduler.h"
 #include "async/spawn.h"
-#include "async/virtual_scheduler.h"
+#include "ports/playback_scheduler.h"
+#include "ports/virtual_scheduler.h"
 
 namespace morvane {
 namespace {

@@ -20,9 +20,9 @@
 
 #include "app_setup.h"
 #include "async/spawn.h"
-#include "async/virtual_scheduler.h"
 #include "game_headers.h"
 #include "ports/scheduler.h"
+#include "ports/virtual_scheduler.h"
 #include "root_route.h"
 #include "routes/game_route_state.h"
 #include "utils/logger.h"

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "data/effects/effects.h"
+#include "data/pieces/king_and_boss.h"
 #include "data/pieces/player_pieces/player_pieces.h"
 #include "models/piece_search.h"
 #include "round_copy.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "async/virtual_scheduler.h"
+#include "ports/virtual_scheduler.h"
 #include "providers/achievements_provider.h"
 #include "providers/game_meta_provider.h"
 #include "providers/game_provider.h"

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "data/pieces/king_and_boss.h"
 #include "kind_registry.h"
 #include "models/piece_search.h"
 #include "round_runner.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "async/spawn.h"
+#include "data/pieces/king_and_boss.h"
 #include "data/turns/turn_data.h"
 #include "lookahead_policy.h"
-#include "models/piece_search.h"
 #include "round_runner.h"
 #include "snapshot.h"
 #include "utils/logger.h"

@@ -8,14 +8,13 @@
 #include <memory>
 
 #include "async/spawn.h"
-#include "async/virtual_scheduler.h"
 #include "data/pieces/enemy_pieces/enemy_pieces.h"
 #include "data/pieces/player_pieces/player_pieces.h"
 #include "game_headers.h"
 #include "models/piece_search.h"
 #include "ports/platform.h"
 #include "ports/scheduler.h"
-#include "view_models/game_focus_provider.h"
+#include "ports/virtual_scheduler.h"
 #include "root_route.h"
 #include "round_fixture.h"
 #include "routes/game_route_state.h"
@@ -23,6 +22,7 @@
 #include "utils/environment.h"
 #include "utils/logger.h"
 #include "view_models/combat_log_model.h"
+#include "view_models/game_focus_provider.h"
 #include "view_models/game_hotkeys.h"
 #include "view_models/game_screen_state.h"
 

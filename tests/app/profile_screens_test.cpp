@@ -20,7 +20,6 @@
 
 #include "app_setup.h"
 #include "async/spawn.h"
-#include "async/virtual_scheduler.h"
 #include "models/achievements.h"
 #include "models/events.h"
 #include "models/player_save.h"
@@ -28,6 +27,7 @@
 #include "models/statistics.h"
 #include "ports/local_file_system.h"
 #include "ports/scheduler.h"
+#include "ports/virtual_scheduler.h"
 #include "ports/window_manager.h"
 #include "providers/achievements_provider.h"
 #include "providers/game_meta_provider.h"

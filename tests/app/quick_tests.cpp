@@ -11,9 +11,9 @@
 
 #include "app_setup.h"
 #include "async/spawn.h"
-#include "async/virtual_scheduler.h"
 #include "ports/local_file_system.h"
 #include "ports/platform.h"
+#include "ports/virtual_scheduler.h"
 #include "recording_audio_player.h"
 #include "root_route.h"
 #include "services/audio_service.h"

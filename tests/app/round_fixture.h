@@ -8,10 +8,11 @@
 #include <memory>
 
 #include "async/spawn.h"
-#include "async/virtual_scheduler.h"
+#include "data/pieces/king_and_boss.h"
 #include "game_headers.h"
 #include "models/piece_search.h"
 #include "ports/scheduler.h"
+#include "ports/virtual_scheduler.h"
 #include "root_route.h"
 #include "routes/game_route_state.h"
 #include "services/game_event_handler_service.h"

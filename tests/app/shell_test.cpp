@@ -10,11 +10,11 @@
 
 #include "app_setup.h"
 #include "async/spawn.h"
-#include "async/virtual_scheduler.h"
 #include "game_headers.h"
 #include "models/player_save.h"
 #include "ports/local_file_system.h"
 #include "ports/scheduler.h"
+#include "ports/virtual_scheduler.h"
 #include "providers/game_media_query_provider.h"
 #include "providers/options_provider.h"
 #include "providers/startup_provider.h"

@@ -8,7 +8,6 @@
 #include <typeindex>
 #include <variant>
 
-#include "async/virtual_scheduler.h"
 #include "data/achievements/achievements.h"
 #include "data/pieces/enemy_pieces/enemy_boss_piece_data.h"
 #include "data/pieces/enemy_pieces/enemy_frog_piece_data.h"
@@ -18,6 +17,7 @@
 #include "models/events.h"
 #include "models/json_read.h"
 #include "models/piece.h"
+#include "ports/virtual_scheduler.h"
 #include "providers/achievements_provider.h"
 #include "services/achievement_data_service.h"
 #include "test_support.h"

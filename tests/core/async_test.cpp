@@ -7,8 +7,9 @@
 #include "async/event_stream.h"
 #include "async/spawn.h"
 #include "async/task.h"
-#include "async/virtual_scheduler.h"
+#include "async/timer_queue.h"
 #include "async/when_all.h"
+#include "ports/virtual_scheduler.h"
 #include "providers/base_provider.h"
 #include "test_support.h"
 
@@ -124,6 +125,35 @@ TEST_F(AsyncTest, UnfinishedSpawnedTasksCanBeFreed) {
   }
   destroySpawnedTasks();
   EXPECT_EQ(spawnedTaskCount(), 0u);
+}
+
+// The handles stand for waiting coroutines; none is resumed here.
+TEST(TimerQueueTest, EarliestFirstEqualTimesInArrivalOrderAndDueOnlyBeforeTheMark) {
+  int frames[5];
+  auto handle = [&](int i) { return std::coroutine_handle<>::from_address(&frames[i]); };
+  TimerQueue q;
+  EXPECT_FALSE(q.due(1000));
+  q.push(30, handle(0));
+  q.push(10, handle(1));
+  q.push(30, handle(2));
+  q.push(10, handle(3));
+  EXPECT_EQ(q.nextTime(), 10);
+  EXPECT_FALSE(q.due(9));
+  EXPECT_TRUE(q.due(10));
+  const std::uint64_t mark = q.mark();
+  q.push(0, handle(4));  // added during a batch: not due against its mark
+  EXPECT_FALSE(q.due(30, mark));
+  EXPECT_TRUE(q.due(0));
+  std::vector<std::pair<std::int64_t, void*>> order;
+  while (!q.empty()) {
+    const TimerQueue::Wait w = q.pop();
+    order.emplace_back(w.time, w.handle.address());
+  }
+  EXPECT_EQ(order, (std::vector<std::pair<std::int64_t, void*>>{{0, &frames[4]},
+                                                                {10, &frames[1]},
+                                                                {10, &frames[3]},
+                                                                {30, &frames[0]},
+                                                                {30, &frames[2]}}));
 }
 
 Task<void> note(std::vector<std::string>& trace, std::string name, std::int64_t ms) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "async/virtual_scheduler.h"
 #include "fake_audio_player.h"
+#include "ports/virtual_scheduler.h"
 #include "services/audio_service.h"
 #include "test_support.h"
 

@@ -3,6 +3,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "data/pieces/king_and_boss.h"
+#include "data/round_start.h"
 #include "models/board.h"
 #include "models/piece_search.h"
 
@@ -26,11 +28,11 @@ TEST(CoordTest, ArithmeticDistancesAndText) {
 }
 
 TEST(BoardTest, ANewBoardHasTheKingAloneOnASevenBySevenWindow) {
-  Board board;
+  Board board = newBoard();
   EXPECT_EQ(board.size, 7);
   EXPECT_EQ(board.center, Coord(0, 0));
   ASSERT_EQ(board.pieces.size(), 1u);
-  EXPECT_EQ(board.kingPiece()->coord, Coord(0, 0));
+  EXPECT_EQ(kingPiece(board)->coord, Coord(0, 0));
   auto coords = board.coords();
   ASSERT_EQ(coords.size(), 49u);
   EXPECT_EQ(coords[0], Coord(-3, -3));
@@ -49,22 +51,22 @@ TEST(BoardTest, BoundsAndBorderFollowSizeAndCentre) {
     std::size_t border;
   };
   for (Case c : {Case{7, -3, 3, 24}, Case{9, -4, 4, 32}, Case{13, -6, 6, 48}, Case{8, -3, 4, 28}}) {
-    Board board;
+    Board board = newBoard();
     board.size = c.size;
     EXPECT_EQ(board.boardMinBounds(), Coord(c.lo, c.lo)) << c.size;
     EXPECT_EQ(board.boardMaxBounds(), Coord(c.hi, c.hi)) << c.size;
     EXPECT_EQ(board.borderCoords().size(), c.border) << c.size;
   }
-  Board board;
+  Board board = newBoard();
   board.center = Coord{1, 0};
-  Board origin;
+  Board origin = newBoard();
   auto moved = board.coords(), base = origin.coords();
   for (std::size_t i = 0; i < base.size(); ++i) EXPECT_EQ(moved[i], base[i] + Coord(1, 0));
   EXPECT_EQ(board.borderCoords()[0], Coord(-2, -3));
 }
 
 TEST(BoardTest, InnerBoundsExcludeTheBorderRing) {
-  Board board;
+  Board board = newBoard();
   std::set<std::pair<std::int64_t, std::int64_t>> border;
   for (auto c : board.borderCoords()) {
     EXPECT_FALSE(board.inInnerBounds(c));
@@ -81,7 +83,7 @@ TEST(BoardTest, InnerBoundsExcludeTheBorderRing) {
 }
 
 TEST(BoardTest, AddingOntoATakenTileAndRemovingAStrangerFail) {
-  Board board;
+  Board board = newBoard();
   try {
     board.addPiece(bossAt(Coord{0, 0}));
     FAIL() << "overlap accepted";
@@ -99,14 +101,14 @@ TEST(BoardTest, AddingOntoATakenTileAndRemovingAStrangerFail) {
   board.addPiece(boss);
   board.removePiece(boss);
   EXPECT_EQ(board.pieces.size(), 1u);
-  board.removePiece(board.kingPiece());
-  EXPECT_THROW(board.kingPiece(), std::logic_error);
+  board.removePiece(kingPiece(board));
+  EXPECT_THROW(kingPiece(board), std::logic_error);
 }
 
 TEST(PieceSearchTest, SearchesReturnTheFirstMatchOrNothing) {
   std::vector<BoardPiecePtr> none;
   EXPECT_EQ(firstAtCoord(none, Coord{0, 0}), nullptr);
-  Board board;
+  Board board = newBoard();
   auto boss = bossAt(Coord{1, 0});
   board.addPiece(boss);
   EXPECT_EQ(firstAtCoord(board.pieces, std::nullopt), nullptr);

@@ -2,11 +2,12 @@
 
 #include <stdexcept>
 
+#include "data/pieces/enemy_pieces/enemy_boss_piece_data.h"
+#include "data/pieces/player_pieces/player_king_piece_data.h"
 #include "enums/move_target_type.h"
 #include "models/effect_data.h"
 #include "models/events.h"
 #include "models/piece.h"
-#include "models/piece_search.h"
 
 namespace morvane {
 namespace {

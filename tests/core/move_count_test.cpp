@@ -2,6 +2,7 @@
 
 #include "data/pieces/enemy_pieces/enemy_pieces.h"
 #include "data/pieces/player_pieces/player_pieces.h"
+#include "data/round_start.h"
 #include "services/game_service.h"
 
 namespace morvane {
@@ -15,7 +16,7 @@ struct Counts {
 // Perft-style: the kinds of moves a piece has on a small hand-made board.
 Counts countMoves(const PieceDataPtr& kind, Coord at,
                   std::vector<std::pair<PieceDataPtr, Coord>> others) {
-  Board board;
+  Board board = newBoard();
   board.pieces.clear();
   board.pieces.push_back(std::make_shared<BoardPiece>(kind, at));
   for (auto& [k, c] : others) board.pieces.push_back(std::make_shared<BoardPiece>(k, c));

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "async/virtual_scheduler.h"
 #include "fake_audio_player.h"
 #include "models/json_read.h"
 #include "models/options.h"
+#include "ports/virtual_scheduler.h"
 #include "profile_fixture.h"
 #include "providers/options_provider.h"
 #include "services/audio_service.h"

@@ -3,6 +3,7 @@
 #include "data/effects/effects.h"
 #include "data/pieces/enemy_pieces/enemy_pieces.h"
 #include "data/pieces/player_pieces/player_pieces.h"
+#include "data/round_start.h"
 #include "round_fixture.h"
 #include "services/enemy_ai_service.h"
 #include "services/enemy_wave_service.h"
@@ -156,13 +157,13 @@ TEST(EnemyAi, FrogsWalkTowardsTheKingEarlierMovesFirst) {
     Coord expected;
   };
   for (Case c : {Case{{3, 0}, {2, 0}}, Case{{2, 2}, {2, 1}}}) {
-    Board board;
+    Board board = newBoard();
     auto frog = std::make_shared<BoardPiece>(std::make_shared<EnemyFrogPieceData>(), c.frog);
     board.pieces.push_back(frog);
     auto moves = GameService::instance().getPieceMoves(board, *frog->data, frog->coord);
     EXPECT_EQ(EnemyAiService::instance().getPreferredMoveCoord(board, moves), c.expected);
   }
-  Board boxed;
+  Board boxed = newBoard();
   auto frog = std::make_shared<BoardPiece>(std::make_shared<EnemyFrogPieceData>(), Coord{3, 0});
   boxed.pieces.push_back(frog);
   for (Coord c : {Coord{3, -1}, Coord{4, 0}, Coord{3, 1}, Coord{2, 0}}) {
@@ -181,7 +182,7 @@ TEST(EnemyWaves, PointsBecomeEnemiesOnShuffledTiles) {
   for (Case c : {Case{10, 24, {3, 3, 3, 1}}, Case{2, 24, {1, 1}}, Case{0, 24, {}},
                  Case{60, 5, {3, 3, 3, 3, 3}}}) {
     Rng rng(5);
-    Board board;
+    Board board = newBoard();
     board.pieces.clear();
     auto coords = board.borderCoords();
     coords.resize(c.tiles);
@@ -195,7 +196,7 @@ TEST(EnemyWaves, PointsBecomeEnemiesOnShuffledTiles) {
   }
   for (auto [tiles, escort] : std::vector<std::pair<std::size_t, std::size_t>>{{12, 10}, {5, 4}}) {
     Rng rng(8);
-    Board board;
+    Board board = newBoard();
     auto coords = board.borderCoords();
     coords.resize(tiles);
     auto wave = EnemyWaveService::instance().generateEnemyBossWave(rng, coords);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/round_start.h"
 #include "models/effect_data.h"
 #include "models/events.h"
 #include "models/piece.h"
@@ -63,7 +64,7 @@ struct PipelineTest : ::testing::Test, EventPipeline::Host {
   VirtualScheduler scheduler;
   ScopedScheduler scope{scheduler};
   RecordingLogSink log;
-  GameState state;
+  GameState state = newGameState();
   ScriptedResolver resolver;
   RecordingHandler global;
   EventPipeline pipeline{*this, resolver, global, scheduler};

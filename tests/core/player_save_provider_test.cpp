@@ -14,10 +14,10 @@
 
 #include <unistd.h>
 
-#include "async/virtual_scheduler.h"
 #include "fake_audio_player.h"
 #include "models/player_save.h"
 #include "ports/local_file_system.h"
+#include "ports/virtual_scheduler.h"
 #include "profile_fixture.h"
 #include "providers/achievements_provider.h"
 #include "providers/options_provider.h"

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "async/virtual_scheduler.h"
+#include "data/pieces/king_and_boss.h"
 #include "models/piece_search.h"
+#include "ports/virtual_scheduler.h"
 #include "providers/achievements_provider.h"
 #include "providers/game_meta_provider.h"
 #include "providers/game_provider.h"

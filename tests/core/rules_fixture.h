@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "data/pieces/king_and_boss.h"
 #include "models/effect_data.h"
 #include "models/game_state.h"
 #include "models/piece.h"

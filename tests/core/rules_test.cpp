@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "async/virtual_scheduler.h"
 #include "data/effects/poison_effect_data.h"
 #include "data/pieces/player_pieces/player_pieces.h"
+#include "data/round_start.h"
+#include "data/turns/turn_data.h"
+#include "ports/virtual_scheduler.h"
 #include "rules_fixture.h"
 #include "services/game_event_handler_service.h"
 #include "services/game_service.h"
@@ -14,7 +16,7 @@ namespace {
 using namespace morvane::testing;
 
 TEST(GameStateTest, ANewRoundStartsWithTheScheduleAndEmptyBars) {
-  GameState s;
+  GameState s = newGameState();
   EXPECT_EQ(s.pawns, 3);
   EXPECT_EQ(s.turnIndex, 0);
   EXPECT_EQ(s.board.pieces.size(), 1u);
@@ -47,7 +49,7 @@ TEST(GameStateTest, ANewRoundStartsWithTheScheduleAndEmptyBars) {
 }
 
 TEST(GameStateTest, RandomSourcesAreWriteOnceAndShopFillChecksItsLength) {
-  GameState s;
+  GameState s = newGameState();
   EXPECT_THROW(s.turnRng(), std::logic_error);
   s.setRoundRng(Rng(1));
   s.setTurnRng(Rng(2));
@@ -98,7 +100,7 @@ TEST(RngTest, ShuffleWalksFromTheEnd) {
 // Moves along one ray of three steps (1,0), (2,0), (3,0) for a mover at (0,0).
 std::vector<MoveTargetType> rayTypes(const EffectDataPtr& effect, bool moverIsPlayer,
                                      std::vector<BoardPiecePtr> pieces) {
-  Board board;
+  Board board = newBoard();
   board.pieces = std::move(pieces);
   MoveChain chain{MoveEffect(effect, {1, 0}, 1), MoveEffect(effect, {2, 0}, 1),
                   MoveEffect(effect, {3, 0}, 1)};
@@ -165,7 +167,7 @@ TEST(GameServiceTest, AChainStopsAtTheFirstPieceAndClassifiesBySide) {
 
 TEST(GameServiceTest, ChainsKeepTheirOrderAndAnEmptyPatternHasNoMoves) {
   auto damage = std::make_shared<FoeEffect>();
-  Board board;
+  Board board = newBoard();
   TestPlayerKind kind(1, {{MoveEffect(damage, {0, -1}, 1)}, {MoveEffect(damage, {0, -1}, 1)}});
   auto chains = GameService::instance().getPieceMoveChains(board, kind, Coord{4, 4});
   ASSERT_EQ(chains.size(), 2u) << "equal-looking chains are all kept";
@@ -176,7 +178,7 @@ TEST(GameServiceTest, ChainsKeepTheirOrderAndAnEmptyPatternHasNoMoves) {
 struct HandlerTest : ::testing::Test {
   VirtualScheduler scheduler;
   ScopedScheduler scope{scheduler};
-  GameState s;
+  GameState s = newGameState();
   GameEventHandlerService& h = GameEventHandlerService::instance();
 
   template <class E, class... A>

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "async/virtual_scheduler.h"
 #include "fake_audio_player.h"
 #include "ports/scheduler.h"
+#include "ports/virtual_scheduler.h"
 #include "providers/menu_provider.h"
 #include "providers/startup_provider.h"
 #include "services/audio_service.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "async/task.h"
-#include "async/virtual_scheduler.h"
 #include "models/json_read.h"
 #include "models/statistics.h"
+#include "ports/virtual_scheduler.h"
 #include "providers/statistics_provider.h"
 #include "test_support.h"
 

@@ -7,7 +7,7 @@
 
 #include "async/spawn.h"
 #include "async/task.h"
-#include "async/virtual_scheduler.h"
+#include "ports/virtual_scheduler.h"
 #include "utils/logger.h"
 
 namespace morvane {

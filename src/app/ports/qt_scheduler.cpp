@@ -16,8 +16,7 @@ QtScheduler::QtScheduler() {
 QtScheduler::~QtScheduler() { timer_.stop(); }
 
 void QtScheduler::schedule(std::int64_t delayMs, std::coroutine_handle<> h) {
-  queue_.push_back(Entry{now() + std::max<std::int64_t>(delayMs, 0), seq_++, h});
-  std::push_heap(queue_.begin(), queue_.end(), Later{});
+  queue_.push(now() + std::max<std::int64_t>(delayMs, 0), h);
   arm();
 }
 
@@ -25,13 +24,8 @@ void QtScheduler::resumeDue() {
   // Only what was due when the timer fired: a coroutine that waits 0 ms again
   // goes back through the event loop, so input and painting are never starved.
   const std::int64_t due = now();
-  const std::uint64_t lastSeq = seq_;
-  while (!queue_.empty() && queue_.front().time <= due && queue_.front().seq < lastSeq) {
-    std::pop_heap(queue_.begin(), queue_.end(), Later{});
-    const std::coroutine_handle<> h = queue_.back().handle;
-    queue_.pop_back();
-    h.resume();
-  }
+  const std::uint64_t mark = queue_.mark();
+  while (queue_.due(due, mark)) queue_.pop().handle.resume();
   arm();
 }
 
@@ -40,7 +34,7 @@ void QtScheduler::arm() {
     timer_.stop();
     return;
   }
-  const std::int64_t wait = std::max<std::int64_t>(queue_.front().time - now(), 0);
+  const std::int64_t wait = std::max<std::int64_t>(queue_.nextTime() - now(), 0);
   // Restarting an armed timer for the same deadline would only push it back.
   if (timer_.isActive() && timer_.remainingTime() <= wait) return;
   timer_.start(std::chrono::milliseconds(wait));

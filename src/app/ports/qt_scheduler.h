@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <coroutine>
 #include <cstdint>
-#include <vector>
 
+#include "async/timer_queue.h"
 #include "ports/scheduler.h"
 
 namespace morvane::app {
@@ -28,24 +28,12 @@ class QtScheduler final : public Scheduler {
   std::size_t pending() const { return queue_.size(); }
 
  private:
-  struct Entry {
-    std::int64_t time;
-    std::uint64_t seq;
-    std::coroutine_handle<> handle;
-  };
-  struct Later {
-    bool operator()(const Entry& a, const Entry& b) const {
-      return a.time != b.time ? a.time > b.time : a.seq > b.seq;
-    }
-  };
-
   void resumeDue();
   void arm();
 
   QElapsedTimer clock_;
   QTimer timer_;
-  std::uint64_t seq_ = 0;
-  std::vector<Entry> queue_;  // a binary heap ordered by Later
+  TimerQueue queue_;
 };
 
 }  // namespace morvane::app

@@ -1,12 +1,12 @@
 #include "routes/game_route_state.h"
 
-#include "async/playback_scheduler.h"
 #include "async/spawn.h"
 #include "game_headers.h"
 #include "models/effect.h"
 #include "models/effect_data.h"
 #include "models/events.h"
 #include "models/run_history.h"
+#include "ports/playback_scheduler.h"
 #include "ports/scheduler.h"
 #include "providers/options_provider.h"
 #include "providers/player_save_provider.h"

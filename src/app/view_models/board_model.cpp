@@ -6,6 +6,7 @@
 #include <numbers>
 #include <unordered_set>
 
+#include "data/pieces/king_and_boss.h"
 #include "game_headers.h"
 #include "models/effect_data.h"
 #include "models/piece_search.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/pieces/king_and_boss.h"
 #include "game_headers.h"
 #include "models/piece_search.h"
 #include "utils/environment.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "async/playback_scheduler.h"
+#include "ports/playback_scheduler.h"
 
 namespace morvane::app {
 

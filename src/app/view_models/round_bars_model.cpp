@@ -1,8 +1,9 @@
 #include "view_models/round_bars_model.h"
 
-#include "async/playback_scheduler.h"
 #include "async/spawn.h"
+#include "data/turns/turn_data.h"
 #include "game_headers.h"
+#include "ports/playback_scheduler.h"
 #include "ports/scheduler.h"
 #include "providers/drag_drop_provider.h"
 #include "routes/game_route_state.h"

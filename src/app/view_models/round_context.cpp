@@ -1,7 +1,7 @@
 #include "view_models/round_context.h"
 
-#include "async/playback_scheduler.h"
 #include "game_headers.h"
+#include "ports/playback_scheduler.h"
 #include "providers/drag_drop_provider.h"
 #include "view_models/piece_model.h"
 

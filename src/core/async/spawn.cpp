@@ -1,8 +1,7 @@
 #include "async/spawn.h"
 
+#include <cstdio>
 #include <stdexcept>
-
-#include "utils/logger.h"
 
 namespace morvane {
 namespace detail {
@@ -10,6 +9,16 @@ namespace detail {
 namespace {
 thread_local Detached::promise_type* g_head = nullptr;
 thread_local std::size_t g_count = 0;
+SpawnErrorReport g_report = nullptr;
+
+void report(std::string_view message, const std::string& origin) {
+  if (g_report) {
+    g_report(message, origin);
+  } else {
+    std::fprintf(stderr, "[%s] %.*s\n", origin.c_str(), static_cast<int>(message.size()),
+                 message.data());
+  }
+}
 }  // namespace
 
 Detached::promise_type::promise_type() {
@@ -20,8 +29,10 @@ Detached::promise_type::promise_type() {
 }
 
 Detached::promise_type::~promise_type() {
-  if (prev) prev->next = next;
-  else g_head = next;
+  if (prev)
+    prev->next = next;
+  else
+    g_head = next;
   if (next) next->prev = prev;
   --g_count;
 }
@@ -30,13 +41,15 @@ void logSpawnError(const std::string& origin, std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
-    Logger::log(std::string("Unhandled error: ") + e.what(), origin);
+    report(std::string("Unhandled error: ") + e.what(), origin);
   } catch (...) {
-    Logger::log("Unhandled error of unknown type", origin);
+    report("Unhandled error of unknown type", origin);
   }
 }
 
 }  // namespace detail
+
+void setSpawnErrorReport(SpawnErrorReport report) { detail::g_report = report; }
 
 std::size_t spawnedTaskCount() { return detail::g_count; }
 

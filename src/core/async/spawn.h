@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "async/task.h"
@@ -53,6 +54,13 @@ template <class T>
 void spawn(Task<T> task, std::string origin = "spawn") {
   detail::runDetached(std::move(task), std::move(origin));
 }
+
+// Where the error that ends a spawned task is told, as a message under the
+// task's origin. The coroutine runtime sits below the developer log and cannot
+// name it, so the log hands in its own line writer (Logger does as the program
+// starts); until one is set, the line goes to stderr.
+using SpawnErrorReport = void (*)(std::string_view message, std::string_view origin);
+void setSpawnErrorReport(SpawnErrorReport report);
 
 // Spawned tasks that have not finished yet.
 std::size_t spawnedTaskCount();

@@ -7,11 +7,6 @@
 
 namespace morvane {
 
-Board::Board() {
-  pieces.push_back(
-      std::make_shared<BoardPiece>(std::make_shared<PlayerKingPieceData>(), Coord{0, 0}));
-}
-
 Coord Board::boardMinBounds() const {
   std::int64_t m = -(size / 2) + (size % 2 == 0 ? 1 : 0);
   return {m, m};
@@ -46,12 +41,6 @@ std::vector<Coord> Board::borderCoords() const {
     if (inOuterBounds(c) && !inInnerBounds(c)) out.push_back(c);
   }
   return out;
-}
-
-BoardPiecePtr Board::kingPiece() const {
-  auto king = firstKing(pieces);
-  if (!king) throw std::logic_error("The king is not on the board");
-  return king;
 }
 
 void Board::addPiece(BoardPiecePtr piece) {

@@ -12,8 +12,9 @@ namespace morvane {
 // appear and which tiles the screen draws.
 class Board {
  public:
-  // Size 7 around (0, 0), with a new king alone on the centre.
-  Board();
+  // Size 7 around (0, 0) and empty; a round's board starts with its king
+  // (newBoard).
+  Board() = default;
 
   Coord center{0, 0};
   int size = 7;
@@ -29,8 +30,6 @@ class Board {
   // The outermost ring, in the order of `coords`.
   std::vector<Coord> borderCoords() const;
 
-  // The king; throws std::logic_error when it is gone (use firstKing where it may be).
-  BoardPiecePtr kingPiece() const;
   // Appends; throws "Board pieces cannot overlap" when the tile is taken.
   void addPiece(BoardPiecePtr piece);
   // Removes the first equal piece; throws "Could not find piece on board" when absent.

@@ -1,18 +1,12 @@
 #include "models/game_state.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace morvane {
 
-GameState::GameState() {
-  const auto peace = std::make_shared<SimpleTurnData>();
-  for (int i = 0; i < 6; ++i) {
-    turns.push_back(std::make_shared<WaveTurnData>(i % 2 == 1, 10 * (i + 1)));
-    for (int k = 0; k < 3; ++k) turns.push_back(peace);
-  }
-  turns.push_back(std::make_shared<BossTurnData>());
-  turns.push_back(std::make_shared<FinalTurnData>());
-}
+GameState::GameState(Board board_, std::vector<TurnDataPtr> turns_)
+    : board(std::move(board_)), turns(std::move(turns_)) {}
 
 Rng& GameState::roundRng() {
   if (!roundRng_) throw std::logic_error("roundRng is not set");

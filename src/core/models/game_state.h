@@ -4,10 +4,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/turns/turn_data.h"
 #include "models/board.h"
 #include "models/move.h"
 #include "models/shop.h"
+#include "models/turn_data.h"
 #include "utils/rng.h"
 
 namespace morvane {
@@ -16,7 +16,8 @@ namespace morvane {
 // from the controller's set-up and its two planning flags.
 class GameState {
  public:
-  GameState();
+  // A round starts from its board and its turn schedule (newGameState).
+  GameState(Board board_, std::vector<TurnDataPtr> turns_);
 
   // Write-once: a second assignment is a programming error (std::logic_error).
   Rng& roundRng();

@@ -9,9 +9,6 @@
 
 namespace morvane {
 
-class PlayerKingPieceData;
-class EnemyBossPieceData;
-
 // Searches over piece and effect lists: each returns the first match in list order
 // or null, and none throws.
 
@@ -27,29 +24,8 @@ std::shared_ptr<P> firstDataType(const std::vector<std::shared_ptr<P>>& pieces) 
   return nullptr;
 }
 
-template <class P>
-std::shared_ptr<P> firstKing(const std::vector<std::shared_ptr<P>>& pieces);
-template <class P>
-std::shared_ptr<P> firstBoss(const std::vector<std::shared_ptr<P>>& pieces);
-
 // The first effect of exactly the kind of `data`.
 AppliedEffectPtr firstDataType(const std::vector<AppliedEffectPtr>& effects,
                                const EffectData& data);
-
-}  // namespace morvane
-
-#include "data/pieces/enemy_pieces/enemy_boss_piece_data.h"
-#include "data/pieces/player_pieces/player_king_piece_data.h"
-
-namespace morvane {
-
-template <class P>
-std::shared_ptr<P> firstKing(const std::vector<std::shared_ptr<P>>& pieces) {
-  return firstDataType<PlayerKingPieceData>(pieces);
-}
-template <class P>
-std::shared_ptr<P> firstBoss(const std::vector<std::shared_ptr<P>>& pieces) {
-  return firstDataType<EnemyBossPieceData>(pieces);
-}
 
 }  // namespace morvane

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "async/virtual_scheduler.h"
 #include "models/command.h"
+#include "ports/virtual_scheduler.h"
 
 namespace morvane {
 

@@ -7,6 +7,9 @@
 #include "async/spawn.h"
 #include "data/effects/movement_effect_data.h"
 #include "data/effects/spawn_effect_data.h"
+#include "data/pieces/king_and_boss.h"
+#include "data/round_start.h"
+#include "data/turns/turn_data.h"
 #include "models/piece_search.h"
 #include "ports/scheduler.h"
 #include "providers/achievements_provider.h"
@@ -27,6 +30,7 @@ bool isKing(const Piece& p) { return isKind<PlayerKingPieceData>(*p.data); }
 
 GameProvider::GameProvider()
     : scheduler_(currentScheduler()),
+      state_(newGameState()),
       pipeline_(*this, GameEventResolverService::instance(), GameEventHandlerService::instance(),
                 scheduler_, kLogSource) {}
 

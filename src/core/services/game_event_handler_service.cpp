@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/pieces/player_pieces/player_king_piece_data.h"
 #include "models/piece_search.h"
 
 namespace morvane {

@@ -28,8 +28,7 @@ std::vector<Coord> GameEventResolverService::freeBorderCoords(const Board& board
 }
 
 std::vector<Coord> GameEventResolverService::freeRingOutside(const Board& board) {
-  Board ring;  // only its geometry is used
-  ring.pieces.clear();
+  Board ring;  // empty: only its geometry is used
   ring.center = board.center;
   for (ring.size = board.size + 2;; ring.size += 2) {
     std::vector<Coord> free;

@@ -1,5 +1,6 @@
 #include "data/effects/recall_effect_data.h"
 
+#include "data/pieces/player_pieces/player_king_piece_data.h"
 #include "models/piece.h"
 #include "models/piece_search.h"
 

@@ -1,29 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "models/icon.h"
-#include "models/span_data.h"
+#include "models/turn_data.h"
 
 namespace morvane {
-
-// The immutable description of one turn of the schedule.
-class TurnData {
- public:
-  virtual ~TurnData() = default;
-  std::string name;
-  Spans description;
-  Color color = 0;
-  bool expandsBoard = false;
-
- protected:
-  TurnData(std::string name_, Spans description_, Color color_, bool expandsBoard_)
-      : name(std::move(name_)), description(std::move(description_)), color(color_),
-        expandsBoard(expandsBoard_) {}
-};
 
 class SimpleTurnData final : public TurnData {
  public:
@@ -49,8 +30,6 @@ class FinalTurnData final : public TurnData {
  public:
   FinalTurnData() : TurnData("The End", {text("Slay the false king to win")}, 0xFF067FD0, false) {}
 };
-
-using TurnDataPtr = std::shared_ptr<const TurnData>;
 
 // The wave budget of a wave or boss turn; nothing for the others.
 inline std::optional<int> wavePointsOf(const TurnData& t) {

@@ -1,7 +1,6 @@
-#include "async/virtual_scheduler.h"
+#include "ports/virtual_scheduler.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace morvane {
 
@@ -11,17 +10,14 @@ VirtualScheduler::~VirtualScheduler() {
 }
 
 void VirtualScheduler::schedule(std::int64_t delayMs, std::coroutine_handle<> h) {
-  queue_.push_back(Entry{now_ + std::max<std::int64_t>(delayMs, 0), seq_++, h});
-  std::push_heap(queue_.begin(), queue_.end(), Later{});
+  queue_.push(now_ + std::max<std::int64_t>(delayMs, 0), h);
 }
 
 bool VirtualScheduler::step() {
   if (queue_.empty()) return false;
-  std::pop_heap(queue_.begin(), queue_.end(), Later{});
-  Entry e = queue_.back();
-  queue_.pop_back();
-  now_ = e.time;
-  e.handle.resume();
+  const TimerQueue::Wait w = queue_.pop();
+  now_ = w.time;
+  w.handle.resume();
   return true;
 }
 
@@ -32,7 +28,7 @@ std::size_t VirtualScheduler::run() {
 }
 
 void VirtualScheduler::runUntil(std::int64_t time) {
-  while (!queue_.empty() && queue_.front().time <= time) step();
+  while (queue_.due(time)) step();
   if (now_ < time) now_ = time;
 }
 

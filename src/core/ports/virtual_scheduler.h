@@ -3,8 +3,8 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
+#include "async/timer_queue.h"
 #include "ports/scheduler.h"
 
 namespace morvane {
@@ -33,21 +33,10 @@ class VirtualScheduler final : public Scheduler {
   std::size_t pending() const { return queue_.size(); }
 
  private:
-  struct Entry {
-    std::int64_t time;
-    std::uint64_t seq;
-    std::coroutine_handle<> handle;
-  };
-  struct Later {
-    bool operator()(const Entry& a, const Entry& b) const {
-      return a.time != b.time ? a.time > b.time : a.seq > b.seq;
-    }
-  };
   bool step();
 
   std::int64_t now_ = 0;
-  std::uint64_t seq_ = 0;
-  std::vector<Entry> queue_;  // a binary heap ordered by Later
+  TimerQueue queue_;
 };
 
 }  // namespace morvane

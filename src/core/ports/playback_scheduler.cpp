@@ -1,4 +1,4 @@
-#include "async/playback_scheduler.h"
+#include "ports/playback_scheduler.h"
 
 #include <algorithm>
 
