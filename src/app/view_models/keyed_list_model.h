@@ -129,9 +129,11 @@ class KeyedListModel : public QAbstractListModel {
     int i = 0;
     std::apply(
         [&](const auto&... role) {
-          ((before.*(role.member) != after.*(role.member) ? changed.append(Qt::UserRole + i)
-                                                          : void()),
-           ..., ++i);
+          const auto note = [&](bool differs) {
+            if (differs) changed.append(Qt::UserRole + i);
+            ++i;
+          };
+          (note(before.*(role.member) != after.*(role.member)), ...);
         },
         Row::kRoles);
     return changed;
