@@ -61,17 +61,24 @@ void PieceModel::refresh() {
   shield_ = p.shield;
   xp_ = p.xp;
 
-  QList<PieceEffectRow> rows;
+  std::vector<std::pair<const void*, int>> inputs;
   for (const auto& effect : p.effects) {
-    if (!effect->data->persistent) continue;
-    const QString name = QString::fromStdString(effect->data->name);
-    rows.append({.key = name,
-                 .name = name,
-                 .color = colorText(effect->data->color),
-                 .icon = glyphToMap(effect->data->icon),
-                 .strength = effect->strength});
+    if (effect->data->persistent) inputs.emplace_back(effect->data.get(), effect->strength);
   }
-  effects_->setRows(rows);
+  if (inputs != effectInputs_) {
+    QList<PieceEffectRow> rows;
+    for (const auto& effect : p.effects) {
+      if (!effect->data->persistent) continue;
+      const QString name = QString::fromStdString(effect->data->name);
+      rows.append({.key = name,
+                   .name = name,
+                   .color = colorText(effect->data->color),
+                   .icon = glyphToMap(effect->data->icon),
+                   .strength = effect->strength});
+    }
+    effects_->setRows(rows);
+    effectInputs_ = std::move(inputs);
+  }
   if (differs) emit changed();
 }
 

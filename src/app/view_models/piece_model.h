@@ -7,6 +7,7 @@
 #include <QVariantMap>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "models/piece.h"
 #include "view_models/keyed_list_model.h"
@@ -97,6 +98,9 @@ class PieceModel : public QObject {
   int shield_ = 0;
   int xp_ = 0;
   KeyedListModel* effects_;
+  // What the effect rows were last made from: a piece is read again after
+  // every handled event, and its effects seldom change.
+  std::vector<std::pair<const void*, int>> effectInputs_;
 };
 
 // The round's piece objects by piece id. They live as long as the round, so
