@@ -78,16 +78,12 @@ LabeledSurface {
     actionTooltips: shop.showUpgrade && App.env.isDesktop ? [upgradeTip] : []
     tooltip: Component {
         GameTooltip {
-            title: "Shop"
+            title: Content.note("shop").title
             bodyComponent: Component {
                 RichDescription {
                     fontSize: 16
                     fontWeight: 500
-                    spans: [
-                        { kind: "text", text: "Pieces or shop rerolls can be bought using pawns during the player's turn" },
-                        { kind: "lineBreak" },
-                        { kind: "text", text: "Shop size can be increased through upgrades" },
-                    ]
+                    spans: Content.note("shop").text
                 }
             }
         }
