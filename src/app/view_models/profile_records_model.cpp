@@ -11,6 +11,7 @@
 #include "providers/statistics_provider.h"
 #include "root_route.h"
 #include "view_models/content_models.h"
+#include "view_models/palette.h"
 
 namespace morvane::app {
 
@@ -83,6 +84,40 @@ void StatisticsLinesModel::sync() {
     if (!label) continue;
     rows.append(Row{QString::fromUtf8(line.key), QString::fromUtf8(label),
                     static_cast<qlonglong>((*statistics).*line.counter)});
+  }
+  setRows(rows);
+}
+
+// ---- game over
+
+GameOverLinesModel::GameOverLinesModel(QObject* parent)
+    : KeyedListModel({"key", "label", "value", "newHigh"}, parent) {
+  sync();
+}
+
+void GameOverLinesModel::setRound(const QVariantMap& round) {
+  if (round == round_) return;
+  round_ = round;
+  sync();
+  emit roundChanged();
+}
+
+void GameOverLinesModel::setBest(const QVariantMap& best) {
+  if (best == best_) return;
+  best_ = best;
+  sync();
+  emit bestChanged();
+}
+
+void GameOverLinesModel::sync() {
+  QList<Row> rows;
+  for (const Line& line : kLines) {
+    // The per-round counters: the ones the best round keeps.
+    if (!line.bestLabel) continue;
+    const QString key = QString::fromUtf8(line.key);
+    const qint64 value = round_.value(key).toLongLong();
+    rows.append(Row{key, QString::fromUtf8(line.totalLabel), value,
+                    isNewHigh(value, best_.value(key).toLongLong())});
   }
   setRows(rows);
 }
