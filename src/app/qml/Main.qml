@@ -38,7 +38,7 @@ Window {
 
         RootOverlay {
             anchors.fill: parent
-            writeErrorShownInPlace: menuRoute.state.screen === "options"
+            writeErrorShownInPlace: menuRoute.state.screen === Pages.options
         }
     }
 

@@ -13,12 +13,14 @@
 #include "providers/player_save_provider.h"
 #include "providers/statistics_provider.h"
 #include "root_route.h"
+#include "routes/page_keys.h"
 #include "utils/logger.h"
 #include "view_models/board_model.h"
 #include "view_models/combat_log_model.h"
 #include "view_models/content_models.h"
 #include "view_models/game_hotkeys.h"
 #include "view_models/game_screen_state.h"
+#include "view_models/palette.h"
 #include "view_models/piece_model.h"
 #include "view_models/playback_model.h"
 #include "view_models/round_bars_model.h"
@@ -191,17 +193,17 @@ QString GameRouteState::metaState() const {
 }
 
 QStringList GameRouteState::pages() const {
-  QStringList pages{QStringLiteral("Game")};
+  QStringList pages{PageKeys::round()};
   switch (meta_->state()) {
     case GameMetaState::initializing:
-      pages.append(QStringLiteral("Loading"));
+      pages.append(PageKeys::roundLoading());
       break;
     case GameMetaState::paused:
-      pages.append(QStringLiteral("Paused"));
+      pages.append(PageKeys::paused());
       break;
     case GameMetaState::won:
     case GameMetaState::lost:
-      pages.append(QStringLiteral("GameOver"));
+      pages.append(PageKeys::gameOver());
       break;
     default:
       break;

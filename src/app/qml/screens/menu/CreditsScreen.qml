@@ -8,7 +8,7 @@ GameMenuScaffold {
 
     readonly property CreditsModel credits: CreditsModel {}
 
-    title: menu ? menu.titleOf("credits") : ""
+    title: menu ? menu.titleOf(Pages.credits) : ""
 
     Item {
         id: page

@@ -10,7 +10,7 @@ GameMenuScaffold {
     // The game screen's keys; none on phones and tablets.
     readonly property HotkeyHelpModel keys: HotkeyHelpModel {}
 
-    title: menu ? menu.titleOf("help") : ""
+    title: menu ? menu.titleOf(Pages.help) : ""
 
     Item {
         id: page
