@@ -106,7 +106,7 @@ Item {
                             objectName: "value"
                             text: String(line.value)
                             font.weight: 900
-                            color: line.newHigh ? "#067FD0" : "#2A2A2A"
+                            color: line.newHigh ? Palette.accent : Palette.ink
                         }
                         Item { Layout.preferredWidth: 16 }
                         Item {
@@ -121,13 +121,13 @@ Item {
                                 width: badgeText.implicitWidth + 8
                                 height: badgeText.implicitHeight
                                 radius: 4
-                                color: "#40067FD0"
+                                color: Palette.accentWash
 
                                 GameText {
                                     id: badgeText
                                     anchors.centerIn: parent
                                     text: "New High!"
-                                    color: "#067FD0"
+                                    color: Palette.accent
                                 }
                             }
                         }
@@ -194,8 +194,8 @@ Item {
                     objectName: "continueButton"
                     Layout.fillWidth: true
                     text: "Continue"
-                    backgroundColor: "#FFFFFF"
-                    foregroundColor: "#2A2A2A"
+                    backgroundColor: Palette.paper
+                    foregroundColor: Palette.ink
                     shadow: true
                     pressedAction: screen.finish
                 }

@@ -75,7 +75,7 @@ GameMenuScaffold {
                                     visible: modelData.note !== ""
                                     horizontalAlignment: Text.AlignHCenter
                                     text: modelData.note
-                                    color: "#FF777777"
+                                    color: Palette.inkMuted
                                     font.pixelSize: 16
                                     font.weight: 500
                                 }

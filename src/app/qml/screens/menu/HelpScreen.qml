@@ -107,9 +107,9 @@ GameMenuScaffold {
                                         width: capText.implicitWidth + 24
                                         height: capText.implicitHeight + 12
                                         radius: 6
-                                        color: "#FFFFFF"
+                                        color: Palette.paper
                                         border.width: 2
-                                        border.color: "#2A2A2A"
+                                        border.color: Palette.ink
 
                                         GameText {
                                             id: capText

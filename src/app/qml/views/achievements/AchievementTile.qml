@@ -24,7 +24,7 @@ Item {
         anchors.fill: parent
         visible: tile.achievement.isNew === true
         radius: 8
-        color: "#40067FD0"
+        color: Palette.accentWash
     }
 
     Column {
@@ -43,7 +43,7 @@ Item {
                 anchors.fill: parent
                 square: true
                 selected: tile.selected
-                foregroundColor: tile.achievement.color || "#FF777777"
+                foregroundColor: tile.achievement.color || Palette.inkMuted
                 icon: tile.achievement.icon || null
                 pressedAction: tile.pressedAction
             }
@@ -59,7 +59,7 @@ Item {
                 width: badgeText.implicitWidth + 8
                 height: badgeText.implicitHeight
                 radius: 4
-                color: "#B3FFFFFF"
+                color: Palette.veilMedium
 
                 GameText {
                     id: badgeText
@@ -82,7 +82,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: tile.achievement.isNew === true
                 text: "NEW!"
-                color: "#067FD0"
+                color: Palette.accent
                 font.pixelSize: 14
                 font.weight: 800
             }

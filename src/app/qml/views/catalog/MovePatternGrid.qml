@@ -36,7 +36,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: 4
-                color: "#FFFFFFFF"
+                color: Palette.paper
                 antialiasing: true
             }
             PieceGraphic {
