@@ -149,13 +149,13 @@ void GameRouteState::react(const EventPtr& event) {
   };
   switch (event->kind()) {
     case EventKind::DamagePieceEvent:
-      flash(std::static_pointer_cast<DamagePieceEvent>(event)->target, 0xFFC63333);
+      flash(std::static_pointer_cast<DamagePieceEvent>(event)->target, palette::kDamage);
       break;
     case EventKind::HealPieceEvent:
-      flash(std::static_pointer_cast<HealPieceEvent>(event)->piece, 0xFF29A23A);
+      flash(std::static_pointer_cast<HealPieceEvent>(event)->piece, palette::kHeal);
       break;
     case EventKind::ShieldPieceEvent:
-      flash(std::static_pointer_cast<ShieldPieceEvent>(event)->piece, 0xFF27A1DE);
+      flash(std::static_pointer_cast<ShieldPieceEvent>(event)->piece, palette::kShield);
       break;
     case EventKind::AddEffectEvent: {
       auto e = std::static_pointer_cast<AddEffectEvent>(event);

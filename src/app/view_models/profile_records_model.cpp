@@ -17,9 +17,9 @@ namespace morvane::app {
 
 namespace {
 
-const QColor kBlue = QColor::fromRgba(0xFF067FD0);
-const QColor kGrey = QColor::fromRgba(0xFF777777);
-const QColor kInk = QColor::fromRgba(0xFF2A2A2A);
+const QColor kBlue = QColor::fromRgba(palette::kAccent);
+const QColor kGrey = QColor::fromRgba(palette::kInkMuted);
+const QColor kInk = QColor::fromRgba(palette::kInk);
 
 RootRoute& root() {
   RootRoute* root = RootRoute::current();
