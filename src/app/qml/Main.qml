@@ -12,7 +12,7 @@ Window {
     height: 640
     visible: false
     title: "Morvane"
-    color: Palette.letterbox
+    color: Colors.letterbox
 
     onWidthChanged: App.mediaQuery.setWindowSize(Qt.size(width, height))
     onHeightChanged: App.mediaQuery.setWindowSize(Qt.size(width, height))

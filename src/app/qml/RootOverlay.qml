@@ -55,7 +55,7 @@ Item {
                         Layout.alignment: Qt.AlignVCenter
                         icon: ({ family: "FontAwesomeSolid", codePoint: 0xF071, text: "\uF071" })
                         size: 28
-                        color: Palette.danger
+                        color: Colors.danger
                     }
                     GameText {
                         objectName: "writeNoticeText"
@@ -63,7 +63,7 @@ Item {
                         Layout.alignment: Qt.AlignVCenter
                         wrapMode: Text.Wrap
                         font.pixelSize: 20
-                        color: Palette.dangerInk
+                        color: Colors.dangerInk
                         text: "Your profile could not be saved: " + App.playerSave.writeError
                               + ". Nothing is lost while the game stays open."
                     }

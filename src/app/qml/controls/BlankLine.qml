@@ -6,5 +6,5 @@ Rectangle {
     implicitWidth: 32
     implicitHeight: 8
     radius: 2
-    color: Palette.inkFaint
+    color: Colors.inkFaint
 }

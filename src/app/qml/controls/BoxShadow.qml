@@ -8,7 +8,7 @@ import Morvane
 Item {
     id: shadow
 
-    property color color: Palette.shadow
+    property color color: Colors.shadow
     property real blur: 10
     property real spread: 5
     property real radius: 8

@@ -94,7 +94,7 @@ Item {
                        ? markers.spreadWidth * root.markerShare(index) / markers.totalShare : 0
                 height: 8
                 radius: 4
-                color: ControlMath.mix(Palette.inkMuted, Palette.ink, root.markerWeight(index))
+                color: ControlMath.mix(Colors.inkMuted, Colors.ink, root.markerWeight(index))
             }
         }
     }

@@ -14,6 +14,6 @@ Item {
         width: parent.width
         height: 2
         radius: 2
-        color: Palette.paper
+        color: Colors.paper
     }
 }

@@ -21,8 +21,8 @@ Item {
                 centerRadius: Math.min(root.width, root.height)
                 focalX: centerX
                 focalY: centerY
-                GradientStop { position: 0.25; color: Palette.backdropTop }
-                GradientStop { position: 1.0; color: Palette.backdropBottom }
+                GradientStop { position: 0.25; color: Colors.backdropTop }
+                GradientStop { position: 1.0; color: Colors.backdropBottom }
             }
             startX: 0
             startY: 0

@@ -5,5 +5,5 @@ import Morvane
 Rectangle {
     implicitWidth: 2
     radius: 2
-    color: Palette.paper
+    color: Colors.paper
 }

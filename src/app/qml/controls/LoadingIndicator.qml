@@ -18,7 +18,7 @@ Surface {
             text: indicator.text
             font.pixelSize: 24
             font.weight: Font.DemiBold
-            color: Palette.ink
+            color: Colors.ink
         }
 
         Shape {
@@ -31,7 +31,7 @@ Surface {
             layer.smooth: true
 
             ShapePath {
-                strokeColor: Palette.ink
+                strokeColor: Colors.ink
                 strokeWidth: 4
                 fillColor: "transparent"
                 capStyle: ShapePath.RoundCap

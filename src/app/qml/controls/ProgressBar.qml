@@ -9,7 +9,7 @@ Item {
 
     property real fraction: 0
     property string text: ""
-    property color textColor: Palette.ink
+    property color textColor: Colors.ink
 
     default property alias label: labelHolder.data
 
@@ -17,9 +17,9 @@ Item {
     readonly property var segments: {
         const parts = []
         if (fraction > 0)
-            parts.push({ weight: Math.trunc(fraction * 100), color: Palette.accent })
+            parts.push({ weight: Math.trunc(fraction * 100), color: Colors.accent })
         if (fraction < 1)
-            parts.push({ weight: Math.trunc((1 - fraction) * 100), color: Palette.ink })
+            parts.push({ weight: Math.trunc((1 - fraction) * 100), color: Colors.ink })
         return parts
     }
 

@@ -25,7 +25,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 8
-        color: Palette.panel
+        color: Colors.panel
         antialiasing: true
     }
 
@@ -47,7 +47,7 @@ Item {
         radius: 8
         color: "transparent"
         border.width: 2
-        border.color: Palette.paper
+        border.color: Colors.paper
         antialiasing: true
     }
 }

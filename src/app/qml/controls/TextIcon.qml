@@ -20,7 +20,7 @@ Text {
 
     text: !icon ? "" : (icon.text !== undefined && icon.text !== "")
                        ? icon.text : String.fromCodePoint(icon.codePoint)
-    color: Palette.ink
+    color: Colors.ink
     font.family: iconFamily
     font.styleName: iconStyle
     font.pixelSize: size

@@ -130,7 +130,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 visible: pageItem.dialog
-                color: Palette.barrier
+                color: Colors.barrier
                 opacity: 0.5
             }
 

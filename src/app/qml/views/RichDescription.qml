@@ -12,7 +12,7 @@ InlineFlow {
     property var spans: []
     property real fontSize: 18
     property int fontWeight: 600
-    property color color: Palette.ink
+    property color color: Colors.ink
 
     readonly property var tokens: RichText.tokens(spans || [])
 

@@ -106,7 +106,7 @@ Item {
                             objectName: "value"
                             text: String(line.value)
                             font.weight: 900
-                            color: line.newHigh ? Palette.accent : Palette.ink
+                            color: line.newHigh ? Colors.accent : Colors.ink
                         }
                         Item { Layout.preferredWidth: 16 }
                         Item {
@@ -121,13 +121,13 @@ Item {
                                 width: badgeText.implicitWidth + 8
                                 height: badgeText.implicitHeight
                                 radius: 4
-                                color: Palette.accentWash
+                                color: Colors.accentWash
 
                                 GameText {
                                     id: badgeText
                                     anchors.centerIn: parent
                                     text: "New High!"
-                                    color: Palette.accent
+                                    color: Colors.accent
                                 }
                             }
                         }
@@ -194,8 +194,8 @@ Item {
                     objectName: "continueButton"
                     Layout.fillWidth: true
                     text: "Continue"
-                    backgroundColor: Palette.paper
-                    foregroundColor: Palette.ink
+                    backgroundColor: Colors.paper
+                    foregroundColor: Colors.ink
                     shadow: true
                     pressedAction: screen.finish
                 }

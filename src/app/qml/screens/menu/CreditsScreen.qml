@@ -75,7 +75,7 @@ GameMenuScaffold {
                                     visible: modelData.note !== ""
                                     horizontalAlignment: Text.AlignHCenter
                                     text: modelData.note
-                                    color: Palette.inkMuted
+                                    color: Colors.inkMuted
                                     font.pixelSize: 16
                                     font.weight: 500
                                 }

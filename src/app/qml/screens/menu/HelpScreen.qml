@@ -107,9 +107,9 @@ GameMenuScaffold {
                                         width: capText.implicitWidth + 24
                                         height: capText.implicitHeight + 12
                                         radius: 6
-                                        color: Palette.paper
+                                        color: Colors.paper
                                         border.width: 2
-                                        border.color: Palette.ink
+                                        border.color: Colors.ink
 
                                         GameText {
                                             id: capText

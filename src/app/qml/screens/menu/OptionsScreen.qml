@@ -152,8 +152,8 @@ GameMenuScaffold {
                     visible: screen.form.error !== ""
                     implicitHeight: note.implicitHeight + 24
                     radius: 8
-                    color: Palette.dangerWash
-                    border.color: Palette.danger
+                    color: Colors.dangerWash
+                    border.color: Colors.danger
                     border.width: 2
 
                     RowLayout {
@@ -167,7 +167,7 @@ GameMenuScaffold {
                             Layout.fillWidth: true
                             wrapMode: Text.Wrap
                             text: screen.form.error
-                            color: Palette.dangerInk
+                            color: Colors.dangerInk
                         }
                         GameSurfaceButton {
                             objectName: "retryButton"

@@ -24,7 +24,7 @@ Item {
         anchors.fill: parent
         visible: tile.achievement.isNew === true
         radius: 8
-        color: Palette.accentWash
+        color: Colors.accentWash
     }
 
     Column {
@@ -43,7 +43,7 @@ Item {
                 anchors.fill: parent
                 square: true
                 selected: tile.selected
-                foregroundColor: tile.achievement.color || Palette.inkMuted
+                foregroundColor: tile.achievement.color || Colors.inkMuted
                 icon: tile.achievement.icon || null
                 pressedAction: tile.pressedAction
             }
@@ -59,7 +59,7 @@ Item {
                 width: badgeText.implicitWidth + 8
                 height: badgeText.implicitHeight
                 radius: 4
-                color: Palette.veilMedium
+                color: Colors.veilMedium
 
                 GameText {
                     id: badgeText
@@ -82,7 +82,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: tile.achievement.isNew === true
                 text: "NEW!"
-                color: Palette.accent
+                color: Colors.accent
                 font.pixelSize: 14
                 font.weight: 800
             }

@@ -7,14 +7,14 @@ Item {
     id: arrow
 
     property real angle: 0
-    property color color: Palette.chainArrow
+    property color color: Colors.chainArrow
 
     rotation: angle
 
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: Palette.chainArrowEdge
+        color: Colors.chainArrowEdge
     }
     // Inset 4 in its disc, so a white ring shows round the arrow.
     TextIcon {

@@ -28,8 +28,8 @@ Item {
     property real pop: 0
 
     readonly property real borderWidth: pressed ? 4 : selected ? 3 : 2
-    readonly property color borderColor: selected || pressed || focused || hovered ? Palette.ink
-                                                                                   : Palette.inkHidden
+    readonly property color borderColor: selected || pressed || focused || hovered ? Colors.ink
+                                                                                   : Colors.inkHidden
 
     GameButtonState {
         id: controlState

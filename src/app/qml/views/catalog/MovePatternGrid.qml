@@ -36,7 +36,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: 4
-                color: Palette.paper
+                color: Colors.paper
                 antialiasing: true
             }
             PieceGraphic {

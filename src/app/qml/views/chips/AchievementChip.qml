@@ -9,8 +9,8 @@ GameChip {
     // One entry of App.achievements.achievements.
     property var achievement: null
 
-    readonly property color achievementColor: achievement && achievement.isComplete ? Palette.accent
-                                                                                     : Palette.ink
+    readonly property color achievementColor: achievement && achievement.isComplete ? Colors.accent
+                                                                                     : Colors.ink
 
     color: achievementColor
     content: Component {

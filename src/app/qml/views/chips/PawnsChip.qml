@@ -8,7 +8,7 @@ GameChip {
 
     property int amount: 0
 
-    readonly property color pawnsColor: Palette.pawns
+    readonly property color pawnsColor: Colors.pawns
     readonly property var pawnIcon: ({ family: "FontAwesomeSolid", codePoint: 0xF443 })
 
     color: pawnsColor

@@ -14,9 +14,9 @@ Rectangle {
     implicitWidth: 600
     implicitHeight: input.implicitHeight + 24
     radius: 8
-    color: Palette.paper
+    color: Colors.paper
     border.width: input.activeFocus ? 4 : 0
-    border.color: Palette.ink
+    border.color: Colors.ink
     antialiasing: true
 
     TextInput {
@@ -31,8 +31,8 @@ Rectangle {
         clip: true
         focus: true
         selectByMouse: true
-        color: Palette.ink
-        selectionColor: Palette.accent
+        color: Colors.ink
+        selectionColor: Colors.accent
         font.family: "Lexend"
         font.pixelSize: 36
         font.weight: 800
@@ -46,7 +46,7 @@ Rectangle {
         anchors.centerIn: parent
         visible: input.text === "" && !input.preeditText
         text: "Player"
-        color: Palette.inkFaint
+        color: Colors.inkFaint
         font.pixelSize: 36
         font.weight: 800
     }

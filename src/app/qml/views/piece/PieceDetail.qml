@@ -52,7 +52,7 @@ Item {
                         objectName: "detailName"
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.kind ? root.kind.name : ""
-                        color: root.isPlayer ? Palette.ink : Palette.enemy
+                        color: root.isPlayer ? Colors.ink : Colors.enemy
                         font.pixelSize: 24
                         font.weight: 600
                     }
@@ -145,7 +145,7 @@ Item {
             textFormat: Text.StyledText
             font.weight: 500
             text: (root.kind && root.kind.isStatic
-                   ? "<font color=\"" + Palette.inkMuted + "\"><b>[Static Piece]</b> </font>" : "")
+                   ? "<font color=\"" + Colors.inkMuted + "\"><b>[Static Piece]</b> </font>" : "")
                   + (root.kind ? escaped(root.kind.description) : "")
 
             function escaped(text) {
@@ -159,7 +159,7 @@ Item {
             visible: root.showDescription && root.hasQuote
             wrapMode: Text.Wrap
             text: root.hasQuote ? "\"" + root.kind.quote + "\"" : ""
-            color: Palette.inkMuted
+            color: Colors.inkMuted
             font.pixelSize: 14
             font.weight: 500
         }
@@ -178,12 +178,12 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 icon: ({ family: "FontAwesomeSolid", codePoint: 0xF005 })
                 size: 14
-                color: Palette.inkMuted
+                color: Colors.inkMuted
             }
             GameText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Special Traits:"
-                color: Palette.inkMuted
+                color: Colors.inkMuted
                 font.pixelSize: 14
                 font.weight: 900
             }

@@ -47,8 +47,8 @@ Item {
         property real rightRadius: 1
 
         readonly property bool isShield: kind === Content.Shield
-        readonly property color fill: isShield ? Palette.shieldPip
-                                      : kind === Content.Empty ? Palette.hpMissing : Palette.ink
+        readonly property color fill: isShield ? Colors.shieldPip
+                                      : kind === Content.Empty ? Colors.hpMissing : Colors.ink
         readonly property real boxHeight: kind === Content.Empty ? 4 : 8
         readonly property real largeRadius: Math.min(Math.max(leftRadius, rightRadius), boxHeight / 2)
         readonly property real smallRadius: Math.min(leftRadius, rightRadius, boxHeight / 2)
@@ -88,7 +88,7 @@ Item {
             active: pip.isShield
             sourceComponent: RoundedBox {
                 color: pip.fill
-                borderColor: Palette.shield
+                borderColor: Colors.shield
                 borderWidth: 2
                 topLeftRadius: pip.leftRadius
                 bottomLeftRadius: pip.leftRadius

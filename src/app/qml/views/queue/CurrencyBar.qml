@@ -51,7 +51,7 @@ Column {
                     width: parent.width
                     height: content.implicitHeight + 16
                     radius: 4
-                    color: ControlMath.faded(ControlMath.mix(note.color, Palette.paper, 0.5), 0.25)
+                    color: ControlMath.faded(ControlMath.mix(note.color, Colors.paper, 0.5), 0.25)
 
                     Item {
                         id: content
@@ -154,7 +154,7 @@ Column {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 text: changes.incomeText
-                color: Palette.inkMuted
+                color: Colors.inkMuted
                 font.pixelSize: 14
                 font.weight: 500
             }

@@ -26,14 +26,14 @@ Item {
         width: 24
         height: 24
         radius: 12
-        color: Palette.veilStrong
+        color: Colors.veilStrong
         antialiasing: true
 
         GameText {
             objectName: "priceText"
             anchors.centerIn: parent
             text: tag.price
-            color: Palette.pawns
+            color: Colors.pawns
             font.pixelSize: 16
             font.weight: 900
         }

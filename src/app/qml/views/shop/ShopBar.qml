@@ -15,7 +15,7 @@ LabeledSurface {
         TextIcon {
             anchors.centerIn: parent
             icon: ({ family: "FontAwesomeSolid", codePoint: 0xF023, text: "\uF023" })
-            color: Palette.inkMuted
+            color: Colors.inkMuted
         }
     }
 
@@ -26,7 +26,7 @@ LabeledSurface {
 
         property int price: 0
         property bool active: true
-        readonly property color ink: active ? Palette.ink : ControlMath.faded(Palette.ink, 0.5)
+        readonly property color ink: active ? Colors.ink : ControlMath.faded(Colors.ink, 0.5)
 
         spacing: 8
 

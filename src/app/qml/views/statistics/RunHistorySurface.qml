@@ -31,7 +31,7 @@ LabeledSurface {
             topPadding: 8
             bottomPadding: 8
             text: "No finished rounds yet"
-            color: Palette.inkMuted
+            color: Colors.inkMuted
         }
 
         // The columns take the same shares of the width in the header and
@@ -66,7 +66,7 @@ LabeledSurface {
                 height: surface.rowHeight
                 radius: 4
                 // Every other round on a lighter band, so a line is easy to follow.
-                color: index % 2 === 0 ? Palette.veilLight : "transparent"
+                color: index % 2 === 0 ? Colors.veilLight : "transparent"
 
                 RowLayout {
                     anchors.fill: parent
@@ -92,13 +92,13 @@ LabeledSurface {
                             width: outcomeText.implicitWidth + 16
                             height: outcomeText.implicitHeight + 4
                             radius: 4
-                            color: round.model.won ? Palette.accentWash : Palette.mutedWash
+                            color: round.model.won ? Colors.accentWash : Colors.mutedWash
 
                             GameText {
                                 id: outcomeText
                                 anchors.centerIn: parent
                                 text: round.model.outcome
-                                color: round.model.won ? Palette.accent : Palette.inkSoft
+                                color: round.model.won ? Colors.accent : Colors.inkSoft
                                 font.weight: 800
                             }
                         }
@@ -128,13 +128,13 @@ LabeledSurface {
                             height: 28
                             visible: round.model.piece !== null
                             graphic: round.model.piece ? round.model.piece.graphic : []
-                            color: Palette.accent
+                            color: Colors.accent
                         }
                         GameText {
                             objectName: "pieceName"
                             anchors.verticalCenter: parent.verticalCenter
                             text: round.model.pieceName
-                            color: round.model.piece ? Palette.ink : Palette.inkMuted
+                            color: round.model.piece ? Colors.ink : Colors.inkMuted
                         }
                     }
                     Row {
@@ -165,7 +165,7 @@ LabeledSurface {
     component HeaderText: GameText {
         Layout.fillWidth: true
         elide: Text.ElideRight
-        color: Palette.inkMuted
+        color: Colors.inkMuted
         font.pixelSize: 16
     }
 }
