@@ -503,7 +503,7 @@ class GameScreenTest : public QObject, protected RoundFixture {
   void pawnNotesKeepTheirSecondAtEverySpeed() {
     round_->playback()->setPlaybackSpeed(PlaybackSpeed::skip);
     PawnsChangesModel notes;
-    notes.setRound(round_.get());
+    notes.setReactions(round_->reactions());
     state().turnIndex = 1;
     const std::int64_t start = scheduler_.now();
     screen().beginTurn();

@@ -385,6 +385,56 @@ class ProfileScreensTest : public QObject {
     QCOMPARE(find(QStringLiteral("value"), entry)->property("text").toString(), "110");
   }
 
+  // The game-over page's eight lines in the record's order, each a record
+  // only when strictly above the best round; losses count as records too.
+  void gameOverLinesMarkWhatBeatsTheBestRound_data() {
+    QTest::addColumn<QVariantMap>("round");
+    QTest::addColumn<QVariantMap>("best");
+    QTest::addColumn<QStringList>("records");
+    const QVariantMap round{{"turnsSurvived", 4},
+                            {"piecesBought", 2},
+                            {"piecesLost", 1},
+                            {"damageTaken", 7},
+                            {"pawnsGained", 12}};
+    QTest::newRow("first round: every figure above zero")
+        << round << QVariantMap()
+        << QStringList{"turnsSurvived", "piecesBought", "piecesLost", "damageTaken", "pawnsGained"};
+    QTest::newRow("equal to the best: none") << round << round << QStringList{};
+    QTest::newRow("one above, one equal, one below") << round
+                                                     << QVariantMap{{"turnsSurvived", 3},
+                                                                    {"piecesBought", 2},
+                                                                    {"piecesLost", 0},
+                                                                    {"damageTaken", 8},
+                                                                    {"pawnsGained", 12}}
+                                                     << QStringList{"turnsSurvived", "piecesLost"};
+  }
+  void gameOverLinesMarkWhatBeatsTheBestRound() {
+    QFETCH(QVariantMap, round);
+    QFETCH(QVariantMap, best);
+    QFETCH(QStringList, records);
+    GameOverLinesModel lines;
+    lines.setRound(round);
+    lines.setBest(best);
+    QStringList shown;
+    QStringList marked;
+    for (int i = 0; i < lines.count(); ++i) {
+      const QVariantMap line = lines.get(i);
+      shown.append(line["label"].toString() + ' ' + line["value"].toString());
+      if (line["newHigh"].toBool()) marked.append(line["key"].toString());
+    }
+    const auto figure = [&](const char* key) { return round.value(key).toString(); };
+    QCOMPARE(shown, QStringList({"Turns survived: " + figure("turnsSurvived"), "Pieces killed: 0",
+                                 "Pieces bought: " + figure("piecesBought"),
+                                 "Pieces lost: " + figure("piecesLost"), "Damage dealt: 0",
+                                 "Damage taken: " + figure("damageTaken"),
+                                 "Pawns gained: " + figure("pawnsGained"), "Pawns spent: 0"}));
+    QCOMPARE(marked, records);
+
+    // A new best round, as the merge makes it, takes the marks away.
+    lines.setBest(round);
+    for (int i = 0; i < lines.count(); ++i) QVERIFY(!lines.get(i)["newHigh"].toBool());
+  }
+
   // However a round ends, won, lost or abandoned, the profile's history gets
   // it once, with the seed it was played with; a round left unfinished is no
   // round of the history.

@@ -12,7 +12,7 @@ Window {
     height: 640
     visible: false
     title: "Morvane"
-    color: "black"
+    color: Colors.letterbox
 
     onWidthChanged: App.mediaQuery.setWindowSize(Qt.size(width, height))
     onHeightChanged: App.mediaQuery.setWindowSize(Qt.size(width, height))
@@ -38,7 +38,7 @@ Window {
 
         RootOverlay {
             anchors.fill: parent
-            writeErrorShownInPlace: menuRoute.state.screen === "options"
+            writeErrorShownInPlace: menuRoute.state.screen === Pages.options
         }
     }
 

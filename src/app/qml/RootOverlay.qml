@@ -55,7 +55,7 @@ Item {
                         Layout.alignment: Qt.AlignVCenter
                         icon: ({ family: "FontAwesomeSolid", codePoint: 0xF071, text: "\uF071" })
                         size: 28
-                        color: "#C62828"
+                        color: Colors.danger
                     }
                     GameText {
                         objectName: "writeNoticeText"
@@ -63,7 +63,7 @@ Item {
                         Layout.alignment: Qt.AlignVCenter
                         wrapMode: Text.Wrap
                         font.pixelSize: 20
-                        color: "#8E1B1B"
+                        color: Colors.dangerInk
                         text: "Your profile could not be saved: " + App.playerSave.writeError
                               + ". Nothing is lost while the game stays open."
                     }

@@ -12,6 +12,7 @@
 #include "providers/player_save_provider.h"
 #include "providers/statistics_provider.h"
 #include "root_route.h"
+#include "routes/page_keys.h"
 #include "utils/logger.h"
 #include "view_models/board_model.h"
 #include "view_models/combat_log_model.h"
@@ -23,6 +24,7 @@
 #include "view_models/playback_model.h"
 #include "view_models/round_bars_model.h"
 #include "view_models/round_context.h"
+#include "view_models/round_reactions.h"
 #include "view_models/round_seed.h"
 
 namespace morvane::app {
@@ -90,10 +92,10 @@ GameRouteState::GameRouteState(QObject* parent)
   queue_ = new TurnQueueModel(*context_, this);
   log_ = new CombatLogModel(*context_, *screen_, this);
   hotkeys_ = new GameHotkeys(*context_, *screen_, *log_, this);
+  reactions_ = new RoundReactions(*context_, *log_, this);
   playback_ = new PlaybackModel(clock_, this);
 
   connect(feed_, &RoundFeed::changed, this, &GameRouteState::publish);
-  eventSubscription_ = game_->gameEventStream().listen([this](const EventPtr& e) { react(e); });
   published_ = answers();
 }
 
@@ -123,54 +125,10 @@ void GameRouteState::recordFinishedRound() {
       meta_->state() == GameMetaState::won, localNow(), abandoned_));
 }
 
-// Momentary reactions of the views: tile flashes, effect pops, pawn notes.
-void GameRouteState::react(const EventPtr& event) {
-  log_->record(*event, game_->gameState().turnIndex);
-  auto flash = [this](const PiecePtr& piece, QRgb color) {
-    if (PieceModel* model = piece ? pieces_->find(piece->id) : nullptr)
-      emit model->flashed(QColor::fromRgba(color));
-  };
-  auto pop = [this](const PiecePtr& piece, const EffectData& data) {
-    if (PieceModel* model = piece ? pieces_->find(piece->id) : nullptr) {
-      emit model->effectPopped({{QStringLiteral("name"), QString::fromStdString(data.name)},
-                                {QStringLiteral("color"), colorText(data.color)},
-                                {QStringLiteral("icon"), glyphToMap(data.icon)}});
-    }
-  };
-  switch (event->kind()) {
-    case EventKind::DamagePieceEvent:
-      flash(std::static_pointer_cast<DamagePieceEvent>(event)->target, 0xFFC63333);
-      break;
-    case EventKind::HealPieceEvent:
-      flash(std::static_pointer_cast<HealPieceEvent>(event)->piece, 0xFF29A23A);
-      break;
-    case EventKind::ShieldPieceEvent:
-      flash(std::static_pointer_cast<ShieldPieceEvent>(event)->piece, 0xFF27A1DE);
-      break;
-    case EventKind::AddEffectEvent: {
-      auto e = std::static_pointer_cast<AddEffectEvent>(event);
-      pop(e->target, *e->data);
-      break;
-    }
-    case EventKind::IncrementEffectStrengthEvent: {
-      auto e = std::static_pointer_cast<IncrementEffectStrengthEvent>(event);
-      if (e->effect) pop(e->effect->target(), *e->effect->data);
-      break;
-    }
-    case EventKind::GainPawnsEvent:
-      emit pawnsChange(std::static_pointer_cast<GainPawnsEvent>(event)->amount);
-      break;
-    case EventKind::SpendPawnsEvent:
-      emit pawnsChange(-std::static_pointer_cast<SpendPawnsEvent>(event)->amount);
-      break;
-    default:
-      break;
-  }
-}
-
 GameRouteState::~GameRouteState() {
-  eventSubscription_.cancel();
   // The views stop following the round before it is let go.
+  delete reactions_;
+  reactions_ = nullptr;
   delete feed_;
   feed_ = nullptr;
   game_->dispose();
@@ -184,18 +142,18 @@ QString GameRouteState::metaState() const {
 }
 
 QStringList GameRouteState::pages() const {
-  QStringList pages{QStringLiteral("Game")};
+  QStringList pages{PageKeys::round()};
   if (gameScreenOnTop(meta_->state())) return pages;
   switch (meta_->state()) {
     case GameMetaState::initializing:
-      pages.append(QStringLiteral("Loading"));
+      pages.append(PageKeys::roundLoading());
       break;
     case GameMetaState::paused:
-      pages.append(QStringLiteral("Paused"));
+      pages.append(PageKeys::paused());
       break;
     case GameMetaState::won:
     case GameMetaState::lost:
-      pages.append(QStringLiteral("GameOver"));
+      pages.append(PageKeys::gameOver());
       break;
     default:
       break;

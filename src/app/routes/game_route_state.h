@@ -27,6 +27,7 @@ class GameScreenState;
 class PieceRegistry;
 class PlaybackModel;
 class RoundFeed;
+class RoundReactions;
 class SlotBarModel;
 class TurnBarModel;
 class TurnQueueModel;
@@ -44,6 +45,7 @@ class GameRouteState : public QObject {
   Q_MOC_INCLUDE("view_models/round_bars_model.h")
   Q_MOC_INCLUDE("view_models/combat_log_model.h")
   Q_MOC_INCLUDE("view_models/game_hotkeys.h")
+  Q_MOC_INCLUDE("view_models/round_reactions.h")
   QML_ELEMENT
   Q_PROPERTY(QString metaState READ metaState NOTIFY changed)
   Q_PROPERTY(QStringList pages READ pages NOTIFY changed)
@@ -74,6 +76,8 @@ class GameRouteState : public QObject {
   // The round's playback speed, from the options' default when the round
   // starts.
   Q_PROPERTY(morvane::app::PlaybackModel* playback READ playback CONSTANT)
+  // The views' momentary reactions to what the round handles.
+  Q_PROPERTY(morvane::app::RoundReactions* reactions READ reactions CONSTANT)
 
  public:
   static constexpr int kInitializeDelayMs = 1000;
@@ -117,12 +121,11 @@ class GameRouteState : public QObject {
   CombatLogModel* log() const { return log_; }
   GameHotkeys* hotkeys() const { return hotkeys_; }
   PlaybackModel* playback() const { return playback_; }
+  RoundReactions* reactions() const { return reactions_; }
 
  signals:
   void changed();
   void leaveRequested();
-  // A gain (positive) or spend (negative) of pawns was handled.
-  void pawnsChange(int amount);
 
  private:
   // The clock every wait of the round goes through, scaled by the playback
@@ -132,7 +135,6 @@ class GameRouteState : public QObject {
   // the route while a dispatch is in flight never leaves one without its round.
   std::shared_ptr<GameMetaProvider> meta_;
   std::shared_ptr<GameProvider> game_;
-  Subscription eventSubscription_;
   bool started_ = false;
   qint64 seed_ = -1;
   bool recorded_ = false;
@@ -152,7 +154,6 @@ class GameRouteState : public QObject {
   // Once the round is over: its record goes into the profile's run history,
   // once, whether it was won, lost, or abandoned (which loses it).
   void recordFinishedRound();
-  void react(const std::shared_ptr<Event>& event);
 
   std::unique_ptr<PieceRegistry> pieces_;
   RoundFeed* feed_ = nullptr;
@@ -169,6 +170,7 @@ class GameRouteState : public QObject {
   CombatLogModel* log_ = nullptr;
   GameHotkeys* hotkeys_ = nullptr;
   PlaybackModel* playback_ = nullptr;
+  RoundReactions* reactions_ = nullptr;
 };
 
 }  // namespace morvane::app

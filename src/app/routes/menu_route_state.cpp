@@ -5,6 +5,7 @@
 #include "providers/player_save_provider.h"
 #include "providers/startup_provider.h"
 #include "root_route.h"
+#include "routes/page_keys.h"
 #include "utils/logger.h"
 #include "view_models/round_seed.h"
 
@@ -55,16 +56,16 @@ QString MenuRouteState::screen() const {
 }
 
 QStringList MenuRouteState::pages() const {
-  QStringList pages{QStringLiteral("menu")};
+  QStringList pages{PageKeys::menu()};
   if (menu_->screen() != MenuOption::menu) pages.append(screen());
   RootRoute* root = RootRoute::current();
   if (!root) return pages;
   const PlayerSaveProvider& save = root->playerSaveStore();
   if (!save.playerSave()) {
-    pages.append(QStringLiteral("intro"));
-    if (save.isSaving()) pages.append(QStringLiteral("saving"));
+    pages.append(PageKeys::intro());
+    if (save.isSaving()) pages.append(PageKeys::saving());
   }
-  if (!root->startupStore().initialized()) pages.append(QStringLiteral("loading"));
+  if (!root->startupStore().initialized()) pages.append(PageKeys::loading());
   return pages;
 }
 

@@ -14,13 +14,14 @@
 #include "view_models/content_models.h"
 #include "view_models/game_focus_provider.h"
 #include "view_models/game_screen_state.h"
+#include "view_models/palette.h"
 #include "view_models/round_context.h"
 
 namespace morvane::app {
 
 namespace {
 
-constexpr Color kInvalidMoveColor = 0xFF5F5F6A;
+constexpr Color kInvalidMoveColor = palette::kInert;
 
 Color moveColor(const Move& m) {
   return m.targetType == MoveTargetType::invalid ? kInvalidMoveColor : m.effect.data->color;

@@ -6,6 +6,7 @@
 #include "models/events.h"
 #include "models/piece.h"
 #include "view_models/game_screen_state.h"
+#include "view_models/palette.h"
 #include "view_models/round_context.h"
 
 namespace morvane::app {
@@ -52,26 +53,26 @@ QColor CombatLogModel::colorOf(EntryKind kind) {
   switch (kind) {
     case EntryKind::Damage:
     case EntryKind::Wave:
-      return QColor::fromRgba(0xFFC63333);
+      return QColor::fromRgba(palette::kDamage);
     case EntryKind::Heal:
-      return QColor::fromRgba(0xFF29A23A);
+      return QColor::fromRgba(palette::kHeal);
     case EntryKind::Shield:
-      return QColor::fromRgba(0xFF27A1DE);
+      return QColor::fromRgba(palette::kShield);
     case EntryKind::Move:
-      return QColor::fromRgba(0xFF067FD0);
+      return QColor::fromRgba(palette::kAccent);
     case EntryKind::Shop:
     case EntryKind::Pawns:
-      return QColor::fromRgba(0xFFF18100);
+      return QColor::fromRgba(palette::kPawns);
     case EntryKind::Action:
     case EntryKind::Effect:
-      return QColor::fromRgba(0xFF777777);
+      return QColor::fromRgba(palette::kInkMuted);
     case EntryKind::Turn:
     case EntryKind::Kill:
     case EntryKind::Piece:
     case EntryKind::Outcome:
       break;
   }
-  return QColor::fromRgba(0xFF2A2A2A);
+  return QColor::fromRgba(palette::kInk);
 }
 
 std::optional<CombatLogModel::Entry> CombatLogModel::describe(const Event& event) {

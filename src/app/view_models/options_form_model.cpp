@@ -30,17 +30,20 @@ std::vector<OptionChoicesModel::Choice> aspectRatioChoices() {
   if (Environment::isDesktop()) {
     choices.push_back({QStringLiteral("Auto"), {.aspectRatio = std::optional<double>()}});
   }
-  choices.push_back({QStringLiteral("16:9"), {.aspectRatio = 1.7777777777777777}});
-  // Not 1.6: the game has always stored 1.9 for this choice.
-  choices.push_back({QStringLiteral("16:10"), {.aspectRatio = 1.9}});
-  choices.push_back({QStringLiteral("4:3"), {.aspectRatio = 1.3333333333333333}});
+  for (std::size_t i = 0; i < Options::kAspectRatios.size(); ++i) {
+    choices.push_back({QString::fromUtf8(Options::kAspectRatioLabels[i]),
+                       {.aspectRatio = Options::kAspectRatios[i]}});
+  }
   return choices;
 }
 
 std::vector<OptionChoicesModel::Choice> uiScalingChoices() {
-  return {{QStringLiteral("Small"), {.uiScaling = 0.8}},
-          {QStringLiteral("Medium"), {.uiScaling = 1.0}},
-          {QStringLiteral("Large"), {.uiScaling = 1.2}}};
+  std::vector<OptionChoicesModel::Choice> choices;
+  for (std::size_t i = 0; i < Options::kUiScalings.size(); ++i) {
+    choices.push_back(
+        {QString::fromUtf8(Options::kUiScalingLabels[i]), {.uiScaling = Options::kUiScalings[i]}});
+  }
+  return choices;
 }
 
 std::vector<OptionChoicesModel::Choice> screenTransitionChoices() {

@@ -5,6 +5,7 @@
 #include <map>
 #include <typeindex>
 
+#include "data/spans/guide_texts.h"
 #include "models/effect_data.h"
 #include "services/effect_data_service.h"
 #include "services/piece_data_service.h"
@@ -130,6 +131,15 @@ QVariantMap ContentModel::effect(const QString& name) {
       {QStringLiteral("affectsAllies"), kind->affectsAllies},
       {QStringLiteral("affectsOpponents"), kind->affectsOpponents},
   };
+}
+
+QVariantMap ContentModel::note(const QString& key) {
+  for (const GuideText& note : gameScreenNotes()) {
+    if (QString::fromStdString(note.key) != key) continue;
+    return {{QStringLiteral("title"), QString::fromStdString(note.title)},
+            {QStringLiteral("text"), spansToList(note.text)}};
+  }
+  return {};
 }
 
 QVariantList ContentModel::hpPips(int hp, int maxHp, int shield) {

@@ -105,6 +105,10 @@ class ContentModel : public QObject {
   Q_INVOKABLE static QVariantMap effect(const QString& name);
   // The kind called `name` among the player, enemy and boss kinds, or null.
   Q_INVOKABLE static morvane::app::PieceKindModel* pieceKind(const QString& name);
+  // The note behind one of the game screen's panels ("shop", "inventory",
+  // "pieceQueue", "pawns") as {title, text (spans)}; an empty map for an
+  // unknown key.
+  Q_INVOKABLE static QVariantMap note(const QString& key);
 };
 
 }  // namespace morvane::app

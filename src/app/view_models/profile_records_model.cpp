@@ -11,14 +11,15 @@
 #include "providers/statistics_provider.h"
 #include "root_route.h"
 #include "view_models/content_models.h"
+#include "view_models/palette.h"
 
 namespace morvane::app {
 
 namespace {
 
-const QColor kBlue = QColor::fromRgba(0xFF067FD0);
-const QColor kGrey = QColor::fromRgba(0xFF777777);
-const QColor kInk = QColor::fromRgba(0xFF2A2A2A);
+const QColor kBlue = QColor::fromRgba(palette::kAccent);
+const QColor kGrey = QColor::fromRgba(palette::kInkMuted);
+const QColor kInk = QColor::fromRgba(palette::kInk);
 
 RootRoute& root() {
   RootRoute* root = RootRoute::current();
@@ -84,6 +85,42 @@ void StatisticsLinesModel::sync() {
     rows.append({.key = QString::fromUtf8(line.key),
                  .label = QString::fromUtf8(label),
                  .value = static_cast<qlonglong>((*statistics).*line.counter)});
+  }
+  setRows(rows);
+}
+
+// ---- game over
+
+GameOverLinesModel::GameOverLinesModel(QObject* parent)
+    : KeyedListModel(RowsOf<GameOverLineRow>{}, parent) {
+  sync();
+}
+
+void GameOverLinesModel::setRound(const QVariantMap& round) {
+  if (round == round_) return;
+  round_ = round;
+  sync();
+  emit roundChanged();
+}
+
+void GameOverLinesModel::setBest(const QVariantMap& best) {
+  if (best == best_) return;
+  best_ = best;
+  sync();
+  emit bestChanged();
+}
+
+void GameOverLinesModel::sync() {
+  QList<GameOverLineRow> rows;
+  for (const Line& line : kLines) {
+    // The per-round counters: the ones the best round keeps.
+    if (!line.bestLabel) continue;
+    const QString key = QString::fromUtf8(line.key);
+    const qint64 value = round_.value(key).toLongLong();
+    rows.append({.key = key,
+                 .label = QString::fromUtf8(line.totalLabel),
+                 .value = value,
+                 .newHigh = isNewHigh(value, best_.value(key).toLongLong())});
   }
   setRows(rows);
 }

@@ -89,6 +89,52 @@ class StatisticsLinesModel : public KeyedListModel {
   Subscription subscription_;
 };
 
+// The game-over page's lines: each per-round counter of the round just
+// played, in the record's order, and whether it beats the best round so far.
+// One counter of a finished round, keyed by the counter's name.
+struct GameOverLineRow {
+  QString key;
+  QString label;  // "Turns survived:"
+  qlonglong value = 0;
+  bool newHigh = false;
+  static constexpr std::tuple kRoles{
+      Role{"key", &GameOverLineRow::key}, Role{"label", &GameOverLineRow::label},
+      Role{"value", &GameOverLineRow::value}, Role{"newHigh", &GameOverLineRow::newHigh}};
+};
+
+// The game-over page's lines (GameOverLineRow). The page gives both records
+// and may keep them as they were while it fades out.
+class GameOverLinesModel : public KeyedListModel {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(GameOverLines)
+  // Statistics as maps of counter name to figure (App.statistics.round);
+  // a counter a map lacks counts as 0.
+  Q_PROPERTY(QVariantMap round READ round WRITE setRound NOTIFY roundChanged)
+  Q_PROPERTY(QVariantMap best READ best WRITE setBest NOTIFY bestChanged)
+
+ public:
+  explicit GameOverLinesModel(QObject* parent = nullptr);
+
+  QVariantMap round() const { return round_; }
+  void setRound(const QVariantMap& round);
+  QVariantMap best() const { return best_; }
+  void setBest(const QVariantMap& best);
+
+  // Every counter is a record when it is higher, losses included: the page
+  // celebrates records, not good play. Equal to the best is no record.
+  static bool isNewHigh(qint64 round, qint64 best) { return round > best; }
+
+ signals:
+  void roundChanged();
+  void bestChanged();
+
+ private:
+  void sync();
+
+  QVariantMap round_;
+  QVariantMap best_;
+};
+
 // Every achievement in catalogue order with what its tile and its details
 // show, the completion over all of them, and the one the player selected.
 // Rows are keyed by title; roles: key, title, label, description (spans),

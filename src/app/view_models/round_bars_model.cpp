@@ -6,12 +6,13 @@
 #include "ports/playback_scheduler.h"
 #include "ports/scheduler.h"
 #include "providers/drag_drop_provider.h"
-#include "routes/game_route_state.h"
 #include "services/game_event_resolver_service.h"
 #include "view_models/content_models.h"
 #include "view_models/game_focus_provider.h"
 #include "view_models/game_screen_state.h"
+#include "view_models/palette.h"
 #include "view_models/round_context.h"
+#include "view_models/round_reactions.h"
 
 // The shop's `slots` member meets Qt's macro of that name; this file declares
 // no Qt slots.
@@ -158,15 +159,15 @@ PawnsChangesModel::PawnsChangesModel(QObject* parent)
 
 PawnsChangesModel::~PawnsChangesModel() { *alive_ = false; }
 
-void PawnsChangesModel::setRound(GameRouteState* round) {
-  if (round == round_) return;
+void PawnsChangesModel::setReactions(RoundReactions* reactions) {
+  if (reactions == reactions_) return;
   QObject::disconnect(connection_);
-  round_ = round;
-  if (round) {
+  reactions_ = reactions;
+  if (reactions) {
     connection_ =
-        connect(round, &GameRouteState::pawnsChange, this, &PawnsChangesModel::addPawnsChange);
+        connect(reactions, &RoundReactions::pawnsChange, this, &PawnsChangesModel::addPawnsChange);
   }
-  emit roundChanged();
+  emit reactionsChanged();
 }
 
 QString PawnsChangesModel::incomeText() {
@@ -174,7 +175,9 @@ QString PawnsChangesModel::incomeText() {
 }
 
 QColor PawnsChangesModel::pawnsColor(int value) {
-  return QColor::fromRgba(value >= 1 ? 0xFFF18100 : value == 0 ? 0xFF5F5F6A : 0xFFCF3B3B);
+  return QColor::fromRgba(value >= 1   ? palette::kPawns
+                          : value == 0 ? palette::kInert
+                                       : palette::kPawnsOwed);
 }
 
 void PawnsChangesModel::publish() {

@@ -9,10 +9,10 @@
 
 #include "view_models/keyed_list_model.h"
 #include "view_models/piece_model.h"
+#include "view_models/round_reactions.h"
 
 namespace morvane::app {
 
-class GameRouteState;
 class GameScreenState;
 struct RoundContext;
 
@@ -175,8 +175,9 @@ class TurnQueueModel : public KeyedListModel {
 class PawnsChangesModel : public KeyedListModel {
   Q_OBJECT
   QML_ELEMENT
-  // The round whose gains and spends are shown.
-  Q_PROPERTY(morvane::app::GameRouteState* round READ round WRITE setRound NOTIFY roundChanged)
+  // The round's reactions, whose gains and spends are shown.
+  Q_PROPERTY(morvane::app::RoundReactions* reactions READ reactions WRITE setReactions NOTIFY
+                 reactionsChanged)
   // The counter's fixed reminder of the income every turn brings: "+3 / turn".
   Q_PROPERTY(QString incomeText READ incomeText CONSTANT)
 
@@ -186,8 +187,8 @@ class PawnsChangesModel : public KeyedListModel {
   explicit PawnsChangesModel(QObject* parent = nullptr);
   ~PawnsChangesModel() override;
 
-  GameRouteState* round() const { return round_; }
-  void setRound(GameRouteState* round);
+  RoundReactions* reactions() const { return reactions_; }
+  void setReactions(RoundReactions* reactions);
   static QString incomeText();
 
   // The colour of a pawn count or change: orange above 0, grey at 0, red below.
@@ -198,12 +199,12 @@ class PawnsChangesModel : public KeyedListModel {
   Q_INVOKABLE void popPawnsChange();
 
  signals:
-  void roundChanged();
+  void reactionsChanged();
 
  private:
   void publish();
 
-  QPointer<GameRouteState> round_;
+  QPointer<RoundReactions> reactions_;
   QMetaObject::Connection connection_;
   // Pending amounts, newest first.
   QList<std::pair<int, int>> pending_;  // (serial, amount)

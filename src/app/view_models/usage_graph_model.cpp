@@ -7,14 +7,15 @@
 #include "services/effect_data_service.h"
 #include "services/piece_data_service.h"
 #include "view_models/content_models.h"
+#include "view_models/palette.h"
 
 namespace morvane::app {
 
 namespace {
 
 constexpr double kNarrowestSegment = 32;
-constexpr Color kPieceColor = 0xFF067FD0;
-constexpr Color kRestColor = 0xFF777777;
+constexpr Color kPieceColor = palette::kAccent;
+constexpr Color kRestColor = palette::kInkMuted;
 
 QVariantMap segmentToMap(const UsageSegment& segment) {
   return {{QStringLiteral("name"), segment.name},

@@ -28,9 +28,12 @@ struct IconGlyph {
 // One glyph of a piece's picture. Pictures are stacks of layers drawn in order,
 // each centred in the picture's box unless a size or a top inset says otherwise.
 struct GlyphLayer {
-  GlyphLayer(IconGlyph icon_, Color color_ = 0xFF2A2A2A) : icon(std::move(icon_)), color(color_) {}
+  // The game's ink: what a glyph is drawn in unless its kind says otherwise.
+  static constexpr Color kInk = 0xFF2A2A2A;
+
+  GlyphLayer(IconGlyph icon_, Color color_ = kInk) : icon(std::move(icon_)), color(color_) {}
   IconGlyph icon;
-  Color color = 0xFF2A2A2A;
+  Color color = kInk;
   std::optional<double> size;        // in layout units; none: fit the box
   std::optional<double> topInset;    // centred in the area that begins this far below the top
   std::optional<Color> shadowColor;  // a copy of the glyph drawn under it...

@@ -19,9 +19,12 @@ struct Options {
   // What the options page offers besides "Auto" and the volumes' 0 to 1. No
   // other value reaches the window, the canvas or the audio: one flipped
   // digit in a save file must not leave the player a window they cannot use.
+  // "16:10" is stored as 1.9, not 1.6: the game has always stored that.
   static constexpr std::array<double, 3> kAspectRatios = {1.7777777777777777, 1.9,
                                                           1.3333333333333333};
+  static constexpr std::array<const char*, 3> kAspectRatioLabels = {"16:9", "16:10", "4:3"};
   static constexpr std::array<double, 3> kUiScalings = {0.8, 1.0, 1.2};
+  static constexpr std::array<const char*, 3> kUiScalingLabels = {"Small", "Medium", "Large"};
 
   WindowMode windowMode = WindowMode::fullscreen;
   std::optional<double> aspectRatio;  // width / height; none is "Auto"

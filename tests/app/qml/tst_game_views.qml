@@ -164,7 +164,10 @@ Item {
         }
         function test_progressBarParts(data) {
             const bar = make(progressBar, { fraction: data.fraction, text: "40 / 100" })
-            compare(bar.segments, data.parts)
+            // Colours as colours: the bar takes them from the palette, not as text.
+            compare(bar.segments.map(p => p.weight), data.parts.map(p => p.weight))
+            data.parts.forEach((part, i) => verify(Qt.colorEqual(bar.segments[i].color, part.color),
+                                                   "part " + i + " is " + part.color))
         }
 
         function test_textIconPicksTheIconFont_data() {

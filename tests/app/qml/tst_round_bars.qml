@@ -55,6 +55,11 @@ Item {
         }
     }
 
+    Component {
+        id: pawnsChip
+        PawnsChip { amount: 3 }
+    }
+
     // The times and amounts of the round's pawn changes, as they came.
     property var pawnChanges: []
     Connections {
@@ -140,6 +145,51 @@ Item {
             round.screen.beginTurn()
             TestClock.run()
             compare(round.metaState, "idle")
+        }
+
+        // The first item under `item` (itself included) that holds spans.
+        function spansUnder(item) {
+            if (item.spans !== undefined)
+                return item.spans
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = spansUnder(item.children[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // The panels' tooltips explain them with the game's own notes, effect
+        // chips included; a PawnsChip explains the currency.
+        function test_panelTooltipsCarryTheGamesNotes_data() {
+            return [
+                { tag: "shop", panel: "shopBar", title: "Shop",
+                  last: "Shop size can be increased through upgrades", effects: [] },
+                { tag: "inventory", panel: "inventoryBar", title: "Inventory",
+                  last: "Inventory size can be increased through upgrades", effects: [] },
+                { tag: "queue", panel: "queueBar", title: "Piece Queue",
+                  last: "Player pieces always execute their moves first",
+                  effects: ["Haste", "Slowness"] },
+            ]
+        }
+        function test_panelTooltipsCarryTheGamesNotes(data) {
+            const view = showPanels(newRound(31337))
+            const card = createTemporaryObject(findChild(view, data.panel).tooltip, scene)
+            waitForRendering(card)
+            compare(card.title, data.title)
+            const spans = spansUnder(card)
+            verify(spans && spans.length > 0, "the card has a body")
+            compare(spans[spans.length - 1].text, data.last)
+            compare(spans.filter(s => s.kind === "effect").map(s => s.name), data.effects)
+        }
+        function test_pawnsChipExplainsTheCurrency() {
+            const chip = createTemporaryObject(pawnsChip, scene)
+            const card = createTemporaryObject(chip.tooltip, scene)
+            waitForRendering(card)
+            const spans = spansUnder(card)
+            verify(spans)
+            compare(spans[0].text, "The primary game currency")
+            compare(spans.filter(s => s.kind === "lineBreak").length, 2)
         }
 
         function test_rerollIsOfferedOnlyWhileItCanBePaid() {
@@ -400,7 +450,7 @@ Item {
         function test_twoChangesWithinASecondShowTwoNotesEachForOneSecond() {
             const round = newRound()
             const view = showPanels(round)
-            pawnWatch.target = round
+            pawnWatch.target = round.reactions
             const notes = findChild(view, "pawnsNotes")
 
             // The turn's income, then a purchase right after it.

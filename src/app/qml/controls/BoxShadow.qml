@@ -1,4 +1,5 @@
 import QtQuick
+import Morvane
 
 // A soft box shadow without shaders (the software renderer skips them): a
 // few translucent rounded rectangles, each a little larger than the last,
@@ -7,7 +8,7 @@ import QtQuick
 Item {
     id: shadow
 
-    property color color: "#0F000000"
+    property color color: Colors.shadow
     property real blur: 10
     property real spread: 5
     property real radius: 8

@@ -94,7 +94,7 @@ Item {
                        ? markers.spreadWidth * root.markerShare(index) / markers.totalShare : 0
                 height: 8
                 radius: 4
-                color: ControlMath.mix("#FF777777", "#FF2A2A2A", root.markerWeight(index))
+                color: ControlMath.mix(Colors.inkMuted, Colors.ink, root.markerWeight(index))
             }
         }
     }

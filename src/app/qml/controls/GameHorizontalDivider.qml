@@ -1,4 +1,5 @@
 import QtQuick
+import Morvane
 
 // A thin white rule across the width, with room above and below it.
 Item {
@@ -13,6 +14,6 @@ Item {
         width: parent.width
         height: 2
         radius: 2
-        color: "#FFFFFF"
+        color: Colors.paper
     }
 }

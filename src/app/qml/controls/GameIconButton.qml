@@ -18,8 +18,8 @@ Item {
     readonly property bool hovered: controlState.hovered
     readonly property bool active: controlState.enabled
 
-    readonly property color iconColor: active ? "#FF2A2A2A" : "#802A2A2A"
-    readonly property color fillColor: active && (pressed || selected) ? "#332A2A2A" : "transparent"
+    readonly property color iconColor: active ? Colors.ink : Colors.inkDisabled
+    readonly property color fillColor: active && (pressed || selected) ? Colors.inkPressed : "transparent"
     readonly property real toppleStrength: !active ? 0 : pressed ? -1 : hovered ? 1 : 0
 
     implicitWidth: App.env.isDesktop ? 48 : 64

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Morvane
 
 // The backdrop of every screen: light grey in the middle going darker
 // towards the edges. Drawn as a path fill, which the software renderer
@@ -20,8 +21,8 @@ Item {
                 centerRadius: Math.min(root.width, root.height)
                 focalX: centerX
                 focalY: centerY
-                GradientStop { position: 0.25; color: "#FFD0D0D0" }
-                GradientStop { position: 1.0; color: "#FF777777" }
+                GradientStop { position: 0.25; color: Colors.backdropTop }
+                GradientStop { position: 1.0; color: Colors.backdropBottom }
             }
             startX: 0
             startY: 0

@@ -45,14 +45,14 @@ Item {
         width: parent.width
         height: 12
         radius: 2
-        color: "#AAAAAA"
+        color: Colors.inkFaint
     }
     Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width * Math.max(0, Math.min(1, root.value))
         height: 12
         radius: 2
-        color: "#2A2A2A"
+        color: Colors.ink
     }
 
     Item {
@@ -72,8 +72,8 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: 4
-            color: "#FFFFFF"
-            border.color: "#2A2A2A"
+            color: Colors.paper
+            border.color: Colors.ink
             border.width: root.thumbBorderWidth
             antialiasing: true
             Behavior on border.width { NumberAnimation { duration: 50 } }

@@ -13,8 +13,8 @@ Item {
     property bool selected: false
     property bool focused: false
 
-    property color foregroundColor: "#2A2A2A"
-    property color backgroundColor: "#FFFFFF"
+    property color foregroundColor: Colors.ink
+    property color backgroundColor: Colors.paper
     property bool square: false
     property bool shadow: false
     property string text: ""
@@ -41,7 +41,7 @@ Item {
     readonly property color contentColor: active ? foregroundColor
                                                  : ControlMath.faded(foregroundColor, 0.5)
     readonly property color fillColor: !active ? ControlMath.mix(backgroundColor, foregroundColor, 0.05)
-        : hovered && !pressed ? ControlMath.mix(backgroundColor, "#FF067FD0", 0.05)
+        : hovered && !pressed ? ControlMath.mix(backgroundColor, Colors.accent, 0.05)
         : backgroundColor
     readonly property real borderWidth: !active ? 0 : pressed ? 4 : (hovered || selected) ? 2 : 0
 

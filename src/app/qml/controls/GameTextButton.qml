@@ -54,7 +54,7 @@ Item {
         text: root.text
         font.weight: Font.DemiBold
         font.pixelSize: root.textSize
-        color: ControlMath.faded("#FF2A2A2A", root.textOpacity)
+        color: ControlMath.faded(Colors.ink, root.textOpacity)
         Behavior on font.pixelSize { NumberAnimation { duration: 25 } }
         Behavior on color { ColorAnimation { duration: 25 } }
     }

@@ -36,7 +36,7 @@ Surface {
             wrapMode: Text.Wrap
             font.pixelSize: 18
             font.weight: Font.DemiBold
-            color: "#2A2A2A"
+            color: Colors.ink
         }
     }
     Component {
@@ -46,7 +46,7 @@ Surface {
             wrapMode: Text.Wrap
             font.pixelSize: 16
             font.weight: Font.Medium
-            color: "#2A2A2A"
+            color: Colors.ink
         }
     }
 }

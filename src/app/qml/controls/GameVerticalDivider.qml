@@ -1,8 +1,9 @@
 import QtQuick
+import Morvane
 
 // A thin white rule down the height.
 Rectangle {
     implicitWidth: 2
     radius: 2
-    color: "#FFFFFF"
+    color: Colors.paper
 }

@@ -45,8 +45,8 @@ Item {
             id: labelTab
             objectName: "labelTab"
             Layout.preferredHeight: root.tabHeight
-            backgroundColor: "#FF2A2A2A"
-            foregroundColor: "#FFFFFFFF"
+            backgroundColor: Colors.ink
+            foregroundColor: Colors.paper
             tooltip: root.tooltip
             // Does nothing, but makes the tab sound and show its tooltip.
             pressedAction: function () {}
@@ -92,8 +92,8 @@ Item {
                 readonly property var labelView: root.actionLabels[index]
 
                 Layout.preferredHeight: root.tabHeight
-                backgroundColor: "#FFFFFFFF"
-                foregroundColor: "#FF2A2A2A"
+                backgroundColor: Colors.paper
+                foregroundColor: Colors.ink
                 pressedAction: typeof root.actions[index] === "function" ? root.actions[index] : null
                 tooltip: index < root.actionTooltips.length ? root.actionTooltips[index] : null
                 text: typeof labelView === "string" ? labelView : ""

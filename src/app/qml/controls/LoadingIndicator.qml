@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Morvane
 
 // A small panel saying what the game is busy with, beside a turning arc.
 Surface {
@@ -17,7 +18,7 @@ Surface {
             text: indicator.text
             font.pixelSize: 24
             font.weight: Font.DemiBold
-            color: "#2A2A2A"
+            color: Colors.ink
         }
 
         Shape {
@@ -30,7 +31,7 @@ Surface {
             layer.smooth: true
 
             ShapePath {
-                strokeColor: "#2A2A2A"
+                strokeColor: Colors.ink
                 strokeWidth: 4
                 fillColor: "transparent"
                 capStyle: ShapePath.RoundCap

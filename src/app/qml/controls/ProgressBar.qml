@@ -1,4 +1,5 @@
 import QtQuick
+import Morvane
 
 // How far along something is: a blue part for the done fraction and a dark
 // part for the rest, with a label centred over both. The label is `text`, or
@@ -8,7 +9,7 @@ Item {
 
     property real fraction: 0
     property string text: ""
-    property color textColor: "#2A2A2A"
+    property color textColor: Colors.ink
 
     default property alias label: labelHolder.data
 
@@ -16,9 +17,9 @@ Item {
     readonly property var segments: {
         const parts = []
         if (fraction > 0)
-            parts.push({ weight: Math.trunc(fraction * 100), color: "#FF067FD0" })
+            parts.push({ weight: Math.trunc(fraction * 100), color: Colors.accent })
         if (fraction < 1)
-            parts.push({ weight: Math.trunc((1 - fraction) * 100), color: "#FF2A2A2A" })
+            parts.push({ weight: Math.trunc((1 - fraction) * 100), color: Colors.ink })
         return parts
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Morvane
 
 // The light grey panel everything sits on. Its child sets the size through
 // its implicit size; anchor the child to the surface (anchors.fill: parent)
@@ -24,7 +25,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 8
-        color: "#E8E8E8"
+        color: Colors.panel
         antialiasing: true
     }
 
@@ -46,7 +47,7 @@ Item {
         radius: 8
         color: "transparent"
         border.width: 2
-        border.color: "#FFFFFF"
+        border.color: Colors.paper
         antialiasing: true
     }
 }

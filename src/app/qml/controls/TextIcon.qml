@@ -1,4 +1,5 @@
 import QtQuick
+import Morvane
 
 // An icon font glyph drawn as text, so it sits on the baseline of the text
 // around it. `icon` is a glyph as the content models give it:
@@ -19,7 +20,7 @@ Text {
 
     text: !icon ? "" : (icon.text !== undefined && icon.text !== "")
                        ? icon.text : String.fromCodePoint(icon.codePoint)
-    color: "#2A2A2A"
+    color: Colors.ink
     font.family: iconFamily
     font.styleName: iconStyle
     font.pixelSize: size

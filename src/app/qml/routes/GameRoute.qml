@@ -28,12 +28,12 @@ Item {
 
         anchors.fill: parent
         keys: routeState.pages
-        dialogKeys: ["Paused", "GameOver"]
+        dialogKeys: [Pages.paused, Pages.gameOver]
         components: ({
-                "Game": gameScreen,
-                "Loading": loading,
-                "Paused": pause,
-                "GameOver": gameOver
+                [Pages.round]: gameScreen,
+                [Pages.roundLoading]: loading,
+                [Pages.paused]: pause,
+                [Pages.gameOver]: gameOver
             })
     }
 

@@ -13,7 +13,7 @@ Item {
 
     // The platform's back request goes to the innermost route.
     function back() {
-        if (routeState.screen === "game" && gameRoute)
+        if (routeState.screen === Pages.game && gameRoute)
             gameRoute.back();
         else
             routeState.back();
@@ -31,33 +31,33 @@ Item {
         // What the first frame shows; the other screens are loaded when the
         // player first goes to them.
         components: ({
-                "menu": mainMenu,
-                "intro": intro,
-                "saving": loading,
-                "loading": loading
+                [Pages.menu]: mainMenu,
+                [Pages.intro]: intro,
+                [Pages.saving]: loading,
+                [Pages.loading]: loading
             })
         sources: ({
-                "game": Qt.resolvedUrl("GameRoute.qml"),
-                "options": Qt.resolvedUrl("../screens/menu/OptionsScreen.qml"),
-                "catalog": Qt.resolvedUrl("../screens/menu/CatalogScreen.qml"),
-                "achievements": Qt.resolvedUrl("../screens/menu/AchievementsScreen.qml"),
-                "statistics": Qt.resolvedUrl("../screens/menu/StatisticsScreen.qml"),
-                "help": Qt.resolvedUrl("../screens/menu/HelpScreen.qml"),
-                "credits": Qt.resolvedUrl("../screens/menu/CreditsScreen.qml")
+                [Pages.game]: Qt.resolvedUrl("GameRoute.qml"),
+                [Pages.options]: Qt.resolvedUrl("../screens/menu/OptionsScreen.qml"),
+                [Pages.catalog]: Qt.resolvedUrl("../screens/menu/CatalogScreen.qml"),
+                [Pages.achievements]: Qt.resolvedUrl("../screens/menu/AchievementsScreen.qml"),
+                [Pages.statistics]: Qt.resolvedUrl("../screens/menu/StatisticsScreen.qml"),
+                [Pages.help]: Qt.resolvedUrl("../screens/menu/HelpScreen.qml"),
+                [Pages.credits]: Qt.resolvedUrl("../screens/menu/CreditsScreen.qml")
             })
         // Read when a screen is made, so the round takes the seed of the
         // moment it starts.
         screenProperties: ({
-                "game": { seed: routeState.roundSeed },
-                "options": { menu: routeState },
-                "catalog": { menu: routeState },
-                "achievements": { menu: routeState },
-                "statistics": { menu: routeState },
-                "help": { menu: routeState },
-                "credits": { menu: routeState }
+                [Pages.game]: { seed: routeState.roundSeed },
+                [Pages.options]: { menu: routeState },
+                [Pages.catalog]: { menu: routeState },
+                [Pages.achievements]: { menu: routeState },
+                [Pages.statistics]: { menu: routeState },
+                [Pages.help]: { menu: routeState },
+                [Pages.credits]: { menu: routeState }
             })
         onScreenCreated: (key, screen) => {
-            if (key === "game")
+            if (key === Pages.game)
                 route.gameRoute = screen;
         }
     }
@@ -84,7 +84,7 @@ Item {
     Connections {
         target: route.gameRoute
         function onLeave() {
-            routeState.setScreen("menu");
+            routeState.setScreen(Pages.menu);
         }
     }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Morvane
 
 // A page stack rebuilt from a list of keys, bottom to top. Pages are kept by
 // key: a key that stays keeps its page (and the screen's state), a new key
@@ -129,7 +130,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 visible: pageItem.dialog
-                color: "#2A2A2A"
+                color: Colors.barrier
                 opacity: 0.5
             }
 

@@ -12,7 +12,7 @@ InlineFlow {
     property var spans: []
     property real fontSize: 18
     property int fontWeight: 600
-    property color color: "#FF2A2A2A"
+    property color color: Colors.ink
 
     readonly property var tokens: RichText.tokens(spans || [])
 

@@ -2,8 +2,10 @@
 
 #include "data/effects/curse_effect_data.h"
 #include "data/effects/instant_damage_effect_data.h"
+#include "data/effects/instant_haste_effect_data.h"
 #include "data/effects/instant_heal_effect_data.h"
 #include "data/effects/instant_shield_effect_data.h"
+#include "data/effects/instant_slowness_effect_data.h"
 #include "data/effects/movement_effect_data.h"
 #include "data/effects/poison_effect_data.h"
 #include "data/effects/protected_effect_data.h"
@@ -73,6 +75,35 @@ const std::vector<GuideText>& catalogSections() {
        {text("Every several turns, enemy pieces are summoned in a wave around the board")}},
   };
   return sections;
+}
+
+const std::vector<GuideText>& gameScreenNotes() {
+  static const std::vector<GuideText> notes{
+      {"shop",
+       "Shop",
+       {text("Pieces or shop rerolls can be bought using pawns during the player's turn"),
+        lineBreak(), text("Shop size can be increased through upgrades")}},
+      {"inventory",
+       "Inventory",
+       {text("Bought pieces can be temporarily stored in the inventory"), lineBreak(),
+        text("Pieces can only be merged inside the inventory"), lineBreak(),
+        text("Inventory size can be increased through upgrades")}},
+      {"pieceQueue",
+       "Piece Queue",
+       {text("Pieces execute their moves based on their position in the queue"), lineBreak(),
+        text("The order of pieces can be influenced by effects such as"),
+        effect(InstantHasteEffectData::instance()), text("and"),
+        effect(InstantSlownessEffectData::instance()), lineBreak(),
+        text("Player pieces always execute their moves first")}},
+      {"pawns",
+       "Pawns",
+       {text("The primary game currency"), lineBreak(),
+        text("Pawns are gained at the start of each turn and when killing an enemy piece"),
+        lineBreak(),
+        text("Pawns can be spent on buying pieces or upgrading the player's shop and "
+             "inventory")}},
+  };
+  return notes;
 }
 
 }  // namespace morvane

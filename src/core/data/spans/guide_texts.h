@@ -22,4 +22,8 @@ const std::vector<GuideText>& helpSections();
 // "specialPieces", "enemyPieces"), with what their label's tooltip says.
 const std::vector<GuideText>& catalogSections();
 
+// What the tooltips of the game screen's panels explain: "shop", "inventory",
+// "pieceQueue" and "pawns" (the currency).
+const std::vector<GuideText>& gameScreenNotes();
+
 }  // namespace morvane

@@ -20,25 +20,15 @@ Item {
     property var unlocked: App.achievements.newAchievements
 
     readonly property bool won: round.metaState === "won"
-    readonly property var lines: [
-        { label: "Turns survived:", field: "turnsSurvived" },
-        { label: "Pieces killed:", field: "piecesKilled" },
-        { label: "Pieces bought:", field: "piecesBought" },
-        { label: "Pieces lost:", field: "piecesLost" },
-        { label: "Damage dealt:", field: "damageDealt" },
-        { label: "Damage taken:", field: "damageTaken" },
-        { label: "Pawns gained:", field: "pawnsGained" },
-        { label: "Pawns spent:", field: "pawnsSpent" }
-    ]
-
-    // Every figure counts as higher-is-better here, losses included: the
-    // page celebrates records, not good play.
-    function isNewHigh(field) {
-        return Number(roundStatistics[field]) > Number(bestStatistics[field]);
-    }
 
     function hasUsage(usage) {
         return usage !== undefined && Object.keys(usage).length > 0;
+    }
+
+    GameOverLines {
+        id: lines
+        round: screen.roundStatistics
+        best: screen.bestStatistics
     }
 
     function finish() {
@@ -90,16 +80,18 @@ Item {
                 }
 
                 Repeater {
-                    model: screen.lines
+                    model: lines
 
                     RowLayout {
                         id: line
 
-                        required property var modelData
+                        required property string key
+                        required property string label
+                        required property var value
+                        required property bool newHigh
                         required property int index
-                        readonly property bool newHigh: screen.isNewHigh(modelData.field)
 
-                        objectName: "statLine_" + modelData.field
+                        objectName: "statLine_" + key
                         Layout.fillWidth: true
                         Layout.topMargin: index > 0 ? 8 : 0
                         spacing: 0
@@ -107,14 +99,14 @@ Item {
                         Item { Layout.fillWidth: true; Layout.preferredWidth: 1 }
                         Item { Layout.preferredWidth: 16 }
                         GameText {
-                            text: line.modelData.label
+                            text: line.label
                         }
                         Item { Layout.preferredWidth: 8 }
                         GameText {
                             objectName: "value"
-                            text: String(screen.roundStatistics[line.modelData.field])
+                            text: String(line.value)
                             font.weight: 900
-                            color: line.newHigh ? "#067FD0" : "#2A2A2A"
+                            color: line.newHigh ? Colors.accent : Colors.ink
                         }
                         Item { Layout.preferredWidth: 16 }
                         Item {
@@ -129,13 +121,13 @@ Item {
                                 width: badgeText.implicitWidth + 8
                                 height: badgeText.implicitHeight
                                 radius: 4
-                                color: "#40067FD0"
+                                color: Colors.accentWash
 
                                 GameText {
                                     id: badgeText
                                     anchors.centerIn: parent
                                     text: "New High!"
-                                    color: "#067FD0"
+                                    color: Colors.accent
                                 }
                             }
                         }
@@ -202,8 +194,8 @@ Item {
                     objectName: "continueButton"
                     Layout.fillWidth: true
                     text: "Continue"
-                    backgroundColor: "#FFFFFF"
-                    foregroundColor: "#2A2A2A"
+                    backgroundColor: Colors.paper
+                    foregroundColor: Colors.ink
                     shadow: true
                     pressedAction: screen.finish
                 }

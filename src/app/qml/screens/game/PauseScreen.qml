@@ -49,8 +49,8 @@ Item {
                         objectName: "yesButton"
                         width: (parent.parent.width - parent.spacing) / 2
                         text: "Yes"
-                        backgroundColor: "#FFFFFF"
-                        foregroundColor: "#2A2A2A"
+                        backgroundColor: Colors.paper
+                        foregroundColor: Colors.ink
                         shadow: true
                         pressedAction: function () { screen.round.abandon(); }
                     }
@@ -58,8 +58,8 @@ Item {
                         objectName: "cancelButton"
                         width: (parent.parent.width - parent.spacing) / 2
                         text: "Cancel"
-                        backgroundColor: "#FFFFFF"
-                        foregroundColor: "#2A2A2A"
+                        backgroundColor: Colors.paper
+                        foregroundColor: Colors.ink
                         shadow: true
                         pressedAction: function () { screen.round.unpause(); }
                     }

@@ -11,7 +11,7 @@ GameMenuScaffold {
     readonly property real detailWidth: 500
     readonly property real gap: 32
 
-    title: menu ? menu.titleOf("catalog") : ""
+    title: menu ? menu.titleOf(Pages.catalog) : ""
 
     Item {
         id: page

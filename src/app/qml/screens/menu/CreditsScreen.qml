@@ -8,7 +8,7 @@ GameMenuScaffold {
 
     readonly property CreditsModel credits: CreditsModel {}
 
-    title: menu ? menu.titleOf("credits") : ""
+    title: menu ? menu.titleOf(Pages.credits) : ""
 
     Item {
         id: page
@@ -77,7 +77,7 @@ GameMenuScaffold {
                                     visible: modelData.note !== ""
                                     horizontalAlignment: Text.AlignHCenter
                                     text: modelData.note
-                                    color: "#FF777777"
+                                    color: Colors.inkMuted
                                     font.pixelSize: 16
                                     font.weight: 500
                                 }

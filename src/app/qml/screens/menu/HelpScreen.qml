@@ -10,7 +10,7 @@ GameMenuScaffold {
     // The game screen's keys; none on phones and tablets.
     readonly property HotkeyHelpModel keys: HotkeyHelpModel {}
 
-    title: menu ? menu.titleOf("help") : ""
+    title: menu ? menu.titleOf(Pages.help) : ""
 
     Item {
         id: page
@@ -109,9 +109,9 @@ GameMenuScaffold {
                                         width: capText.implicitWidth + 24
                                         height: capText.implicitHeight + 12
                                         radius: 6
-                                        color: "#FFFFFF"
+                                        color: Colors.paper
                                         border.width: 2
-                                        border.color: "#2A2A2A"
+                                        border.color: Colors.ink
 
                                         GameText {
                                             id: capText

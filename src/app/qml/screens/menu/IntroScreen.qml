@@ -53,7 +53,7 @@ GameScaffold {
                     + App.playerSave.unreadableKeptAs + " and a new profile will be started."
                   : "Your earlier save file could not be read; it will be kept aside"
                     + " when your new profile is saved."
-            color: "#555555"
+            color: Colors.inkSoft
             font.pixelSize: 16
             font.weight: 500
         }

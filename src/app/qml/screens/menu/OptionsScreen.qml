@@ -152,8 +152,8 @@ GameMenuScaffold {
                     visible: screen.form.error !== ""
                     implicitHeight: note.implicitHeight + 24
                     radius: 8
-                    color: "#33C62828"
-                    border.color: "#C62828"
+                    color: Colors.dangerWash
+                    border.color: Colors.danger
                     border.width: 2
 
                     RowLayout {
@@ -167,7 +167,7 @@ GameMenuScaffold {
                             Layout.fillWidth: true
                             wrapMode: Text.Wrap
                             text: screen.form.error
-                            color: "#8E1B1B"
+                            color: Colors.dangerInk
                         }
                         GameSurfaceButton {
                             objectName: "retryButton"

@@ -57,7 +57,7 @@ LabeledSurface {
             visible: details.achievement.showsProgressBar === false
             horizontalAlignment: Text.AlignHCenter
             text: details.achievement.statusText || ""
-            color: details.achievement.statusColor || "#FF2A2A2A"
+            color: details.achievement.statusColor || Colors.ink
             font.weight: 800
         }
 
@@ -67,7 +67,7 @@ LabeledSurface {
             visible: details.achievement.showsProgressBar === true
             fraction: details.achievement.fraction || 0
             text: details.achievement.statusText || ""
-            textColor: details.achievement.statusColor || "#FF2A2A2A"
+            textColor: details.achievement.statusColor || Colors.ink
         }
     }
 }

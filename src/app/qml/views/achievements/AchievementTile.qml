@@ -27,7 +27,7 @@ Item {
         anchors.fill: parent
         visible: tile.isNew
         radius: 8
-        color: "#40067FD0"
+        color: Colors.accentWash
     }
 
     Column {
@@ -62,7 +62,7 @@ Item {
                 width: badgeText.implicitWidth + 8
                 height: badgeText.implicitHeight
                 radius: 4
-                color: "#B3FFFFFF"
+                color: Colors.veilMedium
 
                 GameText {
                     id: badgeText
@@ -85,7 +85,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: tile.isNew
                 text: "NEW!"
-                color: "#067FD0"
+                color: Colors.accent
                 font.pixelSize: 14
                 font.weight: 800
             }

@@ -7,14 +7,14 @@ Item {
     id: arrow
 
     property real angle: 0
-    property color color: "#80000000"
+    property color color: Colors.chainArrow
 
     rotation: angle
 
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: "white"
+        color: Colors.chainArrowEdge
     }
     // Inset 4 in its disc, so a white ring shows round the arrow.
     TextIcon {

@@ -14,8 +14,8 @@ Item {
     // The share of its length the pop plays; at 0 the tile is there at once.
     property real animationScale: 1
 
-    readonly property color fill: outer ? (light ? "#FFDCDCDC" : "#FFE2E2E4")
-                                        : (light ? "#FFFFFFFF" : "#FFEFEFEF")
+    readonly property color fill: outer ? (light ? Colors.tileOuterLight : Colors.tileOuterDark)
+                                        : (light ? Colors.tileLight : Colors.tileDark)
     readonly property real cornerRadius: 6.283185307179586
     readonly property bool hasUp: (neighbours & 1) !== 0
     readonly property bool hasRight: (neighbours & 2) !== 0

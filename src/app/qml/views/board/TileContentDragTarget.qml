@@ -12,9 +12,9 @@ PieceDropArea {
         anchors.fill: parent
         anchors.margins: target.hovering ? 2 : 4
         radius: 4
-        color: ControlMath.faded("#FF5A7FA0", 0.25)
+        color: ControlMath.faded(Colors.dropTarget, 0.25)
         border.width: 2
-        border.color: "#FF5A7FA0"
+        border.color: Colors.dropTarget
         Behavior on anchors.margins { NumberAnimation { duration: 50 } }
     }
 

@@ -8,7 +8,7 @@ Item {
     property var pressedAction: null
 
     readonly property bool hovered: controlState.hovered
-    readonly property color gold: "#FFE2AA3E"
+    readonly property color gold: Colors.gold
 
     GameButtonState {
         id: controlState

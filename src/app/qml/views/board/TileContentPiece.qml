@@ -28,8 +28,8 @@ Item {
     property real pop: 0
 
     readonly property real borderWidth: pressed ? 4 : selected ? 3 : 2
-    readonly property color borderColor: selected || pressed || focused || hovered ? "#FF2A2A2A"
-                                                                                   : "#002A2A2A"
+    readonly property color borderColor: selected || pressed || focused || hovered ? Colors.ink
+                                                                                   : Colors.inkHidden
 
     GameButtonState {
         id: controlState

@@ -41,7 +41,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: 4
-            color: "#44FFFFFF"
+            color: Colors.tileGlow
         }
 
         // Equal diagonal bands, one per move, from the top-left corner to the
@@ -93,7 +93,7 @@ Item {
             anchors.centerIn: parent
             scale: Math.min(1, parent.width / Math.max(1, implicitWidth),
                             parent.height / Math.max(1, implicitHeight))
-            shadowColor: "#FFFFFFFF"
+            shadowColor: Colors.paper
             offsetX: 1
             offsetY: 1
             content: Column {

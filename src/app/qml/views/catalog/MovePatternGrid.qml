@@ -40,7 +40,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: 4
-                color: "#FFFFFFFF"
+                color: Colors.paper
                 antialiasing: true
             }
             PieceGraphic {

@@ -7,12 +7,12 @@ Rectangle {
     implicitWidth: 14
     implicitHeight: App.env.isDesktop ? 48 : 64
     radius: 4
-    color: "#FFAAAAAA"
+    color: Colors.inkFaint
 
     TextIcon {
         anchors.centerIn: parent
         icon: ({ family: "FontAwesomeSolid", codePoint: 0xF0DA, text: "\uF0DA" })
         size: 14
-        color: "#FFFFFFFF"
+        color: Colors.paper
     }
 }

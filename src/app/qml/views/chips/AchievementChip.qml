@@ -9,8 +9,8 @@ GameChip {
     // One entry of App.achievements.achievements.
     property var achievement: null
 
-    readonly property color achievementColor: achievement && achievement.isComplete ? "#FF067FD0"
-                                                                                     : "#FF2A2A2A"
+    readonly property color achievementColor: achievement && achievement.isComplete ? Colors.accent
+                                                                                     : Colors.ink
 
     color: achievementColor
     content: Component {

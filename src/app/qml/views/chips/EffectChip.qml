@@ -19,7 +19,7 @@ GameChip {
     readonly property var info: typeof effect === "string" ? Content.effect(effect) : (effect || {})
     readonly property bool hasStrength: strength !== undefined && strength !== null
 
-    color: info.color !== undefined ? info.color : "#FF2A2A2A"
+    color: info.color !== undefined ? info.color : Colors.ink
     content: Component {
         Row {
             GameText {

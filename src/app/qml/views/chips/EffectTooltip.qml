@@ -16,12 +16,12 @@ GameTooltip {
                 anchors.verticalCenter: parent.verticalCenter
                 icon: card.effect.icon || null
                 size: 18
-                color: card.effect.color || "#FF2A2A2A"
+                color: card.effect.color || Colors.ink
             }
             GameText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: card.effect.name || ""
-                color: card.effect.color || "#FF2A2A2A"
+                color: card.effect.color || Colors.ink
             }
         }
     }
@@ -39,7 +39,7 @@ GameTooltip {
                     visible: !!card.effect.affectsAllies
                     glyph: 0xF443
                     label: "Allies"
-                    color: "#FF067FD0"
+                    color: Colors.accent
                 }
                 GameText {
                     visible: !!card.effect.affectsAllies && !!card.effect.affectsOpponents
@@ -51,13 +51,13 @@ GameTooltip {
                     visible: !!card.effect.affectsOpponents
                     glyph: 0xF54C
                     label: "Enemies"
-                    color: "#FFFF4F4F"
+                    color: Colors.enemy
                 }
                 TargetEntry {
                     visible: !card.effect.affectsAllies && !card.effect.affectsOpponents
                     glyph: 0xF0C8
                     label: "Tiles"
-                    color: "#FFE2AA3E"
+                    color: Colors.gold
                 }
             }
             RichDescription {
@@ -81,7 +81,7 @@ GameTooltip {
     component TargetEntry: Row {
         property int glyph: 0
         property string label: ""
-        property color color: "#FF2A2A2A"
+        property color color: Colors.ink
 
         leftPadding: 4
         spacing: 4
@@ -104,7 +104,7 @@ GameTooltip {
     component Note: GameText {
         width: parent.width
         wrapMode: Text.Wrap
-        color: "#FF777777"
+        color: Colors.inkMuted
         font.pixelSize: 14
         font.weight: 500
     }

@@ -11,7 +11,7 @@ import Morvane
 Item {
     id: chip
 
-    property color color: "#2A2A2A"
+    property color color: Colors.ink
     property Component content: null
     property Component tooltip: null
     property var hoverAction: null
@@ -48,7 +48,7 @@ Item {
         id: shadowed
         x: chip.horizontalInset
         y: chip.verticalInset
-        shadowColor: "#FFFFFFFF"
+        shadowColor: Colors.paper
         offsetX: 1
         offsetY: 1
         content: Loader {

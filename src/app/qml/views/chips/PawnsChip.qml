@@ -8,7 +8,7 @@ GameChip {
 
     property int amount: 0
 
-    readonly property color pawnsColor: "#FFF18100"
+    readonly property color pawnsColor: Colors.pawns
     readonly property var pawnIcon: ({ family: "FontAwesomeSolid", codePoint: 0xF443 })
 
     color: pawnsColor
@@ -44,7 +44,7 @@ GameChip {
                     }
                     GameText {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Pawns"
+                        text: Content.note("pawns").title
                         color: chip.pawnsColor
                     }
                 }
@@ -53,13 +53,7 @@ GameChip {
                 RichDescription {
                     fontSize: 16
                     fontWeight: 500
-                    spans: [
-                        { kind: "text", text: "The primary game currency" },
-                        { kind: "lineBreak" },
-                        { kind: "text", text: "Pawns are gained at the start of each turn and when killing an enemy piece" },
-                        { kind: "lineBreak" },
-                        { kind: "text", text: "Pawns can be spent on buying pieces or upgrading the player's shop and inventory" },
-                    ]
+                    spans: Content.note("pawns").text
                 }
             }
         }

@@ -10,7 +10,7 @@ GameChip {
     property real fontSize: 18
     property int fontWeight: 600
 
-    color: "#FF2A2A2A"
+    color: Colors.ink
     content: Component {
         Row {
             spacing: 8

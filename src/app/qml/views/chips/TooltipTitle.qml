@@ -22,6 +22,6 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         text: title.kindLabel
-        color: "#FFAAAAAA"
+        color: Colors.inkFaint
     }
 }

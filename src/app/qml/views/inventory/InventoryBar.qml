@@ -20,18 +20,12 @@ LabeledSurface {
     actionTooltips: inventory.showUpgrade && App.env.isDesktop ? [upgradeTip] : []
     tooltip: Component {
         GameTooltip {
-            title: "Inventory"
+            title: Content.note("inventory").title
             bodyComponent: Component {
                 RichDescription {
                     fontSize: 16
                     fontWeight: 500
-                    spans: [
-                        { kind: "text", text: "Bought pieces can be temporarily stored in the inventory" },
-                        { kind: "lineBreak" },
-                        { kind: "text", text: "Pieces can only be merged inside the inventory" },
-                        { kind: "lineBreak" },
-                        { kind: "text", text: "Inventory size can be increased through upgrades" },
-                    ]
+                    spans: Content.note("inventory").text
                 }
             }
         }

@@ -40,7 +40,7 @@ Item {
         objectName: "slotBorder"
         anchors.fill: parent
         color: "transparent"
-        border.color: slot.droppable ? "#FF2A2A2A" : "transparent"
+        border.color: slot.droppable ? Colors.ink : "transparent"
         border.width: slot.dropHovered ? 4 : 2
         Behavior on border.color { ColorAnimation { duration: 50 } }
         Behavior on border.width { NumberAnimation { duration: 50 } }
@@ -51,7 +51,7 @@ Item {
         anchors.fill: parent
         rotation: 45
         scale: slot.dropHovered ? 1 : 1.3
-        color: "#FFE8E8E8"
+        color: Colors.panel
         antialiasing: true
         Behavior on scale { NumberAnimation { duration: 50 } }
     }

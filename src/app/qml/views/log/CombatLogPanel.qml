@@ -110,7 +110,7 @@ Item {
                         Rectangle {
                             anchors.fill: parent
                             radius: 4
-                            color: "#2A2A2A"
+                            color: Colors.ink
                             opacity: input.containsMouse && entry.namesPiece ? 0.08 : 0
                         }
                         Rectangle {

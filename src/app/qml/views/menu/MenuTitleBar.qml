@@ -14,7 +14,7 @@ Row {
         objectName: "backButton"
         anchors.verticalCenter: parent.verticalCenter
         icon: ({ family: "FontAwesomeSolid", codePoint: 0xF0A8, text: "\uF0A8" })
-        pressedAction: root.menu ? function () { root.menu.setScreen("menu"); } : null
+        pressedAction: root.menu ? function () { root.menu.setScreen(Pages.menu); } : null
     }
 
     GameText {

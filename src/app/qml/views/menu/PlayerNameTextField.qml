@@ -14,9 +14,9 @@ Rectangle {
     implicitWidth: 600
     implicitHeight: input.implicitHeight + 24
     radius: 8
-    color: "#FFFFFF"
+    color: Colors.paper
     border.width: input.activeFocus ? 4 : 0
-    border.color: "#2A2A2A"
+    border.color: Colors.ink
     antialiasing: true
 
     TextInput {
@@ -31,8 +31,8 @@ Rectangle {
         clip: true
         focus: true
         selectByMouse: true
-        color: "#2A2A2A"
-        selectionColor: "#067FD0"
+        color: Colors.ink
+        selectionColor: Colors.accent
         font.family: "Lexend"
         font.pixelSize: 36
         font.weight: 800
@@ -46,7 +46,7 @@ Rectangle {
         anchors.centerIn: parent
         visible: input.text === "" && !input.preeditText
         text: "Player"
-        color: "#AAAAAA"
+        color: Colors.inkFaint
         font.pixelSize: 36
         font.weight: 800
     }

@@ -21,9 +21,9 @@ Item {
         id: box
         anchors.fill: parent
         radius: 8
-        color: "#FFFFFF"
+        color: Colors.paper
         border.width: root.refused || input.activeFocus ? 2 : 0
-        border.color: root.refused ? "#C63333" : "#2A2A2A"
+        border.color: root.refused ? Colors.refused : Colors.ink
         antialiasing: true
 
         TextIcon {
@@ -33,7 +33,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             icon: ({ family: "FontAwesomeSolid", codePoint: 0xF522, text: "\uF522" })
             size: App.env.isDesktop ? 18 : 24
-            color: input.text === "" ? "#AAAAAA" : "#2A2A2A"
+            color: input.text === "" ? Colors.inkFaint : Colors.ink
         }
 
         TextInput {
@@ -45,8 +45,8 @@ Item {
             verticalAlignment: TextInput.AlignVCenter
             clip: true
             selectByMouse: true
-            color: "#2A2A2A"
-            selectionColor: "#067FD0"
+            color: Colors.ink
+            selectionColor: Colors.accent
             font.family: "Lexend"
             font.pixelSize: App.env.isDesktop ? 20 : 28
             font.weight: 600
@@ -63,7 +63,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: input.text === "" && !input.preeditText
             text: "Random seed"
-            color: "#AAAAAA"
+            color: Colors.inkFaint
             font.pixelSize: input.font.pixelSize
         }
     }
@@ -75,7 +75,7 @@ Item {
         anchors.left: box.left
         visible: root.refused
         text: root.menu.seedError
-        color: "#C63333"
+        color: Colors.refused
         font.pixelSize: App.env.isDesktop ? 16 : 22
     }
 

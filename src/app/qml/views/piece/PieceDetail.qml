@@ -52,7 +52,7 @@ Item {
                         objectName: "detailName"
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.kind ? root.kind.name : ""
-                        color: root.isPlayer ? "#FF2A2A2A" : "#FFFF4F4F"
+                        color: root.isPlayer ? Colors.ink : Colors.enemy
                         font.pixelSize: 24
                         font.weight: 600
                     }
@@ -156,7 +156,7 @@ Item {
             textFormat: Text.StyledText
             font.weight: 500
             text: (root.kind && root.kind.isStatic
-                   ? "<font color=\"#777777\"><b>[Static Piece]</b> </font>" : "")
+                   ? "<font color=\"" + Colors.inkMuted + "\"><b>[Static Piece]</b> </font>" : "")
                   + (root.kind ? escaped(root.kind.description) : "")
 
             function escaped(text) {
@@ -170,7 +170,7 @@ Item {
             visible: root.showDescription && root.hasQuote
             wrapMode: Text.Wrap
             text: root.hasQuote ? "\"" + root.kind.quote + "\"" : ""
-            color: "#FF777777"
+            color: Colors.inkMuted
             font.pixelSize: 14
             font.weight: 500
         }
@@ -189,12 +189,12 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 icon: ({ family: "FontAwesomeSolid", codePoint: 0xF005 })
                 size: 14
-                color: "#FF777777"
+                color: Colors.inkMuted
             }
             GameText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Special Traits:"
-                color: "#FF777777"
+                color: Colors.inkMuted
                 font.pixelSize: 14
                 font.weight: 900
             }

@@ -47,8 +47,8 @@ Item {
         property real rightRadius: 1
 
         readonly property bool isShield: kind === Content.Shield
-        readonly property color fill: isShield ? "#8027A1DE"
-                                      : kind === Content.Empty ? "#FFABABAB" : "#FF2A2A2A"
+        readonly property color fill: isShield ? Colors.shieldPip
+                                      : kind === Content.Empty ? Colors.hpMissing : Colors.ink
         readonly property real boxHeight: kind === Content.Empty ? 4 : 8
         readonly property real largeRadius: Math.min(Math.max(leftRadius, rightRadius), boxHeight / 2)
         readonly property real smallRadius: Math.min(leftRadius, rightRadius, boxHeight / 2)
@@ -88,7 +88,7 @@ Item {
             active: pip.isShield
             sourceComponent: RoundedBox {
                 color: pip.fill
-                borderColor: "#FF27A1DE"
+                borderColor: Colors.shield
                 borderWidth: 2
                 topLeftRadius: pip.leftRadius
                 bottomLeftRadius: pip.leftRadius

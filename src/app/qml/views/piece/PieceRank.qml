@@ -14,7 +14,7 @@ ComplexShadow {
     readonly property color rankColor: kind ? kind.rankColor : "transparent"
     readonly property string marks: showMarks && xp > 0 ? "+".repeat(xp) : ""
 
-    shadowColor: "#FF2A2A2A"
+    shadowColor: Colors.ink
     offsetX: 2
     offsetY: 2
     content: Component {

@@ -14,7 +14,7 @@ Column {
 
     PawnsChangesModel {
         id: changes
-        round: bar.round
+        reactions: bar.round.reactions
     }
 
     // The notes stand on this one-unit line and pile up above it.
@@ -51,7 +51,7 @@ Column {
                     width: parent.width
                     height: content.implicitHeight + 16
                     radius: 4
-                    color: ControlMath.faded(ControlMath.mix(note.color, "#FFFFFFFF", 0.5), 0.25)
+                    color: ControlMath.faded(ControlMath.mix(note.color, Colors.paper, 0.5), 0.25)
 
                     Item {
                         id: content
@@ -154,7 +154,7 @@ Column {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 text: changes.incomeText
-                color: "#FF777777"
+                color: Colors.inkMuted
                 font.pixelSize: 14
                 font.weight: 500
             }

@@ -134,6 +134,6 @@ Surface {
     component Caret: TextIcon {
         icon: ({ family: "FontAwesomeSolid", codePoint: 0xF0DA, text: "\uF0DA" })
         size: 24
-        color: "#FFAAAAAA"
+        color: Colors.inkFaint
     }
 }

@@ -10,7 +10,7 @@ Item {
     // A turn as the turn bar gives it.
     property int kind: TurnBarModel.Simple
     property string name: ""
-    property color turnColor: "#FF2A2A2A"
+    property color turnColor: Colors.ink
     property var description: []
     property bool expandsBoard: false
     // -1 for a turn without a wave.
@@ -20,7 +20,7 @@ Item {
     readonly property alias buttonState: controlState
     readonly property bool active: controlState.pressed || controlState.hovered
     readonly property real inset: App.env.isDesktop ? 4 : 8
-    readonly property color blue: "#FF067FD0"
+    readonly property color blue: Colors.accent
 
     // A turn kind's icon, fitted into its box: three skulls for a wave, one
     // for the boss, a crown for the end, a small circle for a quiet turn.
@@ -28,7 +28,7 @@ Item {
         id: kindIcon
 
         property int kind: TurnBarModel.Simple
-        property color color: "#FF2A2A2A"
+        property color color: Colors.ink
 
         readonly property real side: Math.min(width, height)
         readonly property var skull: ({ family: "FontAwesomeSolid", codePoint: 0xF54C, text: "\uF54C" })
@@ -107,7 +107,7 @@ Item {
             objectName: "chipIcon"
             anchors.fill: parent
             kind: chip.kind
-            color: chip.isCurrent ? "#FFE8E8E8" : chip.turnColor
+            color: chip.isCurrent ? Colors.panel : chip.turnColor
             opacity: chip.isCurrent && chip.active ? 0.85 : 1
             Behavior on opacity { NumberAnimation { duration: 50 } }
         }
@@ -122,7 +122,7 @@ Item {
         width: 18
         height: 18
         radius: 9
-        color: "#FFE8E8E8"
+        color: Colors.panel
         antialiasing: true
 
         TextIcon {
@@ -172,7 +172,7 @@ Item {
                         objectName: "wavePointsText"
                         visible: chip.wavePoints >= 0
                         text: "Wave points: " + chip.wavePoints
-                        color: "#FF777777"
+                        color: Colors.inkMuted
                         font.pixelSize: 14
                         font.weight: 500
                     }

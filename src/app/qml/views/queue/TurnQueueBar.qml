@@ -9,26 +9,17 @@ LabeledSurface {
 
     required property GameRouteState round
 
-    label: "Piece Queue"
+    label: Content.note("pieceQueue").title
     labelBelow: true
     inset: 8
     tooltip: Component {
         GameTooltip {
-            title: "Piece Queue"
+            title: Content.note("pieceQueue").title
             bodyComponent: Component {
                 RichDescription {
                     fontSize: 16
                     fontWeight: 500
-                    spans: [
-                        { kind: "text", text: "Pieces execute their moves based on their position in the queue" },
-                        { kind: "lineBreak" },
-                        { kind: "text", text: "The order of pieces can be influenced by effects such as" },
-                        Object.assign({ kind: "effect" }, Content.effect("Haste")),
-                        { kind: "text", text: "and" },
-                        Object.assign({ kind: "effect" }, Content.effect("Slowness")),
-                        { kind: "lineBreak" },
-                        { kind: "text", text: "Player pieces always execute their moves first" },
-                    ]
+                    spans: Content.note("pieceQueue").text
                 }
             }
         }

@@ -37,7 +37,7 @@ Item {
         anchors.fill: parent
         radius: 8
         antialiasing: true
-        color: item.focused ? "#33067FD0" : "transparent"
+        color: item.focused ? Colors.accentFocus : "transparent"
         Behavior on color { ColorAnimation { duration: 50 } }
     }
 
@@ -60,7 +60,7 @@ Item {
         radius: 8
         antialiasing: true
         color: "transparent"
-        border.color: "#FF2A2A2A"
+        border.color: Colors.ink
         border.width: item.pressed ? 4 : item.selected ? 2 : 0
         Behavior on border.width { NumberAnimation { duration: 50 } }
     }

@@ -17,7 +17,7 @@ Row {
         icon: label.copied ? ({ family: "FontAwesomeSolid", codePoint: 0xF00C, text: "\uF00C" })
                            : ({ family: "FontAwesomeRegular", codePoint: 0xF0C5, text: "\uF0C5" })
         size: 24
-        color: label.copied ? "#067FD0" : "#2A2A2A"
+        color: label.copied ? Colors.accent : Colors.ink
     }
     Text {
         objectName: "seedText"
@@ -26,6 +26,6 @@ Row {
         font.family: "Lexend"
         font.pixelSize: 28
         font.weight: Font.DemiBold
-        color: "#2A2A2A"
+        color: Colors.ink
     }
 }

@@ -26,14 +26,14 @@ Item {
         width: 24
         height: 24
         radius: 12
-        color: "#BFFFFFFF"
+        color: Colors.veilStrong
         antialiasing: true
 
         GameText {
             objectName: "priceText"
             anchors.centerIn: parent
             text: tag.price
-            color: "#FFF18100"
+            color: Colors.pawns
             font.pixelSize: 16
             font.weight: 900
         }

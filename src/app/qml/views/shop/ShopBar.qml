@@ -15,7 +15,7 @@ LabeledSurface {
         TextIcon {
             anchors.centerIn: parent
             icon: ({ family: "FontAwesomeSolid", codePoint: 0xF023, text: "\uF023" })
-            color: "#FF777777"
+            color: Colors.inkMuted
         }
     }
 
@@ -26,7 +26,7 @@ LabeledSurface {
 
         property int price: 0
         property bool active: true
-        readonly property color ink: active ? "#FF2A2A2A" : ControlMath.faded("#FF2A2A2A", 0.5)
+        readonly property color ink: active ? Colors.ink : ControlMath.faded(Colors.ink, 0.5)
 
         spacing: 8
 
@@ -78,16 +78,12 @@ LabeledSurface {
     actionTooltips: shop.showUpgrade && App.env.isDesktop ? [upgradeTip] : []
     tooltip: Component {
         GameTooltip {
-            title: "Shop"
+            title: Content.note("shop").title
             bodyComponent: Component {
                 RichDescription {
                     fontSize: 16
                     fontWeight: 500
-                    spans: [
-                        { kind: "text", text: "Pieces or shop rerolls can be bought using pawns during the player's turn" },
-                        { kind: "lineBreak" },
-                        { kind: "text", text: "Shop size can be increased through upgrades" },
-                    ]
+                    spans: Content.note("shop").text
                 }
             }
         }

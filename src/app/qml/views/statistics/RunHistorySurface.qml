@@ -31,7 +31,7 @@ LabeledSurface {
             topPadding: 8
             bottomPadding: 8
             text: "No finished rounds yet"
-            color: "#777777"
+            color: Colors.inkMuted
         }
 
         // The columns take the same shares of the width in the header and
@@ -73,7 +73,7 @@ LabeledSurface {
                 height: surface.rowHeight
                 radius: 4
                 // Every other round on a lighter band, so a line is easy to follow.
-                color: index % 2 === 0 ? "#99FFFFFF" : "transparent"
+                color: index % 2 === 0 ? Colors.veilLight : "transparent"
 
                 RowLayout {
                     anchors.fill: parent
@@ -99,13 +99,13 @@ LabeledSurface {
                             width: outcomeText.implicitWidth + 16
                             height: outcomeText.implicitHeight + 4
                             radius: 4
-                            color: round.won ? "#40067FD0" : "#26777777"
+                            color: round.won ? Colors.accentWash : Colors.mutedWash
 
                             GameText {
                                 id: outcomeText
                                 anchors.centerIn: parent
                                 text: round.outcome
-                                color: round.won ? "#067FD0" : "#555555"
+                                color: round.won ? Colors.accent : Colors.inkSoft
                                 font.weight: 800
                             }
                         }
@@ -135,13 +135,13 @@ LabeledSurface {
                             height: 28
                             visible: round.piece !== null
                             graphic: round.piece ? round.piece.graphic : []
-                            color: "#067FD0"
+                            color: Colors.accent
                         }
                         GameText {
                             objectName: "pieceName"
                             anchors.verticalCenter: parent.verticalCenter
                             text: round.pieceName
-                            color: round.piece ? "#2A2A2A" : "#777777"
+                            color: round.piece ? Colors.ink : Colors.inkMuted
                         }
                     }
                     Row {
@@ -172,7 +172,7 @@ LabeledSurface {
     component HeaderText: GameText {
         Layout.fillWidth: true
         elide: Text.ElideRight
-        color: "#777777"
+        color: Colors.inkMuted
         font.pixelSize: 16
     }
 }

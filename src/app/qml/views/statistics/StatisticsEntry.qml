@@ -20,7 +20,7 @@ RowLayout {
         Layout.alignment: Qt.AlignVCenter
         implicitHeight: 2
         radius: 2
-        color: "#FFFFFF"
+        color: Colors.paper
     }
     GameText {
         objectName: "value"

@@ -34,7 +34,7 @@ EnemyBossPieceData::EnemyBossPieceData() {
 
 PieceGraphic EnemyBossPieceData::buildGraphic() const {
   GlyphLayer body{IconGlyph{fonts::kSolid, 0xF521}, 0xFFFF4F4F};
-  GlyphLayer mark{IconGlyph{fonts::kSolid, 0xF54C}, 0xFF2A2A2A};
+  GlyphLayer mark{IconGlyph{fonts::kSolid, 0xF54C}};
   mark.size = 10;
   mark.topInset = 6;
   mark.shadowColor = 0xFFFFFFFF;

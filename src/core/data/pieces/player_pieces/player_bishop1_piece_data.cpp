@@ -38,7 +38,7 @@ PlayerBishop1PieceData::PlayerBishop1PieceData() {
 }
 
 PieceGraphic PlayerBishop1PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF43A}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF43A}}}};
 }
 
 }  // namespace morvane

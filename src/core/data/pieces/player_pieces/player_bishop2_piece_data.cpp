@@ -38,7 +38,7 @@ PlayerBishop2PieceData::PlayerBishop2PieceData() {
 }
 
 PieceGraphic PlayerBishop2PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF654}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF654}}}};
 }
 
 }  // namespace morvane

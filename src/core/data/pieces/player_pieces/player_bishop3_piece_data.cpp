@@ -38,7 +38,7 @@ PlayerBishop3PieceData::PlayerBishop3PieceData() {
 }
 
 PieceGraphic PlayerBishop3PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF2CE}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF2CE}}}};
 }
 
 }  // namespace morvane

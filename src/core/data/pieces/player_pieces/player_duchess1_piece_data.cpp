@@ -24,7 +24,7 @@ PlayerDuchess1PieceData::PlayerDuchess1PieceData() {
 }
 
 PieceGraphic PlayerDuchess1PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xE9F8}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xE9F8}}}};
 }
 
 }  // namespace morvane

@@ -24,7 +24,7 @@ PlayerDuchess2PieceData::PlayerDuchess2PieceData() {
 }
 
 PieceGraphic PlayerDuchess2PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xE980}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xE980}}}};
 }
 
 }  // namespace morvane

@@ -22,7 +22,7 @@ PlayerDuchess3PieceData::PlayerDuchess3PieceData() {
 }
 
 PieceGraphic PlayerDuchess3PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF445}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF445}}}};
 }
 
 }  // namespace morvane

@@ -19,7 +19,7 @@ PlayerFlagPieceData::PlayerFlagPieceData() {
 }
 
 PieceGraphic PlayerFlagPieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF024}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF024}}}};
 }
 
 }  // namespace morvane

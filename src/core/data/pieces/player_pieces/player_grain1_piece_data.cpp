@@ -26,7 +26,7 @@ PlayerGrain1PieceData::PlayerGrain1PieceData() {
 }
 
 PieceGraphic PlayerGrain1PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xE2CD}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xE2CD}}}};
 }
 
 EventPtr PlayerGrain1PieceData::resolveInstantBoardPieceEvent(

@@ -26,7 +26,7 @@ PlayerGrain2PieceData::PlayerGrain2PieceData() {
 }
 
 PieceGraphic PlayerGrain2PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF578}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF578}}}};
 }
 
 EventPtr PlayerGrain2PieceData::resolveInstantBoardPieceEvent(

@@ -22,7 +22,7 @@ PlayerGrain3PieceData::PlayerGrain3PieceData() {
 }
 
 PieceGraphic PlayerGrain3PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF6C8}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF6C8}}}};
 }
 
 EventPtr PlayerGrain3PieceData::resolveInstantBoardPieceEvent(

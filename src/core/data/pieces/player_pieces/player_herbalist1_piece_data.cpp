@@ -25,7 +25,7 @@ PlayerHerbalist1PieceData::PlayerHerbalist1PieceData() {
 }
 
 PieceGraphic PlayerHerbalist1PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF4D8}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF4D8}}}};
 }
 
 }  // namespace morvane

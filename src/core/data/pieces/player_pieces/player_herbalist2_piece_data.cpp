@@ -25,7 +25,7 @@ PlayerHerbalist2PieceData::PlayerHerbalist2PieceData() {
 }
 
 PieceGraphic PlayerHerbalist2PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF0C3}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF0C3}}}};
 }
 
 }  // namespace morvane

@@ -25,7 +25,7 @@ PlayerHerbalist3PieceData::PlayerHerbalist3PieceData() {
 }
 
 PieceGraphic PlayerHerbalist3PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF6E8}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF6E8}}}};
 }
 
 }  // namespace morvane

@@ -32,7 +32,7 @@ PlayerKingPieceData::PlayerKingPieceData() {
 }
 
 PieceGraphic PlayerKingPieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF43F}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF43F}}}};
 }
 
 }  // namespace morvane

@@ -23,7 +23,7 @@ PlayerLassoPieceData::PlayerLassoPieceData() {
 }
 
 PieceGraphic PlayerLassoPieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF002}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF002}}}};
 }
 
 EventPtr PlayerLassoPieceData::resolveInstantBoardPieceEvent(

@@ -27,7 +27,7 @@ PlayerMinstrel1PieceData::PlayerMinstrel1PieceData() {
 }
 
 PieceGraphic PlayerMinstrel1PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF569}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF569}}}};
 }
 
 }  // namespace morvane

@@ -27,7 +27,7 @@ PlayerMinstrel2PieceData::PlayerMinstrel2PieceData() {
 }
 
 PieceGraphic PlayerMinstrel2PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF7A6}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF7A6}}}};
 }
 
 }  // namespace morvane

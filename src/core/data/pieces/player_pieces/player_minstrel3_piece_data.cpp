@@ -24,7 +24,7 @@ PlayerMinstrel3PieceData::PlayerMinstrel3PieceData() {
 }
 
 PieceGraphic PlayerMinstrel3PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF3C9}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF3C9}}}};
 }
 
 }  // namespace morvane

@@ -22,7 +22,7 @@ PlayerMoatPieceData::PlayerMoatPieceData() {
 }
 
 PieceGraphic PlayerMoatPieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF7E5}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF7E5}}}};
 }
 
 EventPtr PlayerMoatPieceData::resolveInstantBoardPieceEvent(

@@ -13,7 +13,7 @@ PlayerObstaclePieceData::PlayerObstaclePieceData() {
 }
 
 PieceGraphic PlayerObstaclePieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xE562}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xE562}}}};
 }
 
 }  // namespace morvane

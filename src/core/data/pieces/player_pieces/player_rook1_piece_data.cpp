@@ -28,7 +28,7 @@ PlayerRook1PieceData::PlayerRook1PieceData() {
 }
 
 PieceGraphic PlayerRook1PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF447}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF447}}}};
 }
 
 EventPtr PlayerRook1PieceData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& e,

@@ -28,7 +28,7 @@ PlayerRook2PieceData::PlayerRook2PieceData() {
 }
 
 PieceGraphic PlayerRook2PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF51D}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF51D}}}};
 }
 
 EventPtr PlayerRook2PieceData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& e,

@@ -25,7 +25,7 @@ PlayerRook3PieceData::PlayerRook3PieceData() {
 }
 
 PieceGraphic PlayerRook3PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kBrands, 0xF286}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kBrands, 0xF286}}}};
 }
 
 EventPtr PlayerRook3PieceData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& e,

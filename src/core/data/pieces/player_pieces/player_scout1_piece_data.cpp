@@ -28,7 +28,7 @@ PlayerScout1PieceData::PlayerScout1PieceData() {
 }
 
 PieceGraphic PlayerScout1PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xE99D}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xE99D}}}};
 }
 
 EventPtr PlayerScout1PieceData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& e,

@@ -28,7 +28,7 @@ PlayerScout2PieceData::PlayerScout2PieceData() {
 }
 
 PieceGraphic PlayerScout2PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xEAC0}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xEAC0}}}};
 }
 
 EventPtr PlayerScout2PieceData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& e,

@@ -25,7 +25,7 @@ PlayerScout3PieceData::PlayerScout3PieceData() {
 }
 
 PieceGraphic PlayerScout3PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xE959}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xE959}}}};
 }
 
 EventPtr PlayerScout3PieceData::resolveDamagePieceEvent(const std::shared_ptr<DamagePieceEvent>& e,

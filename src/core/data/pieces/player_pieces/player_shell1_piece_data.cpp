@@ -28,7 +28,7 @@ PlayerShell1PieceData::PlayerShell1PieceData() {
 }
 
 PieceGraphic PlayerShell1PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xEAB4}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xEAB4}}}};
 }
 
 EventPtr PlayerShell1PieceData::resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& e,

@@ -29,7 +29,7 @@ PlayerShell2PieceData::PlayerShell2PieceData() {
 }
 
 PieceGraphic PlayerShell2PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xEAA4}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xEAA4}}}};
 }
 
 EventPtr PlayerShell2PieceData::resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& e,

@@ -28,7 +28,7 @@ PlayerShell3PieceData::PlayerShell3PieceData() {
 }
 
 PieceGraphic PlayerShell3PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xEA50}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xEA50}}}};
 }
 
 EventPtr PlayerShell3PieceData::resolveKillPieceEvent(const std::shared_ptr<KillPieceEvent>& e,

@@ -28,7 +28,7 @@ PlayerSnake1PieceData::PlayerSnake1PieceData() {
 }
 
 PieceGraphic PlayerSnake1PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xEAA5}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xEAA5}}}};
 }
 
 EventPtr PlayerSnake1PieceData::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& e,

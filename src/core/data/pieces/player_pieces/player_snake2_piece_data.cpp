@@ -28,7 +28,7 @@ PlayerSnake2PieceData::PlayerSnake2PieceData() {
 }
 
 PieceGraphic PlayerSnake2PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xEAEB}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xEAEB}}}};
 }
 
 EventPtr PlayerSnake2PieceData::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& e,

@@ -24,7 +24,7 @@ PlayerSnake3PieceData::PlayerSnake3PieceData() {
 }
 
 PieceGraphic PlayerSnake3PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xEA0B}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xEA0B}}}};
 }
 
 EventPtr PlayerSnake3PieceData::resolveBeginTurnEvent(const std::shared_ptr<BeginTurnEvent>& e,

@@ -25,7 +25,7 @@ PlayerSquire1PieceData::PlayerSquire1PieceData() {
 }
 
 PieceGraphic PlayerSquire1PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF3ED}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF3ED}}}};
 }
 
 }  // namespace morvane

@@ -27,7 +27,7 @@ PlayerSquire2PieceData::PlayerSquire2PieceData() {
 }
 
 PieceGraphic PlayerSquire2PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF441}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF441}}}};
 }
 
 }  // namespace morvane

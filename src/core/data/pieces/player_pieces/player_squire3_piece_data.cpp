@@ -24,7 +24,7 @@ PlayerSquire3PieceData::PlayerSquire3PieceData() {
 }
 
 PieceGraphic PlayerSquire3PieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF8C1}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF8C1}}}};
 }
 
 }  // namespace morvane

@@ -32,7 +32,7 @@ PlayerTentaclePieceData::PlayerTentaclePieceData() {
 }
 
 PieceGraphic PlayerTentaclePieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xEAC8}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kRpg, 0xEAC8}}}};
 }
 
 EventPtr PlayerTentaclePieceData::resolveInstantBoardPieceEvent(

@@ -28,7 +28,7 @@ PlayerTornadoPieceData::PlayerTornadoPieceData() {
 }
 
 PieceGraphic PlayerTornadoPieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF76F}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF76F}}}};
 }
 
 EventPtr PlayerTornadoPieceData::resolveInstantBoardPieceEvent(

@@ -22,7 +22,7 @@ PlayerWallPieceData::PlayerWallPieceData() {
 }
 
 PieceGraphic PlayerWallPieceData::buildGraphic() const {
-  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF793}, 0xFF2A2A2A}}};
+  return {{GlyphLayer{IconGlyph{fonts::kSolid, 0xF793}}}};
 }
 
 EventPtr PlayerWallPieceData::resolveInstantBoardPieceEvent(
