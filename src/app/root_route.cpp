@@ -1,5 +1,7 @@
 #include "root_route.h"
 
+#include <QQmlEngine>
+
 #include <QGuiApplication>
 #include <stdexcept>
 
@@ -9,6 +11,9 @@
 #include "providers/player_save_provider.h"
 #include "providers/startup_provider.h"
 #include "providers/statistics_provider.h"
+#include "view_models/options_form_model.h"
+#include "view_models/profile_records_model.h"
+#include "view_models/run_history_model.h"
 
 namespace morvane::app {
 
@@ -77,6 +82,34 @@ void RootRoute::mergeRoundAndSave() {
 void RootRoute::exitGame() {
   // quit() ends the event loop; main() then returns 0 after releasing the sound.
   QGuiApplication::quit();
+}
+
+namespace {
+template <class Model>
+Model* ownedBy(Model* model) {
+  // Held by its owner, never by the script that asked for it.
+  QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+  return model;
+}
+}  // namespace
+
+QObject* RootRoute::newStatisticsLines(QObject* owner) {
+  return ownedBy(new StatisticsLinesModel(*statisticsStore_, owner));
+}
+
+QObject* RootRoute::newAchievementList(QObject* owner) {
+  return ownedBy(new AchievementListModel(*achievementsStore_, owner));
+}
+
+QObject* RootRoute::newRunHistory(QObject* owner) {
+  return ownedBy(new RunHistoryModel(*playerSaveStore_, owner));
+}
+
+QObject* RootRoute::newOptionsForm(QObject* owner) {
+  auto* form = new OptionsFormModel(*optionsStore_, *playerSaveStore_, owner);
+  // "Auto" is offered on desktops only, and the platform can be told late.
+  connect(env_, &EnvironmentModel::changed, form, &OptionsFormModel::refreshChoices);
+  return ownedBy(form);
 }
 
 }  // namespace morvane::app

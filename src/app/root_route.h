@@ -53,6 +53,15 @@ class RootRoute : public QObject {
   static RootRoute* current();
   static RootRoute* create(QQmlEngine*, QJSEngine*);
 
+  // The profile screens' models over the application's stores, each owned by
+  // `owner`, the view that shows it: the screens are given their models
+  // rather than the models looking for the stores. (Typed as objects: QML
+  // takes an object of a module type from a singleton's call only so.)
+  Q_INVOKABLE QObject* newStatisticsLines(QObject* owner);
+  Q_INVOKABLE QObject* newAchievementList(QObject* owner);
+  Q_INVOKABLE QObject* newRunHistory(QObject* owner);
+  Q_INVOKABLE QObject* newOptionsForm(QObject* owner);
+
   // The window the options fit; none until the window exists.
   void setWindowManager(WindowManager* windowManager);
 

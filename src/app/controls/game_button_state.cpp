@@ -5,18 +5,13 @@
 #include "async/spawn.h"
 #include "async/task.h"
 #include "ports/scheduler.h"
-#include "root_route.h"
+#include "providers/tooltip_provider.h"
 #include "services/audio_service.h"
 #include "utils/environment.h"
 
 namespace morvane::app {
 
 namespace {
-
-TooltipProvider* tooltips() {
-  RootRoute* root = RootRoute::current();
-  return root ? root->tooltip() : nullptr;
-}
 
 // The control may be gone by the time a wait ends (a page closed under the
 // finger); the weak pointer tells.
@@ -33,6 +28,13 @@ Task<void> showTooltipWhileHeld(QPointer<GameButtonState> state) {
 }  // namespace
 
 GameButtonState::GameButtonState(QObject* parent) : QObject(parent) {}
+
+void GameButtonState::setTooltips(TooltipProvider* tooltips) {
+  if (tooltips == tooltips_) return;
+  hideOwnTooltip();
+  tooltips_ = tooltips;
+  emit tooltipsChanged();
+}
 
 GameButtonState::~GameButtonState() {
   // A card left on show would point at a control that no longer exists.

@@ -6,6 +6,8 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 
+#include "providers/tooltip_provider.h"
+
 namespace morvane::app {
 
 // What every game control shares: pressed and hovered, the hover and click
@@ -23,6 +25,10 @@ class GameButtonState : public QObject {
   // are where the tooltip belongs.
   Q_PROPERTY(QQuickItem* item READ item WRITE setItem NOTIFY itemChanged)
   Q_PROPERTY(QQmlComponent* tooltip READ tooltip WRITE setTooltip NOTIFY tooltipChanged)
+  // The store that shows tooltip cards (App.tooltip); without one the control
+  // shows none.
+  Q_PROPERTY(morvane::app::TooltipProvider* tooltips READ tooltips WRITE setTooltips NOTIFY
+                 tooltipsChanged)
   // Asked for by the owner (a piece the board follows, say).
   Q_PROPERTY(bool focused READ focused WRITE setFocused NOTIFY focusedChanged)
   Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
@@ -38,6 +44,8 @@ class GameButtonState : public QObject {
   ~GameButtonState() override;
 
   bool enabled() const { return enabled_; }
+  TooltipProvider* tooltips() const { return tooltips_; }
+  void setTooltips(TooltipProvider* tooltips);
   void setEnabled(bool enabled);
   bool hasAction() const { return hasAction_; }
   void setHasAction(bool hasAction);
@@ -70,6 +78,7 @@ class GameButtonState : public QObject {
   void hasActionChanged();
   void itemChanged();
   void tooltipChanged();
+  void tooltipsChanged();
   void focusedChanged();
   void pressedChanged();
   void hoveredChanged();
@@ -80,6 +89,7 @@ class GameButtonState : public QObject {
   void hover(bool hovered);
 
  private:
+  QPointer<TooltipProvider> tooltips_;
   void hideOwnTooltip();
   bool enabled_ = true;
   bool hasAction_ = false;

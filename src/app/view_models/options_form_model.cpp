@@ -6,19 +6,12 @@
 #include "async/spawn.h"
 #include "providers/options_provider.h"
 #include "providers/player_save_provider.h"
-#include "root_route.h"
 #include "utils/environment.h"
 #include "view_models/playback_model.h"
 
 namespace morvane::app {
 
 namespace {
-
-RootRoute& root() {
-  RootRoute* root = RootRoute::current();
-  if (!root) throw std::logic_error("The options form needs the application root");
-  return *root;
-}
 
 std::vector<OptionChoicesModel::Choice> windowModeChoices() {
   return {{QStringLiteral("Fullscreen"), {.windowMode = WindowMode::fullscreen}},
@@ -88,11 +81,6 @@ void OptionChoicesModel::choose(int row) {
 }
 
 // ---- form
-
-OptionsFormModel::OptionsFormModel(QObject* parent)
-    : OptionsFormModel(root().optionsStore(), root().playerSaveStore(), parent) {
-  connect(root().env(), &EnvironmentModel::changed, this, &OptionsFormModel::refreshChoices);
-}
 
 OptionsFormModel::OptionsFormModel(OptionsProvider& options, PlayerSaveProvider& profile,
                                    QObject* parent)

@@ -63,6 +63,7 @@ class OptionChoicesModel : public KeyedListModel {
 class OptionsFormModel : public QObject {
   Q_OBJECT
   QML_NAMED_ELEMENT(OptionsForm)
+  QML_UNCREATABLE("Made by App.newOptionsForm for the screen that shows it")
   Q_PROPERTY(OptionChoicesModel* windowModes READ windowModes CONSTANT)
   // "Auto" only where the window can follow it, on desktop platforms.
   Q_PROPERTY(OptionChoicesModel* aspectRatios READ aspectRatios CONSTANT)
@@ -84,7 +85,6 @@ class OptionsFormModel : public QObject {
 
  public:
   // Follows the application's stores.
-  explicit OptionsFormModel(QObject* parent = nullptr);
   OptionsFormModel(OptionsProvider& options, PlayerSaveProvider& profile, QObject* parent);
   ~OptionsFormModel() override;
 

@@ -9,7 +9,6 @@
 #include "models/statistics.h"
 #include "providers/achievements_provider.h"
 #include "providers/statistics_provider.h"
-#include "root_route.h"
 #include "view_models/content_models.h"
 #include "view_models/palette.h"
 
@@ -20,12 +19,6 @@ namespace {
 const QColor kBlue = QColor::fromRgba(palette::kAccent);
 const QColor kGrey = QColor::fromRgba(palette::kInkMuted);
 const QColor kInk = QColor::fromRgba(palette::kInk);
-
-RootRoute& root() {
-  RootRoute* root = RootRoute::current();
-  if (!root) throw std::logic_error("The profile's screens need the application root");
-  return *root;
-}
 
 struct Line {
   const char* key;
@@ -57,9 +50,6 @@ int completeCount(const Achievements& achievements) {
 }  // namespace
 
 // ---- statistics
-
-StatisticsLinesModel::StatisticsLinesModel(QObject* parent)
-    : StatisticsLinesModel(root().statisticsStore(), parent) {}
 
 StatisticsLinesModel::StatisticsLinesModel(StatisticsProvider& store, QObject* parent)
     : KeyedListModel(RowsOf<StatisticLineRow>{}, parent),
@@ -126,9 +116,6 @@ void GameOverLinesModel::sync() {
 }
 
 // ---- achievements
-
-AchievementListModel::AchievementListModel(QObject* parent)
-    : AchievementListModel(root().achievementsStore(), parent) {}
 
 AchievementListModel::AchievementListModel(AchievementsProvider& store, QObject* parent)
     : KeyedListModel(RowsOf<AchievementRow>{}, parent),

@@ -63,6 +63,7 @@ struct AchievementRow {
 class StatisticsLinesModel : public KeyedListModel {
   Q_OBJECT
   QML_NAMED_ELEMENT(StatisticsLines)
+  QML_UNCREATABLE("Made by App.newStatisticsLines for the view that shows it")
   Q_PROPERTY(Record record READ record WRITE setRecord NOTIFY recordChanged)
 
  public:
@@ -72,7 +73,6 @@ class StatisticsLinesModel : public KeyedListModel {
   Q_ENUM(Record)
 
   // Follows the application's statistics.
-  explicit StatisticsLinesModel(QObject* parent = nullptr);
   StatisticsLinesModel(StatisticsProvider& store, QObject* parent);
 
   Record record() const { return record_; }
@@ -145,6 +145,7 @@ class GameOverLinesModel : public KeyedListModel {
 class AchievementListModel : public KeyedListModel {
   Q_OBJECT
   QML_NAMED_ELEMENT(AchievementList)
+  QML_UNCREATABLE("Made by App.newAchievementList for the screen that shows it")
   Q_PROPERTY(double completion READ completion NOTIFY recordsChanged)
   // The completion in whole percent, rounded down: "26%" for 5 of 19.
   Q_PROPERTY(QString completionText READ completionText NOTIFY recordsChanged)
@@ -156,7 +157,6 @@ class AchievementListModel : public KeyedListModel {
 
  public:
   // Follows the application's achievements.
-  explicit AchievementListModel(QObject* parent = nullptr);
   AchievementListModel(AchievementsProvider& store, QObject* parent);
 
   double completion() const;

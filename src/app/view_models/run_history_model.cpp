@@ -5,19 +5,12 @@
 
 #include "models/run_history.h"
 #include "providers/player_save_provider.h"
-#include "root_route.h"
 #include "view_models/piece_kind_model.h"
 #include "view_models/round_seed.h"
 
 namespace morvane::app {
 
 namespace {
-
-PlayerSaveProvider& profile() {
-  RootRoute* root = RootRoute::current();
-  if (!root) throw std::logic_error("The run history needs the application root");
-  return root->playerSaveStore();
-}
 
 // Minutes are enough to tell rounds apart on a list; the seconds and the
 // fraction stay in the profile.
@@ -28,8 +21,6 @@ QString shownDate(const LocalDateTime& date) {
 }
 
 }  // namespace
-
-RunHistoryModel::RunHistoryModel(QObject* parent) : RunHistoryModel(profile(), parent) {}
 
 RunHistoryModel::RunHistoryModel(PlayerSaveProvider& store, QObject* parent)
     : KeyedListModel(RowsOf<RunRow>{}, parent),

@@ -44,12 +44,12 @@ struct RunRow {
 class RunHistoryModel : public KeyedListModel {
   Q_OBJECT
   QML_NAMED_ELEMENT(RunHistoryList)
+  QML_UNCREATABLE("Made by App.newRunHistory for the screen that shows it")
   // What the list holds, for its title's tooltip.
   Q_PROPERTY(QString caption READ caption CONSTANT)
 
  public:
   // Follows the application's profile.
-  explicit RunHistoryModel(QObject* parent = nullptr);
   RunHistoryModel(PlayerSaveProvider& store, QObject* parent);
 
   QString caption() const;

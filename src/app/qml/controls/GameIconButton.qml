@@ -26,6 +26,7 @@ Item {
     implicitHeight: implicitWidth
 
     GameButtonState {
+        tooltips: App.tooltip
         id: controlState
         item: root
         enabled: root.enabled && typeof root.pressedAction === "function"

@@ -32,6 +32,7 @@ Item {
     implicitHeight: 48
 
     GameButtonState {
+        tooltips: App.tooltip
         id: controlState
         item: root
         enabled: root.enabled && typeof root.changedAction === "function"

@@ -61,6 +61,7 @@ Item {
             : 0)
 
     GameButtonState {
+        tooltips: App.tooltip
         id: controlState
         item: root
         enabled: root.enabled && typeof root.pressedAction === "function"

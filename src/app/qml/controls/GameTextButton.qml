@@ -38,6 +38,7 @@ Item {
     }
 
     GameButtonState {
+        tooltips: App.tooltip
         id: controlState
         item: root
         enabled: root.enabled && typeof root.pressedAction === "function"

@@ -7,7 +7,7 @@ import Morvane
 GameMenuScaffold {
     id: screen
 
-    readonly property AchievementList achievements: AchievementList {}
+    readonly property AchievementList achievements: App.newAchievementList(screen)
 
     title: "Achievements"
 

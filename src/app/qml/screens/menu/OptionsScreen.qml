@@ -7,7 +7,7 @@ import Morvane
 GameMenuScaffold {
     id: screen
 
-    readonly property OptionsForm form: OptionsForm {}
+    readonly property OptionsForm form: App.newOptionsForm(screen)
 
     title: "Options"
 

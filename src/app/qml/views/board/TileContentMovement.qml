@@ -11,6 +11,7 @@ Item {
     readonly property color gold: Colors.gold
 
     GameButtonState {
+        tooltips: App.tooltip
         id: controlState
         item: tile
         enabled: typeof tile.pressedAction === "function"

@@ -32,6 +32,7 @@ Item {
                                                                                    : Colors.inkHidden
 
     GameButtonState {
+        tooltips: App.tooltip
         id: controlState
         item: tile
         enabled: true

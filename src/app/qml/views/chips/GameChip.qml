@@ -26,6 +26,7 @@ Item {
     implicitHeight: shadowed.implicitHeight + 2 * verticalInset
 
     GameButtonState {
+        tooltips: App.tooltip
         id: controlState
         item: chip
         enabled: true

@@ -79,6 +79,7 @@ Item {
     implicitHeight: implicitWidth
 
     GameButtonState {
+        tooltips: App.tooltip
         id: controlState
         item: chip
         enabled: true

@@ -22,6 +22,7 @@ Item {
     implicitHeight: 64
 
     GameButtonState {
+        tooltips: App.tooltip
         id: controlState
         item: slot
         enabled: true

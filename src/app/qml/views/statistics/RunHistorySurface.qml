@@ -8,7 +8,7 @@ import Morvane
 LabeledSurface {
     id: surface
 
-    readonly property RunHistoryList history: RunHistoryList {}
+    readonly property RunHistoryList history: App.newRunHistory(surface)
     readonly property real rowHeight: App.env.isDesktop ? 48 : 64
 
     label: "Run History"

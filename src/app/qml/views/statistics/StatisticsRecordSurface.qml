@@ -6,9 +6,10 @@ LabeledSurface {
     id: surface
 
     property int record: StatisticsLines.BestRound
-    readonly property StatisticsLines lines: StatisticsLines {
-        record: surface.record
-    }
+    readonly property StatisticsLines lines: App.newStatisticsLines(surface)
+
+    onRecordChanged: lines.record = record
+    Component.onCompleted: lines.record = record
 
     Column {
         width: parent.width
