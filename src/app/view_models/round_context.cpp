@@ -24,8 +24,7 @@ bool RoundFeed::holding() const {
 }
 
 void RoundFeed::notify() {
-  held_ = holding();
-  if (!held_) emit changed();
+  if (!holding()) emit changed();
 }
 
 bool RoundContext::dragging() const { return drag && drag->isDragging(); }

@@ -44,7 +44,6 @@ class RoundFeed : public QObject {
   std::shared_ptr<const PlaybackScheduler> clock_;
   Subscription game_;
   Subscription metaSubscription_;
-  bool held_ = false;
 };
 
 // Whether the game screen is the page on top in this meta state: the loading,
