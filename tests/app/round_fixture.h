@@ -43,9 +43,7 @@ class RoundFixture {
     auto p = std::make_shared<BoardPiece>(std::make_shared<Kind>(), c);
     state().board.addPiece(p);
     GameEventHandlerService::addToTurnOrder(state(), p);
-    // Recomputes the moves and notifies, as any handled event would.
-    game().updatePieceMoves();
-    scheduler_.run();
+    notifyChanged();
     return p;
   }
 

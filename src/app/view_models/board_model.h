@@ -12,7 +12,7 @@
 #include "view_models/piece_model.h"
 
 namespace morvane {
-struct EffectData;
+class EffectData;
 }
 
 namespace morvane::app {

@@ -61,7 +61,7 @@ void PieceModel::refresh() {
   shield_ = p.shield;
   xp_ = p.xp;
 
-  std::vector<std::pair<const void*, int>> inputs;
+  std::vector<std::pair<const EffectData*, int>> inputs;
   for (const auto& effect : p.effects) {
     if (effect->data->persistent) inputs.emplace_back(effect->data.get(), effect->strength);
   }

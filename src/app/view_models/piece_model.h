@@ -15,7 +15,8 @@
 
 namespace morvane {
 class GameState;
-}
+class EffectData;
+}  // namespace morvane
 
 namespace morvane::app {
 
@@ -100,7 +101,7 @@ class PieceModel : public QObject {
   KeyedListModel* effects_;
   // What the effect rows were last made from: a piece is read again after
   // every handled event, and its effects seldom change.
-  std::vector<std::pair<const void*, int>> effectInputs_;
+  std::vector<std::pair<const EffectData*, int>> effectInputs_;
 };
 
 // The round's piece objects by piece id. They live as long as the round, so
