@@ -64,6 +64,25 @@ void UsageCounts::add(std::string_view name, std::int64_t amount) {
   entries_.emplace_back(std::string(name), amount);
 }
 
+void UsageCounts::subtract(const UsageCounts& part) {
+  for (const auto& [name, count] : part) add(name, -count);
+  std::erase_if(entries_, [](const Entry& e) { return e.second == 0; });
+}
+
+Statistics Statistics::without(const Statistics& part) const {
+  Statistics rest = *this;
+  static constexpr std::int64_t Statistics::*kCounters[] = {
+      &Statistics::turnsSurvived, &Statistics::piecesKilled, &Statistics::piecesBought,
+      &Statistics::piecesLost,    &Statistics::damageDealt,  &Statistics::damageTaken,
+      &Statistics::pawnsGained,   &Statistics::pawnsSpent,   &Statistics::roundsWon,
+      &Statistics::roundsPlayed,
+  };
+  for (auto counter : kCounters) rest.*counter -= part.*counter;
+  rest.pieceUsage.subtract(part.pieceUsage);
+  rest.effectUsage.subtract(part.effectUsage);
+  return rest;
+}
+
 bool operator==(const UsageCounts& a, const UsageCounts& b) {
   if (a.size() != b.size()) return false;
   for (const auto& [name, count] : a) {

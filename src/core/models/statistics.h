@@ -22,6 +22,9 @@ class UsageCounts {
   bool contains(std::string_view name) const { return find(name) != nullptr; }
   // Adds to the name's count, creating the entry at the end when it is new.
   void add(std::string_view name, std::int64_t amount = 1);
+  // Takes `part`'s counts off these; a name whose count reaches 0 goes, as if
+  // it had never been counted.
+  void subtract(const UsageCounts& part);
 
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
@@ -53,6 +56,10 @@ struct Statistics {
 
   // Every counter 0 and both maps empty: a new profile's records and a fresh round.
   static Statistics raw() { return Statistics{}; }
+
+  // These figures without those of `part`, which they include (a round still
+  // being played, inside the cumulative record).
+  Statistics without(const Statistics& part) const;
 
   // Members in field order; the usage maps as objects of integers.
   nlohmann::ordered_json toJson() const;

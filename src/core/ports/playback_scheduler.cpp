@@ -20,6 +20,7 @@ detail::Detached resumeLater(Scheduler& base, std::int64_t delayMs,
   if (!alive) co_return;
   ScopedScheduler current(*alive);
   h.resume();
+  if (alive->afterResume) alive->afterResume();
 }
 
 }  // namespace
@@ -36,7 +37,10 @@ std::int64_t PlaybackScheduler::scaled(std::int64_t delayMs, PlaybackSpeed speed
 }
 
 void PlaybackScheduler::schedule(std::int64_t delayMs, std::coroutine_handle<> h) {
-  resumeLater(base_, scaled(delayMs, speed_), weak_from_this(), h);
+  if (divert_)
+    resumeLater(*divert_, delayMs, weak_from_this(), h);
+  else
+    resumeLater(base_, scaled(delayMs, speed_), weak_from_this(), h);
 }
 
 Scheduler& platformScheduler() {

@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "enums/playback_speed.h"
@@ -36,6 +37,17 @@ class PlaybackScheduler final : public Scheduler,
   void setSpeed(PlaybackSpeed speed) { speed_ = speed; }
   Scheduler& base() const { return base_; }
 
+  // While set, the round's waits go to `clock`, unscaled, instead of the
+  // platform's scheduler: a round played again in an instant (a continued
+  // round, an undo) runs on a virtual clock, and then goes on at the
+  // player's pace. Switch only while nothing of the round waits.
+  void divertTo(Scheduler* clock) { divert_ = clock; }
+  bool diverted() const { return divert_ != nullptr; }
+
+  // Called after each resumption of the round's code on this clock, once it
+  // has run as far as it goes: the moments a recorded command may come at.
+  std::function<void()> afterResume;
+
   // How long a wait of `delayMs` lasts at `speed`.
   static std::int64_t scaled(std::int64_t delayMs, PlaybackSpeed speed);
 
@@ -44,6 +56,7 @@ class PlaybackScheduler final : public Scheduler,
 
   Scheduler& base_;
   PlaybackSpeed speed_;
+  Scheduler* divert_ = nullptr;
 };
 
 // The current scheduler without any round's playback speed: for waits that

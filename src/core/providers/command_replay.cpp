@@ -6,6 +6,7 @@
 
 #include "async/spawn.h"
 #include "providers/game_provider.h"
+#include "services/audio_service.h"
 
 namespace morvane {
 
@@ -52,6 +53,17 @@ void replayCommands(GameProvider& game, VirtualScheduler& clock,
   }
   clock.run();
   rethrow();
+}
+
+void playRoundAgain(GameProvider& game, VirtualScheduler& clock, std::int64_t seed,
+                    const std::vector<LoggedCommand>& log) {
+  AudioService::Silence quiet(AudioService::instance());
+  ScopedScheduler scope(clock);
+  auto error = std::make_shared<std::exception_ptr>();
+  spawn(watched(game.initialize(seed), error), "playRoundAgain");
+  clock.run();
+  if (*error) std::rethrow_exception(*error);
+  replayCommands(game, clock, log);
 }
 
 }  // namespace morvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -26,6 +27,13 @@ class ReplayError : public std::runtime_error {
 // Throws ReplayError, with the round left where it stands, when the round never
 // reaches a command's moment or refuses the command there.
 void replayCommands(GameProvider& game, VirtualScheduler& clock,
+                    const std::vector<LoggedCommand>& log);
+
+// Initialises `game`, fresh (or reset for a replay), with `seed`, and plays
+// `log` on it as replayCommands does: the round stands where it stood when
+// the log was taken, once the turn that was playing then has ended. Sounds are
+// not played meanwhile. Throws ReplayError as replayCommands does.
+void playRoundAgain(GameProvider& game, VirtualScheduler& clock, std::int64_t seed,
                     const std::vector<LoggedCommand>& log);
 
 }  // namespace morvane

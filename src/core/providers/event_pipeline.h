@@ -66,6 +66,8 @@ class EventPipeline {
   };
   Pause pause(std::int64_t ms) { return {scheduler_, ms, waitsEnded_}; }
   std::uint64_t waitsEnded() const { return waitsEnded_; }
+  // A round played again from its start counts its waits from nothing.
+  void resetWaits() { waitsEnded_ = 0; }
 
   // Every handled event, in handling order, before the state changes by it.
   EventStream<EventPtr>& gameEvents() { return gameEvents_; }

@@ -25,7 +25,7 @@ StatisticsProvider& GameMetaProvider::statistics() const {
 void GameMetaProvider::begin() {
   achievements().clearRoundGameEvents();
   achievements().markAllAchievementsAsSeen();
-  statistics().clearRoundStatistics();
+  statistics().beginRound();
   if (state_ == GameMetaState::initializing) state_ = GameMetaState::idle;
   notifyListeners();
 }
@@ -56,6 +56,7 @@ void GameMetaProvider::win() {
   achievements().updateRoundAchievementsProgress();
   statistics().incrementRoundsPlayed();
   statistics().incrementRoundsWon();
+  statistics().endRound();
 }
 
 void GameMetaProvider::lose() {
@@ -63,6 +64,7 @@ void GameMetaProvider::lose() {
   notifyListeners();
   achievements().updateRoundAchievementsProgress();
   statistics().incrementRoundsPlayed();
+  statistics().endRound();
 }
 
 }  // namespace morvane

@@ -12,7 +12,9 @@
 #include "data/turns/turn_data.h"
 #include "models/piece_search.h"
 #include "ports/scheduler.h"
+#include "ports/virtual_scheduler.h"
 #include "providers/achievements_provider.h"
+#include "providers/command_replay.h"
 #include "providers/game_meta_provider.h"
 #include "providers/statistics_provider.h"
 #include "services/audio_service.h"
@@ -227,6 +229,7 @@ bool GameProvider::isPlacementCoord(Coord coord) const {
 // --- checks ---------------------------------------------------------------
 
 bool GameProvider::canBuyPiece(int slot) const {
+  if (closedToPlayer()) return false;
   if (slot < 0 || slot >= static_cast<int>(Shop::kSlots)) return false;
   const auto& piece = state_.shop.slots[static_cast<std::size_t>(slot)];
   if (!piece) return false;
@@ -235,7 +238,7 @@ bool GameProvider::canBuyPiece(int slot) const {
 }
 
 bool GameProvider::canPlacePiece(Coord coord, const PiecePtr& piece) const {
-  if (!piece || !state_.canPlace) return false;
+  if (!piece || !state_.canPlace || closedToPlayer()) return false;
   if (anyAtCoord(state_.board.pieces, coord)) return false;
   if (!firstKing(state_.board.pieces)) return false;
   if (!isPlacementCoord(coord)) return false;
@@ -252,7 +255,7 @@ bool GameProvider::canPlacePiece(Coord coord, const PiecePtr& piece) const {
 bool GameProvider::canAddPieceToInventory(int slot, const PiecePtr& piece) const {
   // A locked place is no place, whoever asks: the screen never offers one,
   // but the simulator, hotkeys and tests ask this same check.
-  if (!piece || slot < 0 || slot >= state_.inventory.count) return false;
+  if (!piece || slot < 0 || slot >= state_.inventory.count || closedToPlayer()) return false;
   if (const auto& occupant = state_.inventory.slots[static_cast<std::size_t>(slot)]) {
     const auto* kind = dynamic_cast<const PlayerPieceData*>(occupant->data.get());
     if (!occupant->data->sameKind(*piece->data) || !kind || !kind->upgrade) return false;
@@ -268,16 +271,17 @@ bool GameProvider::canAddPieceToInventory(int slot, const PiecePtr& piece) const
 }
 
 bool GameProvider::canUpgradeShop() const {
-  return !state_.shop.maxLevel() && state_.pawns >= state_.shop.upgradePrice();
+  return !closedToPlayer() && !state_.shop.maxLevel() && state_.pawns >= state_.shop.upgradePrice();
 }
 
 bool GameProvider::canUpgradeInventory() const {
-  return !state_.inventory.maxLevel() && state_.pawns >= state_.inventory.upgradePrice();
+  return !closedToPlayer() && !state_.inventory.maxLevel() &&
+         state_.pawns >= state_.inventory.upgradePrice();
 }
 
 std::vector<Coord> GameProvider::kingMoveCoords() const {
   std::vector<Coord> coords;
-  if (!state_.canPlace || !state_.canMoveKing) return coords;
+  if (!state_.canPlace || !state_.canMoveKing || closedToPlayer()) return coords;
   auto king = firstKing(state_.board.pieces);
   if (!king) return coords;
   for (const Move& m : getMovesOf(king)) {
@@ -294,7 +298,7 @@ bool GameProvider::canMoveKing(Coord coord) const {
 }
 
 bool GameProvider::canBeginTurn() const {
-  return state_.canPlace && meta_ && meta_->state() == GameMetaState::idle;
+  return !closedToPlayer() && state_.canPlace && meta_ && meta_->state() == GameMetaState::idle;
 }
 
 // --- commands as values ---------------------------------------------------
@@ -329,8 +333,68 @@ bool GameProvider::canIssue(const Command& c) const {
 Task<void> GameProvider::issue(Command command) {
   // Logged before it runs: beginTurn completes only with its turn, and the
   // commands issued while that turn plays come after it in the log.
-  if (canIssue(command)) commandLog_.push_back({handledEvents_, waitsEnded(), command});
-  co_await perform(command);
+  if (canIssue(command)) {
+    commandLog_.push_back({handledEvents_, waitsEnded(), command});
+    // A turn is never taken back, nor what was issued while it played.
+    if (command.kind == Command::Kind::beginTurn) {
+      undoFloor_ = commandLog_.size();
+      luckDrawn_ = false;
+    }
+  }
+  return perform(command);
+}
+
+bool GameProvider::startRecorded(const Command& command) {
+  // Tasks start when they are spawned: the command's check and the start of
+  // its dispatch run now, inside the opening; the rest of a turn runs later
+  // and asks no check.
+  issuingRecorded_ = true;
+  const bool accepted = canIssue(command);
+  if (accepted) spawn(issue(command), kLogSource);
+  issuingRecorded_ = false;
+  return accepted;
+}
+
+// --- undo -----------------------------------------------------------------
+
+std::uint64_t GameProvider::rngDraws() {
+  return state_.hasRngs() ? state_.roundRng().draws() + state_.turnRng().draws() : 0;
+}
+
+GameProvider::UndoBlock GameProvider::undoBlock() const {
+  if (watching_) return UndoBlock::watching;
+  if (!state_.canPlace || !meta_ || meta_->state() != GameMetaState::idle ||
+      pipeline_.runningCount() > 0)
+    return UndoBlock::notPlanning;
+  if (commandLog_.size() > undoFloor_) return UndoBlock::none;
+  return luckDrawn_ ? UndoBlock::luckDrawn : UndoBlock::nothingToUndo;
+}
+
+void GameProvider::undoLastCommand(VirtualScheduler& clock) {
+  if (!canUndo()) throw std::logic_error("There is no command to undo now");
+  std::vector<LoggedCommand> log = commandLog_;
+  log.pop_back();
+  const std::int64_t seed = *state_.roundRng().seed();
+  statistics().discardRoundStatistics();
+  resetForReplay();
+  playRoundAgain(*this, clock, seed, log);
+}
+
+void GameProvider::resetForReplay() {
+  if (pipeline_.runningCount() > 0)
+    throw std::logic_error("A round cannot be reset while it is running");
+  state_ = newGameState();
+  movesLayout_.clear();
+  reach_.clear();
+  movesOf_.clear();
+  commandLog_.clear();
+  handledEvents_ = 0;
+  pipeline_.resetWaits();
+  endingTurnIndex_ = 0;
+  undoFloor_ = 0;
+  drawsWhenQuiet_ = 0;
+  luckDrawn_ = false;
+  runStartedPlanning_ = false;
 }
 
 Task<void> GameProvider::perform(const Command& c) {
@@ -405,6 +469,19 @@ Task<void> GameProvider::beginTurn() {
 // --- pipeline host --------------------------------------------------------
 
 void GameProvider::setRunning(bool running) {
+  if (running) {
+    runStartedPlanning_ = state_.canPlace;
+  } else {
+    // Quiet again: if what ran drew from the random sources, the commands
+    // that started it can no longer be taken back.
+    const std::uint64_t draws = rngDraws();
+    if (draws != drawsWhenQuiet_) {
+      undoFloor_ = commandLog_.size();
+      luckDrawn_ = runStartedPlanning_ && state_.canPlace && !commandLog_.empty() &&
+                   commandLog_.back().command.kind != Command::Kind::beginTurn;
+    }
+    drawsWhenQuiet_ = draws;
+  }
   if (!meta_) return;
   if (running)
     meta_->markRunning();

@@ -14,6 +14,10 @@
 #include "providers/event_pipeline.h"
 
 namespace morvane {
+class VirtualScheduler;
+}
+
+namespace morvane {
 
 class AchievementsProvider;
 class AudioService;
@@ -50,6 +54,30 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   // throws that command's exception) and logs it when accepted.
   bool canIssue(const Command& command) const;
   Task<void> issue(Command command);
+  // A recorded round being watched: every command of the player is refused,
+  // each check answers no, and the recording's own commands come through
+  // startRecorded, which asks the same checks as the player's would and
+  // starts the command (false, and nothing started, when it is refused).
+  void setWatching(bool watching) { watching_ = watching; }
+  bool watching() const { return watching_; }
+  bool startRecorded(const Command& command);
+
+  // Undo while planning: the last command of the planning phase can be taken
+  // back while the round is idle, back to the phase's start. A command whose
+  // handling drew from the round's random sources (a reroll, a turn) ends
+  // that history: what came before it can no longer be taken back, or the
+  // player could draw again until the draw suits them.
+  enum class UndoBlock { none, nothingToUndo, notPlanning, luckDrawn, watching };
+  UndoBlock undoBlock() const;
+  bool canUndo() const { return undoBlock() == UndoBlock::none; }
+  // Takes the last command back: the round is played again from its seed
+  // without it, on `clock`, where the round's waits must go while it runs;
+  // the round's figures leave the statistics first, so nothing counts twice.
+  // Throws std::logic_error when canUndo is false.
+  void undoLastCommand(VirtualScheduler& clock);
+  // The round as it stood before initialize: a new board, no moves, no log,
+  // no counted events or waits. Nothing of the round may be running.
+  void resetForReplay();
   // The piece in a shop or inventory slot; null for an empty or unknown slot.
   PiecePtr slotPiece(Command::Bar bar, int slot) const;
   // The piece a command names by its slot; null for an empty or unknown slot
@@ -147,6 +175,18 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   bool disposed_ = false;
   std::uint64_t handledEvents_ = 0;
   std::vector<LoggedCommand> commandLog_;
+  bool watching_ = false;
+  // Set while a recorded command is asked and started.
+  bool issuingRecorded_ = false;
+  bool closedToPlayer() const { return watching_ && !issuingRecorded_; }
+  // The first entry of the log that may still be taken back, and the random
+  // sources' draws when the round was last quiet.
+  std::size_t undoFloor_ = 0;
+  std::uint64_t drawsWhenQuiet_ = 0;
+  // The history ended at a draw of this planning phase (not at its start).
+  bool luckDrawn_ = false;
+  bool runStartedPlanning_ = false;
+  std::uint64_t rngDraws();
   // The layout the current moves were computed for.
   struct LayoutEntry {
     Uuid id;

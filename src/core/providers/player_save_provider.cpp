@@ -87,7 +87,7 @@ Task<void> PlayerSaveProvider::save() {
   playerSave_->options = options_->options();
   playerSave_->achievements = achievements_->sharedAchievements();
   playerSave_->bestRoundStatistics = statistics_->bestRoundStatistics();
-  playerSave_->cumulativeStatistics = statistics_->cumulativeStatistics();
+  playerSave_->cumulativeStatistics = statistics_->settledCumulativeStatistics();
   startWrite(*playerSave_);
 
   isSaving_ = false;

@@ -67,6 +67,23 @@ void StatisticsProvider::clearRoundStatistics() {
   notifyListeners();
 }
 
+void StatisticsProvider::beginRound() {
+  roundOpen_ = true;
+  clearRoundStatistics();
+}
+
+void StatisticsProvider::endRound() { roundOpen_ = false; }
+
+std::shared_ptr<const Statistics> StatisticsProvider::settledCumulativeStatistics() const {
+  if (!roundOpen_) return cumulative_;
+  return std::make_shared<const Statistics>(cumulative_->without(*round_));
+}
+
+void StatisticsProvider::discardRoundStatistics() {
+  *cumulative_ = cumulative_->without(*round_);
+  clearRoundStatistics();
+}
+
 void StatisticsProvider::updateBestRoundStatistics(std::shared_ptr<Statistics> statistics) {
   if (!statistics) throw std::invalid_argument("updateBestRoundStatistics needs a record");
   bestRound_ = std::move(statistics);

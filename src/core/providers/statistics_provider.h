@@ -20,6 +20,12 @@ class StatisticsProvider final : public BaseProvider {
   std::shared_ptr<const Statistics> roundStatistics() const { return round_; }
   std::shared_ptr<const Statistics> bestRoundStatistics() const { return bestRound_; }
   std::shared_ptr<const Statistics> cumulativeStatistics() const { return cumulative_; }
+  // The cumulative record without the figures of a round still being played:
+  // what the profile keeps. A round that is continued after a quit, or taken
+  // back by an undo, plays its figures again, so they must count only once
+  // the round is over.
+  std::shared_ptr<const Statistics> settledCumulativeStatistics() const;
+  bool roundOpen() const { return roundOpen_; }
 
   // Each increment adds to the round and the cumulative record, never the best round.
   void incrementTurnsSurvived();
@@ -39,6 +45,12 @@ class StatisticsProvider final : public BaseProvider {
   // for the eight per-round counters; rounds and usage stay as they are.
   void mergeIntoBestRoundStatistics();
   void clearRoundStatistics();
+  // A round begins (its record cleared) and is open until it ends.
+  void beginRound();
+  void endRound();
+  // Takes the round's figures back out of the cumulative record and clears
+  // the round, which stays open: it is about to be played again.
+  void discardRoundStatistics();
   // The loaded records become the provider's own (not copies). Null is refused.
   void updateBestRoundStatistics(std::shared_ptr<Statistics> statistics);
   void updateCumulativeStatistics(std::shared_ptr<Statistics> statistics);
@@ -50,6 +62,7 @@ class StatisticsProvider final : public BaseProvider {
   std::shared_ptr<Statistics> round_;
   std::shared_ptr<Statistics> bestRound_;
   std::shared_ptr<Statistics> cumulative_;
+  bool roundOpen_ = false;
 };
 
 }  // namespace morvane

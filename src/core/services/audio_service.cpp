@@ -118,6 +118,8 @@ Task<void> AudioService::play(std::string_view fileName) {
   // A disposed player must not be touched again.
   if (!factory_ || disposed_) return Task<void>();
   Entry& entry = entryFor(fileName);
+  // A round played again at once is heard from where it stands, not before.
+  if (silenced_ > 0 && !entry.music) return Task<void>();
   if (entry.ready) {
     spawn(playSequence(*entry.player, entry.fileName), "AudioService");
   } else if (entry.music) {

@@ -68,6 +68,19 @@ class AudioService {
   // `initialize` from making more; nothing plays afterwards.
   Task<void> dispose();
 
+  // While one lives, sound effects are dropped (the music goes on): a round
+  // replayed in an instant would otherwise play all its sounds at once.
+  class Silence {
+   public:
+    explicit Silence(AudioService& audio) : audio_(audio) { ++audio_.silenced_; }
+    ~Silence() { --audio_.silenced_; }
+    Silence(const Silence&) = delete;
+    Silence& operator=(const Silence&) = delete;
+
+   private:
+    AudioService& audio_;
+  };
+
   // Both are kept for players not made yet.
   void setEffectsVolume(double volume);
   // The music sits under the effects: it plays at a quarter of `volume`.
@@ -103,6 +116,7 @@ class AudioService {
   std::optional<double> musicVolume_;  // already a quarter of what was asked
   bool started_ = false;
   bool disposed_ = false;
+  int silenced_ = 0;
 };
 
 }  // namespace morvane

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace morvane {
 
 // A round's seeded random source. The generator is the standard library's 64-bit
@@ -19,6 +18,9 @@ class Rng {
   explicit Rng(std::int64_t seed);
 
   std::optional<std::int64_t> seed() const { return seed_; }
+  // How many draws the source has given: what tells whether a command's
+  // handling drew from it (such a command cannot be taken back).
+  std::uint64_t draws() const { return draws_; }
 
   // Uniform in 0 ... n - 1, for 1 <= n <= 2^32. Every call advances the generator.
   std::int64_t nextInt(std::int64_t n);
@@ -40,6 +42,7 @@ class Rng {
  private:
   std::optional<std::int64_t> seed_;
   std::mt19937_64 random_;
+  std::uint64_t draws_ = 0;
 };
 
 }  // namespace morvane

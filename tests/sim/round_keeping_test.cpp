@@ -1,0 +1,363 @@
+// A round brought back after a quit, a command taken back while planning, and
+// a recorded round played on a clock at the playback speed: each must end
+// where the unbroken round ends, with every figure counted once.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "async/spawn.h"
+#include "lookahead_policy.h"
+#include "ports/playback_scheduler.h"
+#include "providers/command_replay.h"
+#include "providers/replay_driver.h"
+#include "round_runner.h"
+#include "simulate.h"
+#include "snapshot.h"
+#include "utils/logger.h"
+
+namespace morvane::sim {
+namespace {
+
+using Bar = Command::Bar;
+using Block = GameProvider::UndoBlock;
+
+struct QuietLog {
+  NullLogSink quiet;
+  LogSink* previous = &Logger::sink();
+  QuietLog() { Logger::setSink(&quiet); }
+  ~QuietLog() { Logger::setSink(previous); }
+};
+
+// The profile's side of a round: its keepers, which outlive the sessions
+// that play it.
+struct Profile {
+  StatisticsProvider statistics;
+  AchievementsProvider achievements;
+
+  // What a save writes and a later start loads: the settled records.
+  void loadFrom(const Profile& saved) {
+    statistics.updateCumulativeStatistics(
+        std::make_shared<Statistics>(*saved.statistics.settledCumulativeStatistics()));
+    statistics.updateBestRoundStatistics(
+        std::make_shared<Statistics>(*saved.statistics.bestRoundStatistics()));
+    achievements.updateAchievements(saved.achievements.achievements());
+  }
+  nlohmann::ordered_json figures() const {
+    nlohmann::ordered_json progress = nlohmann::ordered_json::array();
+    for (const auto& a : achievements.achievements().achievements) progress.push_back(a.progress);
+    return {{"cumulative", statistics.settledCumulativeStatistics()->toJson()},
+            {"achievements", progress}};
+  }
+};
+
+// One session of play: a round on the virtual clock with its events signed.
+struct Session : QuietLog {
+  RoundRunner runner;
+  EventSignature signature;
+  Subscription sub;
+
+  Session(Profile& profile, std::optional<std::int64_t> seed)
+      : runner(profile.statistics, profile.achievements, seed) {
+    sub = runner.game().gameEventStream().listen([this](const EventPtr& e) { signature.add(*e); });
+  }
+  ~Session() { sub.cancel(); }
+  GameProvider& game() { return runner.game(); }
+  nlohmann::ordered_json state() { return snapshotState(runner.game(), runner.meta()); }
+};
+
+// A session that starts from a kept round: fresh providers, then the round
+// played again from its seed and log (the signature counts every event again,
+// as the round's own did).
+struct Continued : QuietLog {
+  VirtualScheduler clock;
+  ScopedScheduler scope{clock};
+  GameMetaProvider meta;
+  GameProvider game;
+  EventSignature signature;
+  Subscription sub;
+
+  Continued(Profile& profile, std::int64_t seed, const std::vector<LoggedCommand>& log) {
+    meta.update(&profile.achievements, &profile.statistics);
+    game.update(&meta, &profile.achievements, &profile.statistics);
+    sub = game.gameEventStream().listen([this](const EventPtr& e) { signature.add(*e); });
+    playRoundAgain(game, clock, seed, log);
+  }
+  ~Continued() {
+    sub.cancel();
+    game.dispose();
+    meta.dispose();
+  }
+};
+
+std::vector<LoggedCommand> prefix(const std::vector<LoggedCommand>& log, std::size_t n) {
+  return {log.begin(), log.begin() + static_cast<std::ptrdiff_t>(n)};
+}
+
+std::size_t beginTurnIndex(const std::vector<LoggedCommand>& log, int turn) {
+  int seen = 0;
+  for (std::size_t i = 0; i < log.size(); ++i) {
+    if (log[i].command.kind == Command::Kind::beginTurn && seen++ == turn) return i;
+  }
+  throw std::logic_error("The log has no such turn");
+}
+
+constexpr std::int64_t kSeed = 5;
+
+// The round without a break: twelve turns planned by looking ahead.
+struct Unbroken {
+  Profile profile;
+  // Of every handled event, the round's set-up included.
+  std::string signature;
+  nlohmann::ordered_json state;
+  std::vector<LoggedCommand> log;
+};
+
+const Unbroken& unbroken() {
+  static const Unbroken* played = [] {
+    auto* u = new Unbroken;
+    Session s(u->profile, kSeed);
+    LookaheadPolicy policy(kSeed, 1);
+    for (int turn = 0; turn < 12 && !s.runner.meta().finished(); ++turn) {
+      policy.plan(s.runner);
+      if (!s.runner.issue(Command::beginTurn())) throw std::logic_error("No turn");
+    }
+    u->state = s.state();
+    u->log = s.game().commandLog();
+    Profile elsewhere;
+    u->signature = Continued(elsewhere, kSeed, u->log).signature.hex();
+    return u;
+  }();
+  return *played;
+}
+
+TEST(KeptRound, QuitsAtAnyPointEndWhereTheUnbrokenRoundEndsAndCountOnce) {
+  const Unbroken& whole = unbroken();
+  ASSERT_GT(whole.log.size(), 20u);
+  const std::size_t turn3 = beginTurnIndex(whole.log, 3);
+  // Between two commands of a planning phase; in the middle of a turn (the
+  // log then ends with the turn's start, which plays to its end); and a
+  // process killed after a later command, whose profile was last written
+  // before the round began (a save during a round writes no figure of it).
+  struct Quit {
+    const char* what;
+    std::size_t commands;
+    bool savedSinceRoundStart;
+  };
+  for (const Quit& quit :
+       {Quit{"between commands", turn3 - 1, true}, Quit{"in the middle of a turn", turn3 + 1, true},
+        Quit{"killed", beginTurnIndex(whole.log, 6) - 2, false}}) {
+    SCOPED_TRACE(quit.what);
+    Profile disk;  // what the profile file holds
+    {
+      Profile first;
+      Session s(first, kSeed);
+      replayCommands(s.game(), s.runner.scheduler(), prefix(whole.log, quit.commands));
+      if (quit.savedSinceRoundStart) disk.loadFrom(first);
+    }
+    Profile second;
+    second.loadFrom(disk);
+    Continued c(second, kSeed, prefix(whole.log, quit.commands));
+    // A turn that was playing at the quit has ended; the planning phase is open.
+    EXPECT_TRUE(c.game.gameState().canPlace);
+    // The rest of the round, command by command, at the moments they came.
+    replayCommands(
+        c.game, c.clock,
+        {whole.log.begin() + static_cast<std::ptrdiff_t>(quit.commands), whole.log.end()});
+    EXPECT_EQ(c.signature.hex(), whole.signature);
+    EXPECT_EQ(snapshotState(c.game, c.meta), whole.state);
+    EXPECT_EQ(second.figures(), whole.profile.figures());
+  }
+}
+
+// Commands of a planning phase that draw nothing, each taken back.
+std::vector<Command> undoableCommands(const GameProvider& game) {
+  std::vector<Command> found;
+  auto first = [&](const std::function<std::optional<Command>()>& find) {
+    if (auto c = find()) found.push_back(*c);
+  };
+  const auto& s = game.gameState();
+  auto onBoard = [&](Bar bar) -> std::optional<Command> {
+    for (int slot = 0; slot < 6; ++slot) {
+      for (int x = -6; x <= 6; ++x) {
+        for (int y = -6; y <= 6; ++y) {
+          const Command c = Command::placePiece(bar, slot, {x, y});
+          if (game.canIssue(c)) return c;
+        }
+      }
+    }
+    return std::nullopt;
+  };
+  auto intoInventory = [&](Bar bar) -> std::optional<Command> {
+    for (int slot = 0; slot < 6; ++slot) {
+      for (int to = 0; to < s.inventory.count; ++to) {
+        const Command c = Command::addPieceToInventory(bar, slot, to);
+        if (game.canIssue(c)) return c;
+      }
+    }
+    return std::nullopt;
+  };
+  first([&] { return onBoard(Bar::shop); });
+  first([&] { return onBoard(Bar::inventory); });
+  first([&] { return intoInventory(Bar::shop); });
+  first([&] { return intoInventory(Bar::inventory); });
+  first([&]() -> std::optional<Command> {
+    const auto coords = game.kingMoveCoords();
+    if (coords.empty()) return std::nullopt;
+    return Command::moveKing(coords.front());
+  });
+  for (const Command c : {Command::upgradeShop(), Command::upgradeInventory()}) {
+    if (game.canIssue(c)) found.push_back(c);
+  }
+  return found;
+}
+
+// Plays the unbroken round's log up to the start of the planning phase after
+// turn `turn`.
+struct AtPlanning {
+  Profile profile;
+  Session session{profile, kSeed};
+  explicit AtPlanning(int turn) {
+    const auto& log = unbroken().log;
+    replayCommands(session.game(), session.runner.scheduler(),
+                   prefix(log, beginTurnIndex(log, turn) + 1));
+  }
+  nlohmann::ordered_json everything() {
+    return {{"state", session.state()},
+            {"round", profile.statistics.roundStatistics()->toJson()},
+            {"profile", profile.figures()},
+            {"events", profile.achievements.roundGameEvents().size()}};
+  }
+  void undo() { session.game().undoLastCommand(session.runner.scheduler()); }
+};
+
+TEST(Undo, EachCommandOfThePlanningPhaseIsTakenBackExactly) {
+  std::vector<Command::Kind> kinds;
+  for (int turn : {2, 5, 8}) {
+    AtPlanning at(turn);
+    EXPECT_EQ(at.session.game().undoBlock(), Block::nothingToUndo);
+    for (const Command& c : undoableCommands(at.session.game())) {
+      SCOPED_TRACE("turn " + std::to_string(turn) + ": " + c.toJson().dump());
+      const auto before = at.everything();
+      ASSERT_TRUE(at.session.runner.issue(c));
+      ASSERT_EQ(at.session.game().undoBlock(), Block::none);
+      at.undo();
+      EXPECT_EQ(at.everything(), before);
+      EXPECT_EQ(at.session.game().undoBlock(), Block::nothingToUndo);
+      kinds.push_back(c.kind);
+    }
+  }
+  for (auto kind : {Command::Kind::placePiece, Command::Kind::addPieceToInventory,
+                    Command::Kind::moveKing, Command::Kind::upgradeShop}) {
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end())
+        << "no " << Command{kind}.toJson().dump() << " was tried";
+  }
+}
+
+TEST(Undo, GoesBackToThePhasesStartAndRedoingCountsOnce) {
+  AtPlanning at(4);
+  AtPlanning control(4);
+  const auto start = at.everything();
+  std::vector<Command> issued;
+  for (int i = 0; i < 3; ++i) {
+    const auto commands = undoableCommands(at.session.game());
+    if (commands.empty()) break;
+    ASSERT_TRUE(at.session.runner.issue(commands.front()));
+    issued.push_back(commands.front());
+  }
+  ASSERT_GE(issued.size(), 2u);
+  const auto all = at.everything();
+  for (std::size_t i = 0; i < issued.size(); ++i) at.undo();
+  EXPECT_EQ(at.everything(), start);
+  EXPECT_FALSE(at.session.game().canUndo());
+  // Redone, every figure is as if each command had been issued once.
+  for (const Command& c : issued) {
+    ASSERT_TRUE(at.session.runner.issue(c));
+    ASSERT_TRUE(control.session.runner.issue(c));
+  }
+  EXPECT_EQ(at.everything(), all);
+  EXPECT_EQ(at.everything(), control.everything());
+}
+
+TEST(Undo, ARerollEndsTheHistoryAndATurnIsNeverTakenBack) {
+  // The first planning phase with pawns for a command and a reroll after it.
+  std::unique_ptr<AtPlanning> found;
+  for (int turn = 0; turn < 10 && !found; ++turn) {
+    auto at = std::make_unique<AtPlanning>(turn);
+    const auto commands = undoableCommands(at->session.game());
+    if (commands.empty() || !at->session.runner.issue(commands.front())) continue;
+    if (at->session.game().canIssue(Command::rerollShop())) found = std::move(at);
+  }
+  ASSERT_TRUE(found) << "no planning phase of the round affords a command and a reroll";
+  AtPlanning& at = *found;
+  GameProvider& game = at.session.game();
+  ASSERT_EQ(game.undoBlock(), Block::none);
+  ASSERT_TRUE(at.session.runner.issue(Command::rerollShop()));
+  EXPECT_EQ(game.undoBlock(), Block::luckDrawn);
+  EXPECT_THROW(at.undo(), std::logic_error);
+  // A later command may be taken back, but only as far as the reroll.
+  const auto after = undoableCommands(game);
+  if (!after.empty()) {
+    const auto before = at.everything();
+    ASSERT_TRUE(at.session.runner.issue(after.front()));
+    at.undo();
+    EXPECT_EQ(at.everything(), before);
+    EXPECT_EQ(game.undoBlock(), Block::luckDrawn);
+  }
+  ASSERT_TRUE(at.session.runner.issue(Command::beginTurn()));
+  EXPECT_EQ(game.undoBlock(), Block::nothingToUndo);
+  // While a turn plays nothing is taken back.
+  game.setWatching(true);
+  EXPECT_EQ(game.undoBlock(), Block::watching);
+}
+
+// A recorded round played on a clock with a playback speed, as the game
+// screen shows it: every recorded command comes at its moment, and the
+// round ends as it ended.
+TEST(ReplayDriver, PlaysARecordedRoundToTheSameEnd) {
+  const Unbroken& whole = unbroken();
+  QuietLog quiet;
+  VirtualScheduler base;
+  auto clock = PlaybackScheduler::create(base, PlaybackSpeed::skip);
+  Profile watcher;
+  GameMetaProvider meta;
+  std::unique_ptr<GameProvider> game;
+  {
+    ScopedScheduler scope(*clock);
+    game = std::make_unique<GameProvider>();
+  }
+  meta.update(&watcher.achievements, &watcher.statistics);
+  game->update(&meta, &watcher.achievements, &watcher.statistics);
+  EventSignature signature;
+  auto sub = game->gameEventStream().listen([&](const EventPtr& e) { signature.add(*e); });
+  ReplayDriver driver(*game, meta, *clock, whole.log);
+  game->setWatching(true);
+  clock->afterResume = [&] { driver.poll(); };
+  {
+    ScopedScheduler scope(base);
+    spawn(game->initialize(kSeed));
+    base.run();
+  }
+  // The player's commands are refused throughout.
+  EXPECT_FALSE(game->canIssue(Command::beginTurn()));
+  EXPECT_FALSE(game->canUndo());
+  driver.poll();
+  {
+    ScopedScheduler scope(base);
+    base.run();
+  }
+  EXPECT_FALSE(driver.error()) << *driver.error();
+  EXPECT_TRUE(driver.done());
+  EXPECT_EQ(signature.hex(), whole.signature);
+  EXPECT_EQ(snapshotState(*game, meta), whole.state);
+  sub.cancel();
+  clock->afterResume = nullptr;
+  game->dispose();
+}
+
+}  // namespace
+}  // namespace morvane::sim
