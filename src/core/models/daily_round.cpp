@@ -1,0 +1,31 @@
+#include "models/daily_round.h"
+
+#include <cstdio>
+
+namespace morvane {
+
+std::string dayText(std::chrono::year_month_day day) {
+  char buffer[16];
+  const int n = std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u", static_cast<int>(day.year()),
+                              static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+  return std::string(buffer, static_cast<std::size_t>(n));
+}
+
+std::optional<std::chrono::year_month_day> parseDay(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  int fields[3] = {0, 0, 0};
+  const std::size_t starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
+  for (int f = 0; f < 3; ++f) {
+    for (std::size_t i = starts[f]; i < starts[f] + lengths[f]; ++i) {
+      if (text[i] < '0' || text[i] > '9') return std::nullopt;
+      fields[f] = fields[f] * 10 + (text[i] - '0');
+    }
+  }
+  const std::chrono::year_month_day day{std::chrono::year{fields[0]},
+                                        std::chrono::month{static_cast<unsigned>(fields[1])},
+                                        std::chrono::day{static_cast<unsigned>(fields[2])}};
+  if (fields[0] < 1 || !day.ok()) return std::nullopt;
+  return day;
+}
+
+}  // namespace morvane
