@@ -45,4 +45,10 @@ class FileSystem {
   virtual std::vector<std::filesystem::path> listFiles(const std::filesystem::path& folder) = 0;
 };
 
+// Moves `file` aside as "<name>.unreadable-<stamp>" beside it ("-2", "-3", ...
+// added when that is taken) so that whatever it held is kept and the name is
+// free again; gives the new path. Throws when the file cannot be moved.
+std::filesystem::path keepUnreadableFile(FileSystem& files, const std::filesystem::path& file,
+                                         std::string_view stamp);
+
 }  // namespace morvane
