@@ -4,6 +4,20 @@
 
 namespace morvane {
 
+std::int64_t dailySeed(std::chrono::year_month_day day) {
+  std::uint64_t z = static_cast<std::uint64_t>(static_cast<int>(day.year())) * 10000 +
+                    static_cast<unsigned>(day.month()) * 100 + static_cast<unsigned>(day.day());
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+  z = z ^ (z >> 31);
+  return static_cast<std::int64_t>(z % (std::uint64_t{1} << 31));
+}
+
+std::chrono::year_month_day utcToday() {
+  return std::chrono::year_month_day{
+      std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+}
+
 std::string dayText(std::chrono::year_month_day day) {
   char buffer[16];
   const int n = std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u", static_cast<int>(day.year()),

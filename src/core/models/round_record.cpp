@@ -72,6 +72,12 @@ RulesMismatchError::RulesMismatchError(std::string version, int rules)
       version_(std::move(version)),
       rules_(rules) {}
 
+bool isReplayName(std::string_view name) {
+  return !name.empty() && name.size() <= kMaxReplayNameLength &&
+         name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos &&
+         name.find("..") == std::string_view::npos;
+}
+
 const char* toString(RoundRecord::Outcome outcome) {
   switch (outcome) {
     case RoundRecord::Outcome::inProgress:

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -62,6 +63,13 @@ struct RoundRecord {
 
   bool operator==(const RoundRecord&) const = default;
 };
+
+// Whether `name` may name a replay file (KeptRoundService::replayPath, a
+// finished round's RunRecord::replay): a plain file name of at most
+// kMaxReplayNameLength characters, with no folder part and no "..", since it
+// comes from files the player may edit.
+inline constexpr std::size_t kMaxReplayNameLength = 100;
+bool isReplayName(std::string_view name);
 
 // "inProgress", "won", "lost", "abandoned".
 const char* toString(RoundRecord::Outcome outcome);

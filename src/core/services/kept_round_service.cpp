@@ -146,12 +146,9 @@ std::string KeptRoundService::keepReplay(const RoundRecord& record, LocalDateTim
 }
 
 fs::path KeptRoundService::replayPath(std::string_view name) const {
-  const bool named =
-      !name.empty() && name.find('/') == std::string_view::npos &&
-      name.find('\\') == std::string_view::npos && name.find(':') == std::string_view::npos &&
-      name.find('\0') == std::string_view::npos && name.find("..") == std::string_view::npos;
-  if (!named) {
-    throw std::invalid_argument("\"" + std::string(name) + "\" is not the name of a replay");
+  if (!isReplayName(name)) {
+    throw std::invalid_argument("\"" + std::string(name.substr(0, kMaxReplayNameLength)) +
+                                "\" is not the name of a replay");
   }
   return replayFolder() / (std::string(name) + std::string(kExtension));
 }
