@@ -12,6 +12,7 @@
 
 #include "models/json_read.h"
 #include "models/player_save.h"
+#include "models/round_record.h"
 #include "ports/local_file_system.h"
 #include "scenario.h"
 #include "services/achievement_data_service.h"
@@ -70,6 +71,9 @@ int scenario(const std::vector<std::string>& args) {
     std::cout << morvane::sim::runScenario(doc).dump(2) << "\n";
     return 0;
   } catch (const morvane::sim::ScenarioError& e) {
+    std::fprintf(stderr, "morvane-sim: scenario: %s\n", e.what());
+    return 2;
+  } catch (const morvane::RulesMismatchError& e) {
     std::fprintf(stderr, "morvane-sim: scenario: %s\n", e.what());
     return 2;
   } catch (const morvane::sim::EngineError& e) {

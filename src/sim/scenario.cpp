@@ -8,6 +8,8 @@
 #include "data/pieces/king_and_boss.h"
 #include "kind_registry.h"
 #include "models/piece_search.h"
+#include "models/round_record.h"
+#include "providers/command_replay.h"
 #include "round_runner.h"
 #include "services/game_event_handler_service.h"
 #include "snapshot.h"
@@ -359,8 +361,79 @@ std::optional<std::int64_t> scenarioSeed(const Json& doc) { return readSetup(doc
 
 void applyScenarioState(GameProvider& game, const Json& doc) { applySetup(game, readSetup(doc)); }
 
+namespace {
+
+// A round set up for a scenario, with the keepers and the event list the result
+// document reports.
+struct ScenarioRound {
+  // First in, last out: the round is quiet from its making to its end.
+  struct QuietLog {
+    NullLogSink quiet;
+    LogSink* previous = &Logger::sink();
+    QuietLog() { Logger::setSink(&quiet); }
+    ~QuietLog() { Logger::setSink(previous); }
+  } log;
+  StatisticsProvider statistics;
+  AchievementsProvider achievements;
+  RoundRunner round;
+  std::vector<std::string> events;
+  Subscription sub;
+  std::int64_t start = 0;
+  nlohmann::ordered_json results = nlohmann::ordered_json::array();
+
+  explicit ScenarioRound(std::optional<std::int64_t> seed, const Setup* setup = nullptr)
+      : round(statistics, achievements, seed) {
+    if (setup) applySetup(round.game(), *setup);
+    round.settle();
+    statistics.clearRoundStatistics();
+    sub = round.game().gameEventStream().listen(
+        [this](const EventPtr& e) { events.push_back(e->toString()); });
+    start = round.scheduler().now();
+  }
+  ~ScenarioRound() { sub.cancel(); }
+
+  nlohmann::ordered_json document() {
+    nlohmann::ordered_json out;
+    out["results"] = results;
+    out["state"] = snapshotState(round.game(), round.meta());
+    out["events"] = events;
+    out["statistics"] = statistics.roundStatistics()->toJson();
+    out["virtualMs"] = round.scheduler().now() - start;
+    return out;
+  }
+};
+
+// A recorded round plays its commands at their moments on a fresh round of its
+// seed, as the round itself had them, mid-turn ones included.
+nlohmann::ordered_json runRecording(const RoundRecord& record) {
+  ScenarioRound run(record.seed);
+  const GameProvider& game = run.round.game();
+  try {
+    replayCommands(run.round.game(), run.round.scheduler(), record.log);
+  } catch (const ReplayError& e) {
+    // The controller logs what it accepts, so its log ends where the
+    // recording stopped fitting the round; what was started plays out.
+    const std::size_t played = game.commandLog().size();
+    run.round.settle();
+    for (std::size_t i = 0; i < record.log.size(); ++i) {
+      run.results.push_back(i < played ? nlohmann::ordered_json{{"ok", true}}
+                                       : nlohmann::ordered_json{{"refused", e.what()}});
+    }
+    return run.document();
+  } catch (const std::exception& e) {
+    for (std::size_t i = 0; i < game.commandLog().size(); ++i)
+      run.results.push_back({{"ok", true}});
+    throw EngineError(e.what(), run.document());
+  }
+  for (std::size_t i = 0; i < record.log.size(); ++i) run.results.push_back({{"ok", true}});
+  return run.document();
+}
+
+}  // namespace
+
 nlohmann::ordered_json runScenario(const Json& doc) {
   if (!doc.is_object()) throw ScenarioError("scenario: expected a JSON object");
+  if (doc.contains("recording")) return runRecording(RoundRecord::fromJson(doc));
   for (auto it = doc.begin(); it != doc.end(); ++it) {
     if (it.key() != "seed" && it.key() != "state" && it.key() != "commands") {
       throw ScenarioError(it.key() + ": unknown member");
@@ -369,47 +442,18 @@ nlohmann::ordered_json runScenario(const Json& doc) {
   Setup setup = readSetup(doc);
   std::vector<ScenarioCommand> commands = readCommands(doc);
 
-  NullLogSink quiet;
-  LogSink* previous = &Logger::sink();
-  Logger::setSink(&quiet);
-  struct RestoreSink {
-    LogSink* previous;
-    ~RestoreSink() { Logger::setSink(previous); }
-  } restore{previous};
-
-  StatisticsProvider statistics;
-  AchievementsProvider achievements;
-  RoundRunner round(statistics, achievements, setup.seed);
-  applySetup(round.game(), setup);
-  round.settle();
-  statistics.clearRoundStatistics();
-
-  std::vector<std::string> events;
-  auto sub = round.game().gameEventStream().listen(
-      [&](const EventPtr& e) { events.push_back(e->toString()); });
-  const std::int64_t start = round.scheduler().now();
-
-  nlohmann::ordered_json results = nlohmann::ordered_json::array();
-  auto document = [&] {
-    nlohmann::ordered_json out;
-    out["results"] = results;
-    out["state"] = snapshotState(round.game(), round.meta());
-    out["events"] = events;
-    out["statistics"] = statistics.roundStatistics()->toJson();
-    out["virtualMs"] = round.scheduler().now() - start;
-    return out;
-  };
+  ScenarioRound run(setup.seed, &setup);
   for (const auto& command : commands) {
     try {
-      runCommand(round, command);
-      results.push_back({{"ok", true}});
+      runCommand(run.round, command);
+      run.results.push_back({{"ok", true}});
     } catch (const Refused& r) {
-      results.push_back({{"refused", r.what()}});
+      run.results.push_back({{"refused", r.what()}});
     } catch (const std::exception& e) {
-      throw EngineError(e.what(), document());
+      throw EngineError(e.what(), run.document());
     }
   }
-  return document();
+  return run.document();
 }
 
 }  // namespace morvane::sim

@@ -34,7 +34,10 @@ std::optional<std::int64_t> scenarioSeed(const nlohmann::json& scenario);
 // malformed); `commands` are not read.
 void applyScenarioState(GameProvider& game, const nlohmann::json& scenario);
 
-// Runs one scenario document and returns the result document.
+// Runs one scenario document and returns the result document. A document with
+// a "recording" member is a recorded round (RoundRecord): its commands play at
+// their moments on a fresh round of its seed; one of other rules throws
+// RulesMismatchError.
 nlohmann::ordered_json runScenario(const nlohmann::json& scenario);
 
 }  // namespace morvane::sim

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,68 @@ TEST(RunHistory, AnAbandonedRoundIsKeptAsAbandoned) {
   EXPECT_FALSE(RunRecord::fromJson(lost).abandoned);
 }
 
+// The day of a daily round and the name of the replay are written only when
+// there are any, after the rest, so a record without them is as it was.
+TEST(RunHistory, TheDayAndTheReplayAreKeptWhenThereAreAny) {
+  RunRecord daily = record(4, true);
+  daily.daily = "2025-03-14";
+  daily.replay = "20250314-180400-4";
+  const Json json = daily.toJson();
+  EXPECT_EQ(std::prev(json.end(), 2).key(), "daily");
+  EXPECT_EQ(std::prev(json.end()).key(), "replay");
+  EXPECT_EQ(RunRecord::fromJson(json), daily);
+  const Json plain = record(4, true).toJson();
+  EXPECT_FALSE(plain.contains("daily"));
+  EXPECT_FALSE(plain.contains("replay"));
+  EXPECT_EQ(RunRecord::fromJson(plain), record(4, true));
+}
+
+TEST(RunHistory, TheBestDailyRoundIsAWinThenTheLongestThenTheMostKillsThenTheEarliest) {
+  const auto run = [](const char* day, bool won, int turns, int kills, int minute) {
+    RunRecord r;
+    if (day) r.daily = day;
+    r.won = won;
+    r.turnsSurvived = turns;
+    r.piecesKilled = kills;
+    r.date = at(14, 10, minute);
+    r.seed = minute;  // tells them apart
+    return r;
+  };
+  struct Case {
+    std::vector<RunRecord> played;  // in the order played
+    std::optional<std::int64_t> best;
+  };
+  const char* today = "2025-03-14";
+  const char* yesterday = "2025-03-13";
+  for (const Case& c : {
+           Case{{}, std::nullopt},
+           Case{{run(nullptr, true, 26, 50, 1), run(yesterday, true, 26, 50, 2)}, std::nullopt},
+           Case{{run(today, false, 20, 40, 1), run(today, true, 26, 3, 2),
+                 run(nullptr, true, 26, 99, 3)},
+                2},
+           Case{{run(today, false, 5, 40, 1), run(today, false, 6, 0, 2)}, 2},
+           Case{{run(today, false, 6, 4, 1), run(today, false, 6, 5, 2),
+                 run(yesterday, false, 9, 9, 3)},
+                2},
+           Case{{run(today, false, 6, 5, 1), run(today, false, 6, 5, 2)}, 1},
+           Case{{run(today, false, 6, 5, 3), run(today, false, 6, 5, 1)}, 1},
+       }) {
+    RunHistory history;
+    for (const RunRecord& r : c.played) history.add(r);
+    const auto best = bestDailyRun(history, today);
+    ASSERT_EQ(best.has_value(), c.best.has_value());
+    if (best) {
+      EXPECT_EQ(best->seed, *c.best);
+    }
+  }
+  RunHistory abandoned;
+  RunRecord left = run(today, false, 9, 9, 1);
+  left.abandoned = true;
+  abandoned.add(left);
+  abandoned.add(run(today, true, 26, 0, 2));
+  EXPECT_EQ(bestDailyRun(abandoned, today)->seed, 2) << "an abandoned round is no win";
+}
+
 // A profile from before the history, and one with no round yet, are the same
 // six-member document: nothing in the file changes until a round is over.
 TEST(RunHistory, WithoutRoundsTheDocumentHasNoHistoryMember) {
@@ -185,6 +248,18 @@ TEST(RunHistory, ABrokenRoundIsLeftOutAndTheRestOfTheProfileStays) {
       {R"({"date":"2025-03-14T10:00:00.000","seed":1,"won":true,"turnsSurvived":1,)"
        R"("piecesKilled":1,"favoritePiece":null,"abandoned":true})",
        R"("abandoned" is true for a round that was won)"},
+      {R"({"date":"2025-03-14T10:00:00.000","seed":1,"won":true,"turnsSurvived":1,)"
+       R"("piecesKilled":1,"favoritePiece":null,"daily":"2025-02-29"})",
+       R"("daily" is not a day "YYYY-MM-DD")"},
+      {R"({"date":"2025-03-14T10:00:00.000","seed":1,"won":true,"turnsSurvived":1,)"
+       R"("piecesKilled":1,"favoritePiece":null,"daily":20250314})",
+       R"("daily" is not a day "YYYY-MM-DD")"},
+      {R"({"date":"2025-03-14T10:00:00.000","seed":1,"won":true,"turnsSurvived":1,)"
+       R"("piecesKilled":1,"favoritePiece":null,"replay":"../../saves/save"})",
+       R"("replay" is not the name of a replay file)"},
+      {R"({"date":"2025-03-14T10:00:00.000","seed":1,"won":true,"turnsSurvived":1,)"
+       R"("piecesKilled":1,"favoritePiece":null,"replay":""})",
+       R"("replay" is not the name of a replay file)"},
   };
   PlayerSave save = PlayerSave::create("Ada", at(1, 9, 0), AchievementDataService::instance());
   save.runHistory.add(record(1));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,11 +11,14 @@
 
 #include "async/spawn.h"
 #include "lookahead_policy.h"
+#include "models/round_record.h"
 #include "providers/command_replay.h"
 #include "round_runner.h"
+#include "scenario.h"
 #include "simulate.h"
 #include "snapshot.h"
 #include "utils/logger.h"
+#include "utils/version.h"
 
 namespace morvane {
 
@@ -36,6 +40,8 @@ struct Outcome {
   std::int64_t virtualMs = 0;
   std::vector<LoggedCommand> log;
   int midTurnCommands = 0;
+  std::vector<std::string> events;  // their text forms, as a scenario's result has them
+  std::int64_t setUpMs = 0;         // of virtualMs, before the round was ready for commands
 };
 
 // The log stays quiet while a round lives.
@@ -52,10 +58,15 @@ struct Round : QuietLog {
   AchievementsProvider achievements;
   RoundRunner runner;
   EventSignature signature;
+  std::vector<std::string> events;
   Subscription sub;
+  std::int64_t setUpMs = runner.scheduler().now();
 
   explicit Round(std::int64_t seed) : runner(statistics, achievements, seed) {
-    sub = runner.game().gameEventStream().listen([this](const EventPtr& e) { signature.add(*e); });
+    sub = runner.game().gameEventStream().listen([this](const EventPtr& e) {
+      signature.add(*e);
+      events.push_back(e->toString());
+    });
   }
   ~Round() { sub.cancel(); }
 
@@ -65,7 +76,9 @@ struct Round : QuietLog {
             statistics.roundStatistics()->toJson(),
             runner.scheduler().now(),
             runner.game().commandLog(),
-            0};
+            0,
+            events,
+            setUpMs};
   }
 };
 
@@ -184,6 +197,87 @@ TEST(CommandReplay, CommandsIssuedMidTurnNeedTheirMoment) {
     oneByOne.runner.issue(entry.command);
   }
   EXPECT_NE(oneByOne.outcome().signature, played.signature);
+}
+
+// The record of a round played with moves while its turns played, as a
+// scenario document.
+nlohmann::json documentOf(std::int64_t seed, const Outcome& played) {
+  RoundRecord record;
+  record.version = std::string(gameVersion());
+  record.seed = seed;
+  record.turnNumber = played.state["turnIndex"].get<int>() + 1;
+  record.outcome = RoundRecord::Outcome::lost;
+  record.log = played.log;
+  return nlohmann::json::parse(record.toJson().dump());
+}
+
+TEST(RecordedRounds, TheRunnerPlaysARecordAsTheRoundWasPlayed) {
+  const Outcome played = play("greedy", 3, 60, true);
+  ASSERT_GT(played.midTurnCommands, 0);
+  const auto result = runScenario(documentOf(3, played));
+  ASSERT_EQ(result["results"].size(), played.log.size());
+  for (const auto& r : result["results"]) EXPECT_EQ(r, nlohmann::json({{"ok", true}}));
+  EXPECT_EQ(result["state"], played.state);
+  EXPECT_EQ(result["events"], played.events);
+  EXPECT_EQ(result["statistics"], played.statistics);
+  EXPECT_EQ(result["virtualMs"], played.virtualMs - played.setUpMs);
+}
+
+// A record that does not fit its round: the commands before the one at fault
+// were played, that one and those after it are refused, one result each.
+TEST(RecordedRounds, TheCommandsFromTheOneThatDoesNotFitOnAreRefused) {
+  const Outcome played = play("greedy", 2, 60, true);
+  ASSERT_GT(played.log.size(), 6u);
+  nlohmann::json doc = documentOf(2, played);
+  auto& at = doc["commands"][5]["at"];
+  at = {at[0].get<std::uint64_t>() + 1, at[1]};
+  for (std::size_t i = 6; i < doc["commands"].size(); ++i) {
+    doc["commands"][i]["at"] = {
+        std::max(at[0].get<std::uint64_t>(), doc["commands"][i]["at"][0].get<std::uint64_t>()),
+        doc["commands"][i]["at"][1]};
+  }
+  const auto result = runScenario(doc);
+  ASSERT_EQ(result["results"].size(), played.log.size());
+  for (std::size_t i = 0; i < played.log.size(); ++i) {
+    if (i < 5) {
+      EXPECT_EQ(result["results"][i], nlohmann::json({{"ok", true}})) << i;
+    } else {
+      EXPECT_EQ(result["results"][i]["refused"].get<std::string>().rfind(
+                    "The round never reaches command 5 ", 0),
+                0u)
+          << result["results"][i];
+    }
+  }
+}
+
+TEST(RecordedRounds, WhatNoRecordingHoldsIsRefused) {
+  const Outcome played = play("greedy", 4, 2, false);
+  const nlohmann::json doc = documentOf(4, played);
+  struct Case {
+    const char* change;  // a JSON merge patch
+    const char* message;
+  };
+  for (const Case& c : {
+           Case{R"({"recording": {"rules": 99, "version": "9.0.0"}})",
+                "This round was recorded by Morvane 9.0.0 under other rules (99); this version "
+                "plays rules "},
+           Case{R"({"state": {"pawns": 50}})", "state: a recording starts from a fresh round"},
+           Case{R"({"commands": [{"beginTurn": {}}]})", "commands[0].at: missing"},
+           Case{R"({"commands": [{"dispatch": {"event": "EndTurnEvent"}, "at": [0, 0]}]})",
+                "commands[0].dispatch: "},
+       }) {
+    nlohmann::json changed = doc;
+    changed.merge_patch(nlohmann::json::parse(c.change));
+    try {
+      runScenario(changed);
+      ADD_FAILURE() << "ran: " << c.change;
+    } catch (const std::runtime_error& e) {
+      const bool expected =
+          dynamic_cast<const RulesMismatchError*>(&e) || dynamic_cast<const ScenarioError*>(&e);
+      EXPECT_TRUE(expected) << "a malformed document, not an engine error: " << e.what();
+      EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+    }
+  }
 }
 
 }  // namespace

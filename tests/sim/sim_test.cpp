@@ -91,7 +91,8 @@ TEST(Scenarios, ACommandOnAnEmptyTileIsRefusedAndChangesNothing) {
 }
 
 // The signature hashes every handled event of a fixed run. When a rule change
-// moves it, the new value is restated here on purpose, saying so in the commit.
+// moves it, the new value is restated here on purpose, saying so in the commit,
+// and kRulesVersion is raised (rules_version_test.cpp).
 TEST(Simulate, AFixedRunKeepsItsSignature) {
   SimulateOptions o;
   o.rounds = 3;

@@ -1,9 +1,12 @@
 #include "models/run_history.h"
 
 #include <string_view>
+#include <tuple>
 #include <utility>
 
+#include "models/daily_round.h"
 #include "models/json_read.h"
+#include "models/round_record.h"
 #include "utils/rng.h"
 
 namespace morvane {
@@ -54,6 +57,8 @@ nlohmann::ordered_json RunRecord::toJson() const {
   json["favoritePiece"] = favoritePiece.empty() ? nlohmann::ordered_json(nullptr)
                                                 : nlohmann::ordered_json(favoritePiece);
   if (abandoned) json["abandoned"] = true;
+  if (daily) json["daily"] = *daily;
+  if (!replay.empty()) json["replay"] = replay;
   return json;
 }
 
@@ -95,6 +100,19 @@ RunRecord RunRecord::fromJson(const nlohmann::ordered_json& json) {
       throw JsonReadError(where("abandoned") + " is true for a round that was won");
     }
   }
+
+  if (const auto daily = json.find("daily"); daily != json.end()) {
+    if (!daily->is_string() || !parseDay(daily->get_ref<const std::string&>())) {
+      throw JsonReadError(where("daily") + " is not a day \"YYYY-MM-DD\"");
+    }
+    record.daily = daily->get<std::string>();
+  }
+  if (const auto replay = json.find("replay"); replay != json.end()) {
+    if (!replay->is_string() || !isReplayName(replay->get_ref<const std::string&>())) {
+      throw JsonReadError(where("replay") + " is not the name of a replay file");
+    }
+    record.replay = replay->get<std::string>();
+  }
   return record;
 }
 
@@ -129,6 +147,23 @@ RunHistory::Read RunHistory::fromJson(const nlohmann::ordered_json& json) {
     }
   }
   return read;
+}
+
+std::optional<RunRecord> bestDailyRun(const RunHistory& history, std::string_view day) {
+  const RunRecord* best = nullptr;
+  // Newest first: among equals the later entry is the earlier round.
+  for (const RunRecord& record : history.records()) {
+    if (record.daily != day) continue;
+    const auto rank = [](const RunRecord& r) {
+      return std::tuple(r.won, r.turnsSurvived, r.piecesKilled);
+    };
+    if (!best || rank(record) > rank(*best) ||
+        (rank(record) == rank(*best) && record.date <= best->date)) {
+      best = &record;
+    }
+  }
+  if (!best) return std::nullopt;
+  return *best;
 }
 
 }  // namespace morvane

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -24,6 +26,11 @@ struct RunRecord {
   // The player piece kind that was added to the board or acted most often;
   // empty when the round used none.
   std::string favoritePiece;
+  // The day of a daily round, "YYYY-MM-DD"; none for any other round.
+  std::optional<std::string> daily;
+  // The name of the round's replay file (KeptRoundService::replayPath); empty
+  // when none was kept.
+  std::string replay;
 
   // The record of a round that has just ended with `round` as its statistics.
   // Of kinds used equally often, the one the round used first is the favourite.
@@ -32,10 +39,12 @@ struct RunRecord {
 
   // {"date", "seed", "won", "turnsSurvived", "piecesKilled", "favoritePiece"},
   // the piece null when there is none, then "abandoned": true for an abandoned
-  // round only (profiles from before it was kept read as not abandoned).
+  // round only (profiles from before it was kept read as not abandoned), then
+  // "daily" and "replay" only when set (profiles from before read as neither).
   nlohmann::ordered_json toJson() const;
   // Every member is required and checked (a seed the rounds cannot have, a
-  // negative count). Throws JsonReadError naming the member at fault.
+  // negative count, a day that is no date, a replay name with a folder part).
+  // Throws JsonReadError naming the member at fault.
   static RunRecord fromJson(const nlohmann::ordered_json& json);
 
   bool operator==(const RunRecord&) const = default;
@@ -67,6 +76,12 @@ class RunHistory {
  private:
   std::vector<RunRecord> records_;
 };
+
+// The best of `history`'s daily rounds of `day` ("YYYY-MM-DD"): a won round
+// beats one that was not (lost or abandoned), then more turns survived, then
+// more pieces killed, then the earlier round. None when there is no round of
+// that day.
+std::optional<RunRecord> bestDailyRun(const RunHistory& history, std::string_view day);
 
 struct RunHistory::Read {
   RunHistory history;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "async/task.h"
 
@@ -37,6 +38,17 @@ class FileSystem {
   virtual std::size_t removeStaleTemporaryFiles(const std::filesystem::path& file) = 0;
   // Renames `from` to `to`, which must not exist yet.
   virtual void moveAside(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+  // Removes the file; one that is not there is no error.
+  virtual void removeFile(const std::filesystem::path& file) = 0;
+  // The regular files directly inside `folder`, in no particular order; a
+  // folder that is not there holds none.
+  virtual std::vector<std::filesystem::path> listFiles(const std::filesystem::path& folder) = 0;
 };
+
+// Moves `file` aside as "<name>.unreadable-<stamp>" beside it ("-2", "-3", ...
+// added when that is taken) so that whatever it held is kept and the name is
+// free again; gives the new path. Throws when the file cannot be moved.
+std::filesystem::path keepUnreadableFile(FileSystem& files, const std::filesystem::path& file,
+                                         std::string_view stamp);
 
 }  // namespace morvane

@@ -191,4 +191,23 @@ void LocalFileSystem::moveAside(const fs::path& from, const fs::path& to) {
   fs::rename(from, to);
 }
 
+void LocalFileSystem::removeFile(const fs::path& file) {
+  // A folder is not a file: fs::remove would take an empty one.
+  std::error_code error;
+  const auto status = fs::symlink_status(file, error);
+  if (status.type() == fs::file_type::not_found) return;
+  if (fs::is_directory(status)) fail("will not remove a folder", file, EISDIR);
+  fs::remove(file);
+}
+
+std::vector<fs::path> LocalFileSystem::listFiles(const fs::path& folder) {
+  std::vector<fs::path> files;
+  std::error_code error;
+  if (!fs::exists(folder, error)) return files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.is_regular_file(error)) files.push_back(entry.path());
+  }
+  return files;
+}
+
 }  // namespace morvane

@@ -36,6 +36,10 @@ class LocalFileSystem : public FileSystem {
   // `file`, older than kStaleAfter.
   std::size_t removeStaleTemporaryFiles(const std::filesystem::path& file) override;
   void moveAside(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  void removeFile(const std::filesystem::path& file) override;
+  // Links are followed: a link to a regular file is listed, one to a folder
+  // is not.
+  std::vector<std::filesystem::path> listFiles(const std::filesystem::path& folder) override;
 
   // readFile without an instance: the whole content of `file`, refused with
   // std::length_error as soon as more than `maxBytes` have been read.

@@ -1,11 +1,10 @@
 #include "services/player_save_service.h"
 
-#include <chrono>
-#include <cstdio>
 #include <utility>
 
 #include "models/json_read.h"
 #include "services/achievement_data_service.h"
+#include "utils/date_time.h"
 #include "utils/logger.h"
 
 namespace morvane {
@@ -27,20 +26,6 @@ Installed& installed() {
 }
 
 fs::path saveFileIn(const fs::path& folder) { return folder / "saves" / "save"; }
-
-// "20240305-140709": sorts by time and is a valid file name everywhere.
-std::string fileStamp() {
-  const auto now = localNow();
-  const auto day = std::chrono::floor<std::chrono::days>(now);
-  const std::chrono::year_month_day ymd{day};
-  const std::chrono::hh_mm_ss<std::chrono::microseconds> clock{now - day};
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04d%02u%02u-%02d%02d%02d", static_cast<int>(ymd.year()),
-                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                static_cast<int>(clock.seconds().count()));
-  return buffer;
-}
 
 // The first of `problems` and how many more there are: enough to find the
 // rest in the file that is kept.
@@ -172,14 +157,7 @@ Task<void> PlayerSaveService::save(PlayerSave save) {
 void PlayerSaveService::keepUnreadable(const fs::path& file, const std::string& reason) {
   fs::path kept;
   try {
-    const std::string stamp = fileStamp();
-    kept = file;
-    kept.replace_filename(file.filename().string() + ".unreadable-" + stamp);
-    for (int n = 2; fileSystem_->exists(kept); ++n) {
-      kept.replace_filename(file.filename().string() + ".unreadable-" + stamp + "-" +
-                            std::to_string(n));
-    }
-    fileSystem_->moveAside(file, kept);
+    kept = keepUnreadableFile(*fileSystem_, file, fileStamp(localNow()));
   } catch (const std::exception& e) {
     throw UnreadableSaveError(reason + " (" + e.what() + ")", {});
   }

@@ -58,6 +58,10 @@ class PlayerSaveService {
   // lookups finish in.
   Task<void> save(PlayerSave save);
 
+  // The file system the profile is read and written through, which the files
+  // kept beside it (the round in progress, the replays) go through too.
+  std::shared_ptr<FileSystem> fileSystem() const { return fileSystem_; }
+
  private:
   // Moves `file` aside under a new name beside it and reports why.
   [[noreturn]] void keepUnreadable(const std::filesystem::path& file, const std::string& reason);

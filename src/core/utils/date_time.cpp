@@ -75,6 +75,19 @@ std::string formatIso8601(LocalDateTime time) {
   return std::string(buffer, static_cast<std::size_t>(n));
 }
 
+std::string fileStamp(LocalDateTime time) {
+  const auto day = floor<days>(time);
+  const year_month_day ymd{day};
+  const hh_mm_ss<microseconds> clock{time - day};
+  char buffer[32];
+  const int n = std::snprintf(
+      buffer, sizeof buffer, "%04d%02u%02u-%02d%02d%02d", static_cast<int>(ymd.year()),
+      static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+      static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+      static_cast<int>(clock.seconds().count()));
+  return std::string(buffer, static_cast<std::size_t>(n));
+}
+
 std::optional<LocalDateTime> parseIso8601(std::string_view text) {
   std::size_t pos = 0;
   int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;

@@ -21,6 +21,10 @@ LocalDateTime toLocalDateTime(std::chrono::sys_time<std::chrono::microseconds> t
 // are not zero ("2024-03-05T14:07:09.123456"); no zone designator.
 std::string formatIso8601(LocalDateTime time);
 
+// "20240305-140709": a moment in a file name, which sorts by time and is a
+// valid name everywhere.
+std::string fileStamp(LocalDateTime time);
+
 // ISO 8601 date-times in the extended or basic form: a four-digit year, month
 // and day, then optionally "T" (or a space), the hour, minutes, seconds and a
 // fraction (beyond microseconds it is cut off), and a zone designator ("Z",
