@@ -10,12 +10,19 @@
 #include <string>
 #include <vector>
 
+#include <cstdlib>
+#include <filesystem>
+#include <variant>
+
 #include "async/spawn.h"
 #include "lookahead_policy.h"
+#include "ports/local_file_system.h"
 #include "ports/playback_scheduler.h"
 #include "providers/command_replay.h"
 #include "providers/replay_driver.h"
+#include "providers/round_keeper.h"
 #include "round_runner.h"
+#include "services/kept_round_service.h"
 #include "simulate.h"
 #include "snapshot.h"
 #include "utils/logger.h"
@@ -357,6 +364,75 @@ TEST(ReplayDriver, PlaysARecordedRoundToTheSameEnd) {
   sub.cancel();
   clock->afterResume = nullptr;
   game->dispose();
+}
+
+struct Folder {
+  std::filesystem::path path;
+  Folder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "morvane-kept-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path = pattern;
+  }
+  ~Folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+// The keeper writes the round as it goes, the file plays the round back to
+// where it stood, and a finished round leaves a replay and no kept round.
+TEST(RoundKeeper, KeepsTheRoundAsItGoesAndLeavesAReplayWhenItEnds) {
+  const Unbroken& whole = unbroken();
+  Folder folder;
+  KeptRoundService files(std::make_shared<LocalFileSystem>(folder.path), folder.path);
+  Profile profile;
+  Session s(profile, kSeed);
+  RoundKeeper keeper(s.game(), files, std::string("2026-12-16"));
+  keeper.start();
+  const std::size_t quit = beginTurnIndex(whole.log, 4) + 1;
+  replayCommands(s.game(), s.runner.scheduler(), prefix(whole.log, quit));
+  auto kept = files.loadKeptRound();
+  ASSERT_TRUE(std::holds_alternative<RoundRecord>(kept));
+  const RoundRecord& record = std::get<RoundRecord>(kept);
+  EXPECT_EQ(record.log, prefix(whole.log, quit));
+  EXPECT_EQ(record.seed, kSeed);
+  EXPECT_EQ(record.daily, std::optional<std::string>("2026-12-16"));
+  EXPECT_EQ(record.turnNumber, s.game().gameState().turnIndex + 1);
+  {
+    Profile elsewhere;
+    Continued c(elsewhere, record.seed, record.log);
+    EXPECT_EQ(snapshotState(c.game, c.meta), s.state());
+  }
+  const std::string name = keeper.finish(RoundRecord::Outcome::abandoned, localNow());
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(files.loadKeptRound()));
+  ASSERT_TRUE(files.hasReplay(name));
+  const RoundRecord replay = files.readReplay(files.replayPath(name));
+  EXPECT_EQ(replay.outcome, RoundRecord::Outcome::abandoned);
+  EXPECT_EQ(replay.log, record.log);
+}
+
+// A kept round abandoned from the menu counts as the same round abandoned
+// from its pause screen: once.
+TEST(RoundKeeper, AKeptRoundAbandonedCountsOnce) {
+  const Unbroken& whole = unbroken();
+  const auto log = prefix(whole.log, beginTurnIndex(whole.log, 3) + 1);
+  Profile inPlay;
+  {
+    Session s(inPlay, kSeed);
+    replayCommands(s.game(), s.runner.scheduler(), log);
+    s.runner.meta().pause();
+    s.runner.meta().unpause();
+    s.runner.meta().lose();
+  }
+  QuietLog quiet;
+  Profile fromMenu;
+  RoundRecord record;
+  record.seed = kSeed;
+  record.log = log;
+  const Statistics round = abandonKeptRound(record, fromMenu.statistics, fromMenu.achievements);
+  EXPECT_EQ(round, *inPlay.statistics.roundStatistics());
+  EXPECT_EQ(fromMenu.figures(), inPlay.figures());
+  EXPECT_EQ(fromMenu.statistics.cumulativeStatistics()->roundsPlayed, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +26,10 @@ class GameState {
   void setRoundRng(Rng rng);
   void setTurnRng(Rng rng);
   bool hasRngs() const { return roundRng_ && turnRng_; }
+  // The round's own seed; none before the round is seeded.
+  std::optional<std::int64_t> roundSeed() const {
+    return roundRng_ ? roundRng_->seed() : std::nullopt;
+  }
 
   bool canPlace = true;
   bool canMoveKing = true;

@@ -1,0 +1,104 @@
+#include "providers/round_keeper.h"
+
+#include <exception>
+
+#include "ports/virtual_scheduler.h"
+#include "providers/command_replay.h"
+#include "providers/game_meta_provider.h"
+#include "providers/game_provider.h"
+#include "providers/statistics_provider.h"
+#include "services/kept_round_service.h"
+#include "utils/logger.h"
+#include "utils/version.h"
+
+namespace morvane {
+
+namespace {
+constexpr std::string_view kLogName = "RoundKeeper";
+}
+
+RoundKeeper::RoundKeeper(GameProvider& game, KeptRoundService& files,
+                         std::optional<std::string> daily)
+    : game_(game), files_(files), daily_(std::move(daily)) {}
+
+RoundKeeper::~RoundKeeper() { subscription_.cancel(); }
+
+void RoundKeeper::start() {
+  subscription_ = game_.listen([this] { update(); });
+  update();
+}
+
+RoundRecord RoundKeeper::record(RoundRecord::Outcome outcome) const {
+  const GameState& state = game_.gameState();
+  RoundRecord r;
+  r.version = std::string(gameVersion());
+  r.seed = state.roundSeed().value_or(0);
+  r.daily = daily_;
+  // While a turn plays, the round comes back after it.
+  r.turnNumber = state.turnIndex + (state.canPlace ? 1 : 2);
+  r.outcome = outcome;
+  r.log = game_.commandLog();
+  return r;
+}
+
+void RoundKeeper::update() {
+  if (finished_ || !game_.gameState().hasRngs()) return;
+  const std::size_t commands = game_.commandLog().size();
+  const int turn = game_.gameState().turnIndex;
+  if (commands == writtenCommands_ && turn == writtenTurn_ && !writeError_) return;
+  try {
+    files_.keepRound(record());
+    writtenCommands_ = commands;
+    writtenTurn_ = turn;
+    writeError_.reset();
+  } catch (const std::exception& e) {
+    if (!writeError_)
+      Logger::log(std::string("The round could not be kept: ") + e.what(), kLogName);
+    writeError_ = e.what();
+  }
+}
+
+std::string RoundKeeper::finish(RoundRecord::Outcome outcome, LocalDateTime when) {
+  if (finished_) return {};
+  finished_ = true;
+  subscription_.cancel();
+  std::string name;
+  try {
+    name = files_.keepReplay(record(outcome), when);
+  } catch (const std::exception& e) {
+    Logger::log(std::string("The replay could not be kept: ") + e.what(), kLogName);
+  }
+  try {
+    files_.forgetKeptRound();
+  } catch (const std::exception& e) {
+    Logger::log(std::string("The kept round could not be removed: ") + e.what(), kLogName);
+  }
+  return name;
+}
+
+Statistics abandonKeptRound(const RoundRecord& record, StatisticsProvider& statistics,
+                            AchievementsProvider& achievements) {
+  VirtualScheduler clock;
+  ScopedScheduler scope(clock);
+  GameMetaProvider meta;
+  GameProvider game;
+  meta.update(&achievements, &statistics);
+  game.update(&meta, &achievements, &statistics);
+  struct Dispose {
+    GameProvider& game;
+    GameMetaProvider& meta;
+    ~Dispose() {
+      game.dispose();
+      meta.dispose();
+    }
+  } dispose{game, meta};
+  playRoundAgain(game, clock, record.seed, record.log);
+  if (!meta.finished()) {
+    meta.pause();
+    meta.unpause();
+    meta.lose();
+  }
+  return *statistics.roundStatistics();
+}
+
+}  // namespace morvane
