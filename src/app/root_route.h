@@ -11,6 +11,7 @@
 #include "providers/global_animation_provider.h"
 #include "providers/tooltip_provider.h"
 #include "view_models/audio_model.h"
+#include "view_models/round_files_model.h"
 #include "view_models/store_models.h"
 
 namespace morvane {
@@ -42,6 +43,8 @@ class RootRoute : public QObject {
   Q_PROPERTY(GlobalAnimationProvider* animation READ animation CONSTANT)
   Q_PROPERTY(AudioModel* audio READ audio CONSTANT)
   Q_PROPERTY(EnvironmentModel* env READ env CONSTANT)
+  // The kept round, the replays and today's daily round.
+  Q_PROPERTY(RoundFilesModel* rounds READ rounds CONSTANT)
 
  public:
   // Takes a parent on purpose: a default-constructible singleton would be
@@ -82,6 +85,7 @@ class RootRoute : public QObject {
   GlobalAnimationProvider* animation() const { return animation_; }
   AudioModel* audio() const { return audio_; }
   EnvironmentModel* env() const { return env_; }
+  RoundFilesModel* rounds() const { return rounds_; }
 
   // The game-over page's "Continue": merges the round into the best round,
   // then saves the profile; the page is left before either finishes.
@@ -107,6 +111,7 @@ class RootRoute : public QObject {
   GlobalAnimationProvider* animation_;
   AudioModel* audio_;
   EnvironmentModel* env_;
+  RoundFilesModel* rounds_;
 };
 
 }  // namespace morvane::app

@@ -1,6 +1,17 @@
 #include "routes/game_route_state.h"
 
 #include "async/spawn.h"
+#include <QPointer>
+
+#include "models/daily_round.h"
+#include "models/round_record.h"
+#include "ports/virtual_scheduler.h"
+#include "providers/achievements_provider.h"
+#include "providers/command_replay.h"
+#include "providers/replay_driver.h"
+#include "providers/round_keeper.h"
+#include "services/kept_round_service.h"
+#include "view_models/round_files_model.h"
 #include "game_headers.h"
 #include "models/effect.h"
 #include "models/effect_data.h"
@@ -33,12 +44,13 @@ namespace {
 
 Task<void> initializeLater(std::shared_ptr<GameProvider> game,
                            std::shared_ptr<GameMetaProvider> meta,
-                           std::optional<std::int64_t> seed) {
+                           std::optional<std::int64_t> seed, std::function<void()> then) {
   co_await sleep(GameRouteState::kInitializeDelayMs);
   // Left during the wait: the round never starts.
   if (game->disposed()) co_return;
   co_await game->initialize(seed);
   (void)meta;
+  if (!game->disposed() && then) then();
 }
 
 // Keeps the round's stores, and the clock they wait on, until its last
@@ -96,13 +108,103 @@ GameRouteState::GameRouteState(QObject* parent)
   playback_ = new PlaybackModel(clock_, this);
 
   connect(feed_, &RoundFeed::changed, this, &GameRouteState::publish);
+  connect(hotkeys_, &GameHotkeys::undoRequested, this, &GameRouteState::undo);
   published_ = answers();
 }
 
 KeyedListModel* GameRouteState::queue() const { return queue_; }
 
 GameRouteState::Answers GameRouteState::answers() const {
-  return {meta_->state(), turnNumber(), pawns(), pieceCount(), roundSeedText()};
+  return {meta_->state(), turnNumber(), pawns(), pieceCount(), roundSeedText(),
+          canUndo(),      undoTip()};
+}
+
+void GameRouteState::setMode(Mode mode) {
+  if (started_ || mode == mode_) return;
+  mode_ = mode;
+  if (mode_ == Mode::WatchReplay && !ownStatistics_) {
+    ownStatistics_ = std::make_unique<StatisticsProvider>();
+    ownAchievements_ = std::make_unique<AchievementsProvider>();
+    meta_->update(ownAchievements_.get(), ownStatistics_.get());
+    game_->update(meta_.get(), ownAchievements_.get(), ownStatistics_.get());
+    game_->setWatching(true);
+  }
+  emit changed();
+}
+
+bool GameRouteState::watching() const { return game_->watching(); }
+
+bool GameRouteState::canUndo() const { return game_->canUndo(); }
+
+QString GameRouteState::undoTip() const {
+  switch (game_->undoBlock()) {
+    case GameProvider::UndoBlock::none:
+      return QStringLiteral("Undo the last command of this planning phase (Ctrl+Z)");
+    case GameProvider::UndoBlock::nothingToUndo:
+      return QStringLiteral("Nothing to undo since the turn ended");
+    case GameProvider::UndoBlock::luckDrawn:
+      return QStringLiteral(
+          "The last command drew from the round's luck (a reroll): it cannot be undone");
+    case GameProvider::UndoBlock::notPlanning:
+      return QStringLiteral("Undo works between turns, while nothing is moving");
+    case GameProvider::UndoBlock::watching:
+      return QStringLiteral("A replay cannot be changed");
+  }
+  return {};
+}
+
+void GameRouteState::fastForward(const std::function<void(VirtualScheduler&)>& work) {
+  VirtualScheduler fast;
+  clock_->divertTo(&fast);
+  if (keeper_) keeper_->setHeld(true);
+  try {
+    work(fast);
+  } catch (const std::exception& e) {
+    Logger::log(std::string("The round could not be played again: ") + e.what(), "GameRoute");
+  }
+  clock_->divertTo(nullptr);
+  if (keeper_) keeper_->setHeld(false);
+  feed_->refresh();
+}
+
+void GameRouteState::undo() {
+  if (!game_->canUndo()) return;
+  // The log is written again as the round plays again.
+  log_->clear();
+  fastForward([this](VirtualScheduler& fast) { game_->undoLastCommand(fast); });
+}
+
+void GameRouteState::continueRound(const RoundRecord& record) {
+  daily_ = record.daily;
+  fastForward([&](VirtualScheduler& fast) {
+    playRoundAgain(*game_, fast, record.seed, record.log);
+  });
+  startKeeping();
+}
+
+void GameRouteState::watchRound(const RoundRecord& record) {
+  driver_ = std::make_unique<ReplayDriver>(*game_, *meta_, *clock_, record.log);
+  ReplayDriver* driver = driver_.get();
+  clock_->afterResume = [driver] { driver->poll(); };
+  driverMeta_ = meta_->listen([driver] { driver->poll(); });
+  QPointer<GameRouteState> self(this);
+  spawn(initializeLater(game_, meta_, record.seed,
+                        [self] {
+                          if (self && self->driver_) self->driver_->poll();
+                        }),
+        "GameRoute");
+}
+
+void GameRouteState::startKeeping() {
+  RootRoute* root = RootRoute::current();
+  if (watching() || !root || !root->rounds()->service()) return;
+  keeper_ = std::make_unique<RoundKeeper>(*game_, *root->rounds()->service(), daily_);
+  keeper_->start();
+}
+
+void GameRouteState::closeRound() {
+  if (watching()) return;
+  if (RootRoute* root = RootRoute::current()) root->mergeRoundAndSave();
 }
 
 void GameRouteState::publish() {
@@ -117,15 +219,32 @@ void GameRouteState::recordFinishedRound() {
   if (recorded_ || !meta_->finished() || !game_->gameState().hasRngs()) return;
   recorded_ = true;
   RootRoute* root = RootRoute::current();
-  if (!root) return;
+  if (!root || watching()) return;
+  const bool won = meta_->state() == GameMetaState::won;
+  std::string replay;
+  if (keeper_) {
+    replay = keeper_->finish(abandoned_ ? RoundRecord::Outcome::abandoned
+                             : won      ? RoundRecord::Outcome::won
+                                        : RoundRecord::Outcome::lost,
+                             localNow());
+  }
   // The round's figures are complete once it is over: its last turn was
   // counted before the win or the loss was dispatched.
-  root->playerSaveStore().recordRun(RunRecord::ofRound(
-      *root->statisticsStore().roundStatistics(), *game_->gameState().roundRng().seed(),
-      meta_->state() == GameMetaState::won, localNow(), abandoned_));
+  RunRecord run = RunRecord::ofRound(*root->statisticsStore().roundStatistics(),
+                                     *game_->gameState().roundRng().seed(), won, localNow(),
+                                     abandoned_);
+  run.daily = daily_;
+  run.replay = replay;
+  root->playerSaveStore().recordRun(std::move(run));
 }
 
 GameRouteState::~GameRouteState() {
+  clock_->afterResume = nullptr;
+  driverMeta_.cancel();
+  driver_.reset();
+  keeper_.reset();
+  // The menu shows the round kept now, if any.
+  if (RootRoute* root = RootRoute::current()) root->rounds()->reload();
   // The views stop following the round before it is let go.
   delete reactions_;
   reactions_ = nullptr;
@@ -185,9 +304,40 @@ void GameRouteState::start() {
   if (started_) return;
   started_ = true;
   log_->clear();
-  spawn(
-      initializeLater(game_, meta_, seed_ >= 0 ? std::optional<std::int64_t>(seed_) : std::nullopt),
-      "GameRoute");
+  RootRoute* root = RootRoute::current();
+  RoundFilesModel* rounds = root ? root->rounds() : nullptr;
+  std::optional<std::int64_t> seed =
+      seed_ >= 0 ? std::optional<std::int64_t>(seed_) : std::nullopt;
+  switch (mode_) {
+    case Mode::ContinueRound:
+      if (rounds && rounds->kept()) {
+        // Brought back at once: there is nothing to wait for.
+        continueRound(*rounds->kept());
+        return;
+      }
+      break;
+    case Mode::WatchReplay:
+      if (auto record = rounds ? rounds->takeReplay() : std::nullopt) {
+        watchRound(*record);
+        return;
+      }
+      Logger::log("No replay to watch", "GameRoute");
+      break;
+    case Mode::DailyRound: {
+      const auto today = utcToday();
+      daily_ = dayText(today);
+      seed = dailySeed(today);
+      break;
+    }
+    case Mode::NewRound:
+      break;
+  }
+  QPointer<GameRouteState> self(this);
+  spawn(initializeLater(game_, meta_, seed,
+                        [self] {
+                          if (self) self->startKeeping();
+                        }),
+        "GameRoute");
 }
 
 void GameRouteState::pause() { meta_->pause(); }
@@ -202,6 +352,10 @@ void GameRouteState::abandon() {
 
 void GameRouteState::back() {
   Logger::log(toString(meta_->state()), "GameRoute");
+  if (watching()) {
+    emit leaveRequested();
+    return;
+  }
   switch (meta_->state()) {
     case GameMetaState::paused:
       unpause();

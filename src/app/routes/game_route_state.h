@@ -4,14 +4,23 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "async/event_stream.h"
 #include "enums/game_meta_state.h"
 #include "view_models/keyed_list_model.h"
 
 namespace morvane {
+class AchievementsProvider;
 class Event;
+class ReplayDriver;
+class RoundKeeper;
+class StatisticsProvider;
+class VirtualScheduler;
+struct RoundRecord;
 class GameMetaProvider;
 class GameProvider;
 class PlaybackScheduler;
@@ -47,6 +56,13 @@ class GameRouteState : public QObject {
   Q_MOC_INCLUDE("view_models/game_hotkeys.h")
   Q_MOC_INCLUDE("view_models/round_reactions.h")
   QML_ELEMENT
+  // What the route plays, set before the round starts.
+  Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY changed)
+  // A recorded round is being watched: every command is refused.
+  Q_PROPERTY(bool watching READ watching NOTIFY changed)
+  // Undo while planning, and why not when it cannot.
+  Q_PROPERTY(bool canUndo READ canUndo NOTIFY changed)
+  Q_PROPERTY(QString undoTip READ undoTip NOTIFY changed)
   Q_PROPERTY(QString metaState READ metaState NOTIFY changed)
   Q_PROPERTY(QStringList pages READ pages NOTIFY changed)
   Q_PROPERTY(bool finished READ finished NOTIFY changed)
@@ -82,6 +98,11 @@ class GameRouteState : public QObject {
  public:
   static constexpr int kInitializeDelayMs = 1000;
 
+  // A new round (the seed typed or unpredictable), the seed of the day, the
+  // kept round brought back, or a recorded round watched.
+  enum class Mode { NewRound, DailyRound, ContinueRound, WatchReplay };
+  Q_ENUM(Mode)
+
   explicit GameRouteState(QObject* parent = nullptr);
   ~GameRouteState() override;
 
@@ -93,6 +114,11 @@ class GameRouteState : public QObject {
   int pieceCount() const;
   qint64 seed() const { return seed_; }
   void setSeed(qint64 seed);
+  Mode mode() const { return mode_; }
+  void setMode(Mode mode);
+  bool watching() const;
+  bool canUndo() const;
+  QString undoTip() const;
   QString roundSeedText() const;
 
   // After the route's first frame: waits one second, then initialises the round.
@@ -103,8 +129,13 @@ class GameRouteState : public QObject {
   // The pause page's "Yes": unpause, then lose.
   Q_INVOKABLE void abandon();
   // The platform's back request: unpause when paused, leave when the round
-  // is over (leaveRequested), pause otherwise.
+  // is over or watched (leaveRequested), pause otherwise.
   Q_INVOKABLE void back();
+  // Takes back the last command of the planning phase (Ctrl+Z).
+  Q_INVOKABLE void undo();
+  // The game-over page's "Continue": a played round goes into the best
+  // round and the profile is saved; a watched one leaves no trace.
+  Q_INVOKABLE void closeRound();
 
   GameProvider& game() { return *game_; }
   GameMetaProvider& meta() { return *meta_; }
@@ -138,6 +169,22 @@ class GameRouteState : public QObject {
   bool started_ = false;
   qint64 seed_ = -1;
   bool recorded_ = false;
+  Mode mode_ = Mode::NewRound;
+  // The day of a daily round.
+  std::optional<std::string> daily_;
+  // A watched round counts into stores of its own, never the profile's.
+  std::unique_ptr<StatisticsProvider> ownStatistics_;
+  std::unique_ptr<AchievementsProvider> ownAchievements_;
+  std::unique_ptr<ReplayDriver> driver_;
+  std::unique_ptr<RoundKeeper> keeper_;
+  Subscription driverMeta_;
+  // Plays `work` on a virtual clock in an instant, the views held still and
+  // the keeper holding its file, then shows where the round stands.
+  void fastForward(const std::function<void(VirtualScheduler&)>& work);
+  void continueRound(const RoundRecord& record);
+  void watchRound(const RoundRecord& record);
+  // After the round's set-up: the round is kept on disk from now on.
+  void startKeeping();
   // The player left the round from the pause screen: the run history says so.
   bool abandoned_ = false;
 
@@ -145,6 +192,8 @@ class GameRouteState : public QObject {
     GameMetaState state;
     int turnNumber, pawns, pieceCount;
     QString roundSeedText;
+    bool canUndo;
+    QString undoTip;
     bool operator==(const Answers&) const = default;
   };
   Answers answers() const;

@@ -5,7 +5,9 @@
 #include "providers/player_save_provider.h"
 #include "providers/startup_provider.h"
 #include "root_route.h"
+#include "routes/game_route_state.h"
 #include "routes/page_keys.h"
+#include "view_models/round_files_model.h"
 #include "utils/logger.h"
 #include "view_models/round_seed.h"
 
@@ -34,19 +36,45 @@ MenuRouteState::MenuRouteState(QObject* parent)
     : QObject(parent),
       menu_(std::make_unique<MenuProvider>()),
       screens_(new KeyedListModel(RowsOf<MenuScreenRow>{}, this)) {
-  QList<MenuScreenRow> rows;
-  for (const MenuEntry& entry : kMenuEntries) {
-    rows.append({.key = QString::fromUtf8(valueName(entry.screen).data()),
-                 .label = QString::fromUtf8(entry.label),
-                 .takesSeed = entry.screen == MenuOption::game});
-  }
-  screens_->setRows(rows);
+  rebuildRows();
   auto notify = [this] { emit changed(); };
   menuSubscription_ = menu_->listen(notify);
   if (RootRoute* root = RootRoute::current()) {
     startupSubscription_ = root->startupStore().listen(notify);
     saveSubscription_ = root->playerSaveStore().listen(notify);
+    RoundFilesModel* rounds = root->rounds();
+    connect(rounds, &RoundFilesModel::changed, this, &MenuRouteState::rebuildRows);
+    connect(rounds, &RoundFilesModel::watchRequested, this, [this] {
+      roundMode_ = static_cast<int>(GameRouteState::Mode::WatchReplay);
+      roundSeed_ = -1;
+      emit changed();
+      menu_->setScreen(MenuOption::game);
+    });
   }
+}
+
+void MenuRouteState::rebuildRows() {
+  QList<MenuScreenRow> rows;
+  RootRoute* root = RootRoute::current();
+  if (root && root->rounds()->hasKept()) {
+    rows.append({.key = PageKeys::continueRound(),
+                 .label = QStringLiteral("Continue"),
+                 .takesSeed = false,
+                 .detail = QStringLiteral("Turn %1").arg(root->rounds()->keptTurn())});
+  }
+  for (const MenuEntry& entry : kMenuEntries) {
+    rows.append({.key = QString::fromUtf8(valueName(entry.screen).data()),
+                 .label = QString::fromUtf8(entry.label),
+                 .takesSeed = entry.screen == MenuOption::game,
+                 .detail = {}});
+    if (entry.screen == MenuOption::game) {
+      rows.append({.key = PageKeys::dailyRound(),
+                   .label = QStringLiteral("Daily Round"),
+                   .takesSeed = false,
+                   .detail = {}});
+    }
+  }
+  screens_->setRows(rows);
 }
 
 MenuRouteState::~MenuRouteState() { menu_->dispose(); }
@@ -65,6 +93,7 @@ QStringList MenuRouteState::pages() const {
     pages.append(PageKeys::intro());
     if (save.isSaving()) pages.append(PageKeys::saving());
   }
+  if (!confirming_.isEmpty()) pages.append(PageKeys::confirmNewRound());
   if (!root->startupStore().initialized()) pages.append(PageKeys::loading());
   return pages;
 }
@@ -83,6 +112,10 @@ void MenuRouteState::setSeedText(const QString& text) {
 QString MenuRouteState::seedError() const { return parseRoundSeed(seedText_).error; }
 
 void MenuRouteState::setScreen(const QString& screen) {
+  if (screen == PageKeys::continueRound() || screen == PageKeys::dailyRound()) {
+    openRound(screen);
+    return;
+  }
   const auto option = menuOptionFromName(screen.toStdString());
   if (!option) {
     Logger::log("Unknown screen " + screen.toStdString(), *this);
@@ -95,15 +128,66 @@ void MenuRouteState::setScreen(const QString& screen) {
       emit seedRefused();
       return;
     }
-    // Told before the screen changes: the round's page reads the seed when it
-    // is made.
-    roundSeed_ = seed.seed.value_or(-1);
-    emit changed();
+    openRound(screen);
+    return;
   }
   menu_->setScreen(*option);
 }
 
+void MenuRouteState::openRound(const QString& key) {
+  using Mode = GameRouteState::Mode;
+  RootRoute* root = RootRoute::current();
+  const bool kept = root && root->rounds()->hasKept();
+  // A new round while one is kept abandons it: the player is asked first.
+  if (key != PageKeys::continueRound() && kept && confirming_ != key) {
+    confirming_ = key;
+    emit changed();
+    return;
+  }
+  confirming_.clear();
+  Mode mode = Mode::NewRound;
+  roundSeed_ = -1;
+  if (key == PageKeys::continueRound()) {
+    if (!kept) return;
+    mode = Mode::ContinueRound;
+  } else if (key == PageKeys::dailyRound()) {
+    mode = Mode::DailyRound;
+  } else {
+    roundSeed_ = parseRoundSeed(seedText_).seed.value_or(-1);
+  }
+  // Told before the screen changes: the round's page reads them when it is made.
+  roundMode_ = static_cast<int>(mode);
+  emit changed();
+  menu_->setScreen(MenuOption::game);
+}
+
+QString MenuRouteState::confirmText() const {
+  RootRoute* root = RootRoute::current();
+  if (confirming_.isEmpty() || !root) return {};
+  return QStringLiteral(
+             "Your round at turn %1 is kept. Starting a new round abandons it: it counts as "
+             "abandoned in your statistics and run history.")
+      .arg(root->rounds()->keptTurn());
+}
+
+void MenuRouteState::confirmNewRound() {
+  if (confirming_.isEmpty()) return;
+  const QString key = confirming_;
+  if (RootRoute* root = RootRoute::current()) root->rounds()->abandonKept();
+  openRound(key);
+}
+
+void MenuRouteState::cancelNewRound() {
+  if (confirming_.isEmpty()) return;
+  confirming_.clear();
+  emit changed();
+}
+
 void MenuRouteState::back() {
+  if (!confirming_.isEmpty()) {
+    cancelNewRound();
+    return;
+  }
   if (menu_->screen() != MenuOption::menu) menu_->setScreen(MenuOption::menu);
 }
 

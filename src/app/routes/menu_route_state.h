@@ -20,9 +20,11 @@ struct MenuScreenRow {
   QString key;
   QString label;
   bool takesSeed = false;
-  static constexpr std::tuple kRoles{Role{"key", &MenuScreenRow::key},
-                                     Role{"label", &MenuScreenRow::label},
-                                     Role{"takesSeed", &MenuScreenRow::takesSeed}};
+  // A line beside the button ("Turn 12" for the kept round).
+  QString detail;
+  static constexpr std::tuple kRoles{
+      Role{"key", &MenuScreenRow::key}, Role{"label", &MenuScreenRow::label},
+      Role{"takesSeed", &MenuScreenRow::takesSeed}, Role{"detail", &MenuScreenRow::detail}};
 };
 
 // The menu route's store and its page stack, bottom to top, as page keys:
@@ -46,6 +48,12 @@ class MenuRouteState : public QObject {
   Q_PROPERTY(QString seedError READ seedError NOTIFY seedChanged)
   // The seed the round on show was opened with; -1 for an unpredictable one.
   Q_PROPERTY(qint64 roundSeed READ roundSeed NOTIFY changed)
+  // What the round on show plays (GameRouteState::Mode).
+  Q_PROPERTY(int roundMode READ roundMode NOTIFY changed)
+  // The round a confirmation would start ("game" or "daily"); empty when none is asked.
+  Q_PROPERTY(QString confirming READ confirming NOTIFY changed)
+  // The question's text.
+  Q_PROPERTY(QString confirmText READ confirmText NOTIFY changed)
 
  public:
   explicit MenuRouteState(QObject* parent = nullptr);
@@ -58,6 +66,13 @@ class MenuRouteState : public QObject {
   void setSeedText(const QString& text);
   QString seedError() const;
   qint64 roundSeed() const { return roundSeed_; }
+  int roundMode() const { return roundMode_; }
+  QString confirming() const { return confirming_; }
+  QString confirmText() const;
+  // The confirmation's answers: abandon the kept round and open the new one,
+  // or stay on the menu.
+  Q_INVOKABLE void confirmNewRound();
+  Q_INVOKABLE void cancelNewRound();
 
   // The label of the screen called `key`; empty for one the menu does not list.
   Q_INVOKABLE QString titleOf(const QString& key) const;
@@ -81,6 +96,10 @@ class MenuRouteState : public QObject {
   Subscription saveSubscription_;
   QString seedText_;
   qint64 roundSeed_ = -1;
+  int roundMode_ = 0;
+  QString confirming_;
+  void rebuildRows();
+  void openRound(const QString& key);
 };
 
 }  // namespace morvane::app

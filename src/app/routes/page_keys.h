@@ -20,6 +20,9 @@ class PageKeys : public QObject {
   Q_PROPERTY(QString intro READ intro CONSTANT)
   Q_PROPERTY(QString saving READ saving CONSTANT)
   Q_PROPERTY(QString loading READ loading CONSTANT)
+  Q_PROPERTY(QString confirmNewRound READ confirmNewRound CONSTANT)
+  Q_PROPERTY(QString continueRound READ continueRound CONSTANT)
+  Q_PROPERTY(QString dailyRound READ dailyRound CONSTANT)
   Q_PROPERTY(QString game READ game CONSTANT)
   Q_PROPERTY(QString options READ options CONSTANT)
   Q_PROPERTY(QString catalog READ catalog CONSTANT)
@@ -42,6 +45,11 @@ class PageKeys : public QObject {
   static QString intro() { return QStringLiteral("intro"); }
   static QString saving() { return QStringLiteral("saving"); }
   static QString loading() { return QStringLiteral("loading"); }
+  // Over the menu when a new round would abandon the kept one.
+  static QString confirmNewRound() { return QStringLiteral("confirmNewRound"); }
+  // The main menu's entries that open a round of another kind.
+  static QString continueRound() { return QStringLiteral("continue"); }
+  static QString dailyRound() { return QStringLiteral("daily"); }
   static QString game() { return screen(MenuOption::game); }
   static QString options() { return screen(MenuOption::options); }
   static QString catalog() { return screen(MenuOption::catalog); }

@@ -4,6 +4,7 @@
 
 #include "data/pieces/king_and_boss.h"
 #include "game_headers.h"
+#include "providers/game_provider.h"
 #include "models/piece_search.h"
 #include "utils/environment.h"
 #include "view_models/combat_log_model.h"
@@ -60,6 +61,10 @@ const QList<GameHotkeys::Hotkey>& GameHotkeys::table() {
          {QStringLiteral("L")},
          QStringLiteral("L"),
          QStringLiteral("Show or hide the combat log")},
+        {Action::Undo,
+         {QStringLiteral("Ctrl+Z")},
+         QStringLiteral("Ctrl+Z"),
+         QStringLiteral("Undo the last command of the planning phase")},
         {Action::Back, {}, QStringLiteral("Esc"), QStringLiteral("Pause the round")},
     });
     return list;
@@ -171,6 +176,10 @@ bool GameHotkeys::trigger(Action action) {
       return selectKing();
     case Action::ToggleLog:
       log_.toggleShown();
+      return true;
+    case Action::Undo:
+      if (!round_.game.canUndo()) return false;
+      emit undoRequested();
       return true;
     case Action::Back:
       // The window's back action, which every route shares.

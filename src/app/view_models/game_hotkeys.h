@@ -41,6 +41,7 @@ class GameHotkeys : public QAbstractListModel {
     PreviousPiece,
     SelectKing,
     ToggleLog,
+    Undo,
     Back,
   };
   Q_ENUM(Action)
@@ -78,6 +79,9 @@ class GameHotkeys : public QAbstractListModel {
 
  signals:
   void activeChanged();
+  // Ctrl+Z while the round can take a command back: the route plays the
+  // round again without it.
+  void undoRequested();
 
  private:
   bool selectShopSlot(int slot);

@@ -20,8 +20,11 @@ RoundFeed::~RoundFeed() {
 }
 
 bool RoundFeed::holding() const {
-  return clock_->speed() == PlaybackSpeed::skip && meta_.state() == GameMetaState::running;
+  return fastForwarding() ||
+         (clock_->speed() == PlaybackSpeed::skip && meta_.state() == GameMetaState::running);
 }
+
+bool RoundFeed::fastForwarding() const { return clock_->diverted(); }
 
 void RoundFeed::notify() {
   if (!holding()) emit changed();

@@ -32,6 +32,11 @@ class RoundFeed : public QObject {
   ~RoundFeed() override;
 
   bool holding() const;
+  // The round is being played again in an instant (a continued round, an
+  // undo): the views hold still and show where it ends.
+  bool fastForwarding() const;
+  // Tells the views to read the round again (after a fast-forward).
+  void refresh() { notify(); }
 
  signals:
   // The controller or the meta state changed (and the views are not held).

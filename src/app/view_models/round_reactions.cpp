@@ -23,6 +23,8 @@ RoundReactions::~RoundReactions() { subscription_.cancel(); }
 // Momentary reactions of the views: tile flashes, effect pops, pawn notes.
 void RoundReactions::react(const EventPtr& event) {
   log_.record(*event, round_.game.gameState().turnIndex);
+  // A round played again in an instant keeps its log but flashes nothing.
+  if (round_.feed.fastForwarding()) return;
   auto flash = [this](const PiecePtr& piece, QRgb color) {
     if (PieceModel* model = piece ? round_.pieces.find(piece->id) : nullptr)
       emit model->flashed(QColor::fromRgba(color));

@@ -56,7 +56,9 @@ void RunHistoryModel::sync() {
                    .turnsSurvived = static_cast<qlonglong>(record.turnsSurvived),
                    .piecesKilled = static_cast<qlonglong>(record.piecesKilled),
                    .piece = kind,
-                   .pieceName = name.isEmpty() ? QStringLiteral("None") : name});
+                   .pieceName = name.isEmpty() ? QStringLiteral("None") : name,
+                   .daily = record.daily.has_value(),
+                   .replay = QString::fromStdString(record.replay)});
     }
   }
   setRows(rows);

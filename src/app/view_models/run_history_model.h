@@ -30,7 +30,11 @@ struct RunRow {
   qlonglong turnsSurvived = 0, piecesKilled = 0;
   PieceKindModel* piece = nullptr;  // the favourite piece, if any
   QString pieceName;
+  bool daily = false;  // a daily round
+  QString replay;      // the replay's name; empty when none is kept
   static constexpr std::tuple kRoles{Role{"key", &RunRow::key},
+                                     Role{"daily", &RunRow::daily},
+                                     Role{"replay", &RunRow::replay},
                                      Role{"date", &RunRow::date},
                                      Role{"seed", &RunRow::seed},
                                      Role{"won", &RunRow::won},

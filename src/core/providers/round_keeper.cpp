@@ -41,8 +41,13 @@ RoundRecord RoundKeeper::record(RoundRecord::Outcome outcome) const {
   return r;
 }
 
+void RoundKeeper::setHeld(bool held) {
+  held_ = held;
+  if (!held_) update();
+}
+
 void RoundKeeper::update() {
-  if (finished_ || !game_.gameState().hasRngs()) return;
+  if (finished_ || held_ || !game_.gameState().hasRngs()) return;
   const std::size_t commands = game_.commandLog().size();
   const int turn = game_.gameState().turnIndex;
   if (commands == writtenCommands_ && turn == writtenTurn_ && !writeError_) return;

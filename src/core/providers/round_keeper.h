@@ -38,6 +38,9 @@ class RoundKeeper {
   // Returns the replay's name, empty when it could not be written.
   std::string finish(RoundRecord::Outcome outcome, LocalDateTime when);
   const std::optional<std::string>& writeError() const { return writeError_; }
+  // While held, nothing is written (an undo plays the round again from its
+  // start); released, the round as it then stands is written.
+  void setHeld(bool held);
 
  private:
   void update();
@@ -47,6 +50,7 @@ class RoundKeeper {
   std::optional<std::string> daily_;
   Subscription subscription_;
   bool finished_ = false;
+  bool held_ = false;
   std::size_t writtenCommands_ = 0;
   int writtenTurn_ = 0;
   std::optional<std::string> writeError_;

@@ -10,6 +10,8 @@ Item {
     // The seed typed for this round, or -1 for an unpredictable one; read
     // once, when the round starts.
     property double seed: -1
+    // What the round plays (GameRouteState.Mode); read once, when it starts.
+    property int mode: GameRouteState.NewRound
 
     signal leave
 
@@ -20,6 +22,7 @@ Item {
     GameRouteState {
         id: routeState
         seed: route.seed
+        mode: route.mode
         onLeaveRequested: route.leave()
     }
 
@@ -61,8 +64,8 @@ Item {
         GameOverScreen {
             round: routeState
             onContinuePressed: {
+                routeState.closeRound();
                 route.leave();
-                App.mergeRoundAndSave();
             }
         }
     }

@@ -28,11 +28,13 @@ Item {
 
         anchors.fill: parent
         keys: routeState.pages
+        dialogKeys: [Pages.confirmNewRound]
         // What the first frame shows; the other screens are loaded when the
         // player first goes to them.
         components: ({
                 [Pages.menu]: mainMenu,
                 [Pages.intro]: intro,
+                [Pages.confirmNewRound]: confirmNewRound,
                 [Pages.saving]: loading,
                 [Pages.loading]: loading
             })
@@ -48,7 +50,7 @@ Item {
         // Read when a screen is made, so the round takes the seed of the
         // moment it starts.
         screenProperties: ({
-                [Pages.game]: { seed: routeState.roundSeed },
+                [Pages.game]: { seed: routeState.roundSeed, mode: routeState.roundMode },
                 [Pages.options]: { menu: routeState },
                 [Pages.catalog]: { menu: routeState },
                 [Pages.achievements]: { menu: routeState },
@@ -72,6 +74,13 @@ Item {
     Component {
         id: intro
         IntroScreen {}
+    }
+
+    Component {
+        id: confirmNewRound
+        ConfirmNewRoundScreen {
+            menu: routeState
+        }
     }
 
     Component {

@@ -34,6 +34,35 @@ GameScaffold {
         round: gameScreen.round
     }
 
+    // A recorded round: it plays by itself and takes no command.
+    Surface {
+        objectName: "replayBanner"
+        visible: gameScreen.round.watching
+        z: 1
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: gameScreen.boardClearTop
+        inset: 12
+        Row {
+            spacing: 16
+            TextIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                icon: ({ family: "FontAwesomeSolid", codePoint: 0xF04B, text: "\uF04B" })
+                size: 20
+            }
+            GameText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Replay"
+                font.pixelSize: 28
+                font.weight: 800
+            }
+            GameText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Watching only: commands are off. Esc leaves."
+                color: Colors.inkSoft
+            }
+        }
+    }
+
     // The selected piece's details, replayed for every new piece.
     Component {
         id: detailPanel

@@ -34,6 +34,7 @@ GameMenuScaffold {
                         required property string key
                         required property string label
                         required property bool takesSeed
+                        required property string detail
 
                         function open() {
                             screen.menu.setScreen(entry.key);
@@ -63,6 +64,13 @@ GameMenuScaffold {
                                 onSubmitted: entry.open()
                             }
                         }
+                        GameText {
+                            objectName: "menuDetail" + entry.label.replace(/ /g, "")
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: entry.detail !== ""
+                            text: entry.detail
+                            color: Colors.inkSoft
+                        }
                     }
                 }
 
@@ -79,6 +87,17 @@ GameMenuScaffold {
                     pressedAction: function () { App.exitGame(); }
                 }
             }
+        }
+
+        // A kept round or a replay that could not be used, and where it went.
+        GameText {
+            objectName: "roundNotice"
+            Layout.topMargin: 16
+            Layout.maximumWidth: 720
+            visible: App.rounds.notice !== ""
+            text: App.rounds.notice
+            wrapMode: Text.Wrap
+            color: Colors.danger
         }
 
         Item {

@@ -86,6 +86,25 @@ GameMenuScaffold {
             Layout.fillWidth: true
             alignment: Qt.AlignBottom | Qt.AlignHCenter
 
+            Row {
+                objectName: "todaysDaily"
+                spacing: 12
+                GameText {
+                    text: "Today's Daily Round:"
+                    color: Colors.inkMuted
+                }
+                GameText {
+                    objectName: "todaysDailyResult"
+                    text: App.rounds.todaysDaily
+                    font.weight: 800
+                }
+            }
+        }
+
+        AnimatedEntry {
+            Layout.fillWidth: true
+            alignment: Qt.AlignBottom | Qt.AlignHCenter
+
             RunHistorySurface {
                 objectName: "runHistorySurface"
                 width: parent.width

@@ -30,8 +30,27 @@ Surface {
                 pressedAction: bar.screen.canExit ? () => bar.screen.exitPressed() : null
                 tooltip: App.env.isDesktop ? exitTip : null
             }
+            GameIconButton {
+                id: undoButton
+                objectName: "undoButton"
+                icon: ({ family: "FontAwesomeSolid", codePoint: 0xF0E2, text: "\uF0E2" })
+                pressedAction: bar.round.canUndo ? () => bar.round.undo() : null
+                tooltip: undoTip
+                // A disabled button shows no tooltip of its own: this one
+                // still says why it cannot undo.
+                HoverHandler {
+                    enabled: !bar.round.canUndo
+                    onHoveredChanged: {
+                        if (hovered)
+                            App.tooltip.showTooltip(undoButton.mapToItem(null, 0, 0, undoButton.width,
+                                                                         undoButton.height), undoTip);
+                        else if (App.tooltip.content === undoTip)
+                            App.tooltip.hideTooltip();
+                    }
+                }
+            }
             // Balances the speed control, so the turn number stays centred.
-            Item { Layout.preferredWidth: bar.speedWidth }
+            Item { Layout.preferredWidth: bar.speedWidth - undoButton.width }
             Item { Layout.fillWidth: true }
             GameText {
                 objectName: "turnText"
@@ -121,6 +140,14 @@ Surface {
         KeyTooltip {
             hotkeys: bar.round.hotkeys
             action: GameHotkeys.BeginTurn
+        }
+    }
+    Component {
+        id: undoTip
+        GameTooltip {
+            objectName: "undoTooltip"
+            title: "Undo"
+            body: bar.round.undoTip
         }
     }
     Component {

@@ -50,6 +50,7 @@ LabeledSurface {
             HeaderText { Layout.preferredWidth: 2; text: "Pieces killed" }
             HeaderText { Layout.preferredWidth: 3; text: "Favorite piece" }
             HeaderText { Layout.preferredWidth: 3; text: "Seed" }
+            HeaderText { Layout.preferredWidth: 2; text: "Replay" }
         }
 
         Repeater {
@@ -67,6 +68,8 @@ LabeledSurface {
                 required property int piecesKilled
                 required property PieceKind piece
                 required property string pieceName
+                required property bool daily
+                required property string replay
 
                 objectName: "historyRow_" + index
                 width: parent.width
@@ -81,12 +84,22 @@ LabeledSurface {
                     anchors.rightMargin: 8
                     spacing: 16
 
-                    GameText {
-                        objectName: "date"
+                    Row {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 3
-                        elide: Text.ElideRight
-                        text: round.date
+                        spacing: 8
+                        clip: true
+                        GameText {
+                            objectName: "date"
+                            text: round.date
+                        }
+                        GameText {
+                            objectName: "dailyMark"
+                            visible: round.daily
+                            text: "Daily"
+                            color: Colors.accent
+                            font.weight: 800
+                        }
                     }
                     Item {
                         Layout.fillWidth: true
@@ -162,6 +175,18 @@ LabeledSurface {
                                   ? ({ family: "FontAwesomeSolid", codePoint: 0xF00C, text: "\uF00C" })
                                   : ({ family: "FontAwesomeRegular", codePoint: 0xF0C5, text: "\uF0C5" })
                             pressedAction: function () { Clipboard.copy(round.seed); }
+                        }
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 2
+                        Layout.fillHeight: true
+                        GameTextButton {
+                            objectName: "watchReplay"
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: round.replay !== ""
+                            text: "Watch"
+                            pressedAction: function () { App.rounds.watch(round.replay); }
                         }
                     }
                 }
