@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "ports/scheduler.h"
 #include "root_route.h"
 #include "services/audio_service.h"
+#include "services/kept_round_service.h"
 #include "services/player_save_service.h"
 #include "utils/environment.h"
 #include "utils/logger.h"
@@ -95,6 +97,10 @@ void defineOptions(QCommandLineParser& parser, bool listQtOptions) {
   parser.addVersionOption();
   parser.addOption({QStringLiteral("windowed"), QStringLiteral("Play in a window this time.")});
   parser.addOption({QStringLiteral("fullscreen"), QStringLiteral("Play full screen this time.")});
+  parser.addOption(
+      {QStringLiteral("replay"),
+       QStringLiteral("Watch the recorded round in <file> (a replay or a kept round)."),
+       QStringLiteral("file")});
   morvane::app::addGuiOptions(parser, listQtOptions);
 }
 
@@ -102,7 +108,8 @@ void defineOptions(QCommandLineParser& parser, bool listQtOptions) {
 // this run. Returns the process's exit code when the program should stop here.
 // It is read whole before the GUI application exists, which has no display to
 // open for a --help and would abort on a platform that is not there.
-std::optional<int> readCommandLine(const QStringList& arguments, std::optional<bool>& fullScreen) {
+std::optional<int> readCommandLine(const QStringList& arguments, std::optional<bool>& fullScreen,
+                                   std::optional<std::filesystem::path>& replay) {
   auto refuse = [](const QString& problem) {
     std::fprintf(stderr, "morvane: %s\nTry 'morvane --help'.\n", qPrintable(problem));
     return 2;
@@ -132,6 +139,19 @@ std::optional<int> readCommandLine(const QStringList& arguments, std::optional<b
     return refuse(QStringLiteral("--windowed and --fullscreen exclude each other"));
   if (windowed) fullScreen = false;
   if (full) fullScreen = true;
+  if (parser.isSet(QStringLiteral("replay"))) {
+    // Read now, so a file that cannot be played is refused here, in words,
+    // rather than after the window opens.
+    const std::filesystem::path file = parser.value(QStringLiteral("replay")).toStdString();
+    try {
+      morvane::KeptRoundService(std::make_shared<morvane::LocalFileSystem>(file.parent_path()),
+                                file.parent_path())
+          .readReplay(file);
+    } catch (const std::exception& e) {
+      return refuse(QString::fromStdString(e.what()));
+    }
+    replay = file;
+  }
   return std::nullopt;
 }
 
@@ -139,6 +159,7 @@ int main(int argc, char* argv[]) {
   morvane::app::prepareProcess();
   morvane::app::preferGStreamerAudio();
   std::optional<bool> fullScreen;
+  std::optional<std::filesystem::path> replay;
   if (argc > 1) {
     // The reading application (for the help's program name and Qt's plugin
     // folders) works on a copy: it may take arguments out of the list it is
@@ -146,7 +167,7 @@ int main(int argc, char* argv[]) {
     std::vector<char*> copy(argv, argv + argc);
     int copyCount = argc;
     QCoreApplication reader(copyCount, copy.data());
-    if (auto code = readCommandLine(morvane::app::argumentList(argc, argv), fullScreen))
+    if (auto code = readCommandLine(morvane::app::argumentList(argc, argv), fullScreen, replay))
       return *code;
   }
   QGuiApplication app(argc, argv);
@@ -167,6 +188,7 @@ int main(int argc, char* argv[]) {
       &shell->engine, &QQmlApplicationEngine::objectCreationFailed, &app,
       [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
   showWindow(shell.get());
+  if (replay && shell->root) shell->root->rounds()->watchFile(*replay);
   const int code = app.exec();
 
   // Views first, then the stores they follow, then the sound; the audio

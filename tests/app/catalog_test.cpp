@@ -216,11 +216,13 @@ class CatalogTest : public QObject {
   void menuListsItsScreensInButtonOrder() {
     MenuRouteState menu;
     const KeyedListModel& screens = *menu.screens();
-    QCOMPARE(keys(screens), (QStringList{"game", "catalog", "achievements", "statistics", "options",
-                                         "credits", "help"}));
+    QCOMPARE(keys(screens), (QStringList{"game", "daily", "catalog", "achievements", "statistics",
+                                         "options", "credits", "help"}));
     for (int i = 0; i < screens.count(); ++i) {
       const QString key = screens.get(i).value("key").toString();
-      QVERIFY2(menuOptionFromName(key.toStdString()).has_value(), qPrintable(key));
+      // The daily round is a round, which the game screen opens.
+      QVERIFY2(key == "daily" || menuOptionFromName(key.toStdString()).has_value(),
+               qPrintable(key));
     }
     QCOMPARE(menu.titleOf("game"), QStringLiteral("New Round"));
     QCOMPARE(menu.titleOf("catalog"), QStringLiteral("Catalog"));

@@ -503,9 +503,9 @@ class ProfileScreensTest : public QObject {
              minutes{minute} + seconds{9};
     };
     auto& profile = root_->playerSaveStore();
-    profile.recordRun({at(1), 77, false, true, 3, 1, ""});
-    profile.recordRun({at(2), 2147483647, true, false, 26, 57, "Castle"});
-    profile.recordRun({at(3), 5, false, false, 9, 12, "Unheard-of"});
+    profile.recordRun({at(1), 77, false, true, 3, 1, "", {}, {}});
+    profile.recordRun({at(2), 2147483647, true, false, 26, 57, "Castle", {}, {}});
+    profile.recordRun({at(3), 5, false, false, 9, 12, "Unheard-of", {}, {}});
 
     open("StatisticsScreen");
     auto* list =
@@ -538,7 +538,7 @@ class ProfileScreensTest : public QObject {
     QCOMPARE(find(QStringLiteral("turnsSurvived"), won)->property("text").toString(), "26");
 
     // A round that ends while the screen is open comes in at the top.
-    profile.recordRun({at(4), 6, true, false, 26, 30, "Rook"});
+    profile.recordRun({at(4), 6, true, false, 26, 30, "Rook", {}, {}});
     QCOMPARE(list->count(), 4);
     QCOMPARE(list->get(0)["seed"].toString(), QStringLiteral("6"));
     QCOMPARE(list->get(1)["seed"].toString(), QStringLiteral("5"));

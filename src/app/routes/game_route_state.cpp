@@ -1,29 +1,28 @@
 #include "routes/game_route_state.h"
 
-#include "async/spawn.h"
 #include <QPointer>
+#include "async/spawn.h"
 
-#include "models/daily_round.h"
-#include "models/round_record.h"
-#include "ports/virtual_scheduler.h"
-#include "providers/achievements_provider.h"
-#include "providers/command_replay.h"
-#include "providers/replay_driver.h"
-#include "providers/round_keeper.h"
-#include "services/kept_round_service.h"
-#include "view_models/round_files_model.h"
 #include "game_headers.h"
+#include "models/daily_round.h"
 #include "models/effect.h"
 #include "models/effect_data.h"
 #include "models/events.h"
+#include "models/round_record.h"
 #include "models/run_history.h"
 #include "ports/playback_scheduler.h"
 #include "ports/scheduler.h"
+#include "ports/virtual_scheduler.h"
+#include "providers/achievements_provider.h"
+#include "providers/command_replay.h"
 #include "providers/options_provider.h"
 #include "providers/player_save_provider.h"
+#include "providers/replay_driver.h"
+#include "providers/round_keeper.h"
 #include "providers/statistics_provider.h"
 #include "root_route.h"
 #include "routes/page_keys.h"
+#include "services/kept_round_service.h"
 #include "utils/logger.h"
 #include "view_models/board_model.h"
 #include "view_models/combat_log_model.h"
@@ -35,6 +34,7 @@
 #include "view_models/playback_model.h"
 #include "view_models/round_bars_model.h"
 #include "view_models/round_context.h"
+#include "view_models/round_files_model.h"
 #include "view_models/round_reactions.h"
 #include "view_models/round_seed.h"
 
@@ -43,8 +43,8 @@ namespace morvane::app {
 namespace {
 
 Task<void> initializeLater(std::shared_ptr<GameProvider> game,
-                           std::shared_ptr<GameMetaProvider> meta,
-                           std::optional<std::int64_t> seed, std::function<void()> then) {
+                           std::shared_ptr<GameMetaProvider> meta, std::optional<std::int64_t> seed,
+                           std::function<void()> then) {
   co_await sleep(GameRouteState::kInitializeDelayMs);
   // Left during the wait: the round never starts.
   if (game->disposed()) co_return;
@@ -115,8 +115,8 @@ GameRouteState::GameRouteState(QObject* parent)
 KeyedListModel* GameRouteState::queue() const { return queue_; }
 
 GameRouteState::Answers GameRouteState::answers() const {
-  return {meta_->state(), turnNumber(), pawns(), pieceCount(), roundSeedText(),
-          canUndo(),      undoTip()};
+  return {meta_->state(),  turnNumber(), pawns(),  pieceCount(),
+          roundSeedText(), canUndo(),    undoTip()};
 }
 
 void GameRouteState::setMode(Mode mode) {
@@ -176,9 +176,8 @@ void GameRouteState::undo() {
 
 void GameRouteState::continueRound(const RoundRecord& record) {
   daily_ = record.daily;
-  fastForward([&](VirtualScheduler& fast) {
-    playRoundAgain(*game_, fast, record.seed, record.log);
-  });
+  fastForward(
+      [&](VirtualScheduler& fast) { playRoundAgain(*game_, fast, record.seed, record.log); });
   startKeeping();
 }
 
@@ -230,9 +229,9 @@ void GameRouteState::recordFinishedRound() {
   }
   // The round's figures are complete once it is over: its last turn was
   // counted before the win or the loss was dispatched.
-  RunRecord run = RunRecord::ofRound(*root->statisticsStore().roundStatistics(),
-                                     *game_->gameState().roundRng().seed(), won, localNow(),
-                                     abandoned_);
+  RunRecord run =
+      RunRecord::ofRound(*root->statisticsStore().roundStatistics(),
+                         *game_->gameState().roundRng().seed(), won, localNow(), abandoned_);
   run.daily = daily_;
   run.replay = replay;
   root->playerSaveStore().recordRun(std::move(run));
@@ -306,8 +305,7 @@ void GameRouteState::start() {
   log_->clear();
   RootRoute* root = RootRoute::current();
   RoundFilesModel* rounds = root ? root->rounds() : nullptr;
-  std::optional<std::int64_t> seed =
-      seed_ >= 0 ? std::optional<std::int64_t>(seed_) : std::nullopt;
+  std::optional<std::int64_t> seed = seed_ >= 0 ? std::optional<std::int64_t>(seed_) : std::nullopt;
   switch (mode_) {
     case Mode::ContinueRound:
       if (rounds && rounds->kept()) {

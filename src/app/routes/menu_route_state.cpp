@@ -7,8 +7,8 @@
 #include "root_route.h"
 #include "routes/game_route_state.h"
 #include "routes/page_keys.h"
-#include "view_models/round_files_model.h"
 #include "utils/logger.h"
+#include "view_models/round_files_model.h"
 #include "view_models/round_seed.h"
 
 namespace morvane::app {

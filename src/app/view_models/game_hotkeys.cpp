@@ -4,8 +4,8 @@
 
 #include "data/pieces/king_and_boss.h"
 #include "game_headers.h"
-#include "providers/game_provider.h"
 #include "models/piece_search.h"
+#include "providers/game_provider.h"
 #include "utils/environment.h"
 #include "view_models/combat_log_model.h"
 #include "view_models/game_focus_provider.h"

@@ -24,8 +24,7 @@ constexpr std::string_view kLogName = "RoundFiles";
 
 }  // namespace
 
-RoundFilesModel::RoundFilesModel(RootRoute& root, QObject* parent)
-    : QObject(parent), root_(root) {
+RoundFilesModel::RoundFilesModel(RootRoute& root, QObject* parent) : QObject(parent), root_(root) {
   connect(root.playerSave(), &PlayerSaveModel::changed, this, &RoundFilesModel::changed);
 }
 
@@ -121,10 +120,10 @@ void RoundFilesModel::abandonKept() {
 
 bool RoundFilesModel::open(const std::filesystem::path& file) {
   try {
-    replay_ = service_ ? service_->readReplay(file)
-                       : KeptRoundService(PlayerSaveService::instance().fileSystem(),
-                                          file.parent_path())
-                             .readReplay(file);
+    replay_ = service_
+                  ? service_->readReplay(file)
+                  : KeptRoundService(PlayerSaveService::instance().fileSystem(), file.parent_path())
+                        .readReplay(file);
   } catch (const std::exception& e) {
     setNotice(QString::fromStdString(e.what()));
     return false;

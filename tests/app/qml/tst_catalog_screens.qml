@@ -245,8 +245,8 @@ Item {
         function test_mainMenuButtonsFollowTheScreenList() {
             const menu = open(mainMenu)
             const labels = rows(menuState.screens).map(r => r.label)
-            compare(labels, ["New Round", "Catalog", "Achievements", "Statistics", "Options",
-                             "Credits", "Help"])
+            compare(labels, ["New Round", "Daily Round", "Catalog", "Achievements", "Statistics",
+                             "Options", "Credits", "Help"])
             const buttons = collect(menu, c => c.objectName.startsWith("menuButton")
                                                && c.objectName !== "menuButtonExit")
             compare(buttons.map(b => b.text), labels)
@@ -262,7 +262,8 @@ Item {
         function test_menuRouteHasAScreenForEveryEntry() {
             const route = createTemporaryObject(menuRoute, scene)
             for (const entry of rows(route.state.screens)) {
-                if (entry.key === "game")
+                // The entries that open a round have no screen of their own.
+                if (entry.key === "game" || entry.key === "daily" || entry.key === "continue")
                     continue
                 route.state.setScreen(entry.key)
                 TestClock.run()
