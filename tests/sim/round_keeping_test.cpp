@@ -343,7 +343,10 @@ TEST(ReplayDriver, PlaysARecordedRoundToTheSameEnd) {
   auto sub = game->gameEventStream().listen([&](const EventPtr& e) { signature.add(*e); });
   ReplayDriver driver(*game, meta, *clock, whole.log);
   game->setWatching(true);
+  // As the game screen drives it: after each resumption and on every change
+  // of the meta state (which a command's start makes).
   clock->afterResume = [&] { driver.poll(); };
+  auto metaSub = meta.listen([&] { driver.poll(); });
   {
     ScopedScheduler scope(base);
     spawn(game->initialize(kSeed));
@@ -362,6 +365,7 @@ TEST(ReplayDriver, PlaysARecordedRoundToTheSameEnd) {
   EXPECT_EQ(signature.hex(), whole.signature);
   EXPECT_EQ(snapshotState(*game, meta), whole.state);
   sub.cancel();
+  metaSub.cancel();
   clock->afterResume = nullptr;
   game->dispose();
 }

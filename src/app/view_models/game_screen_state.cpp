@@ -60,6 +60,7 @@ GameScreenState::Answers GameScreenState::answers() const {
           selectedInventoryPiece(),
           running(),
           canPlace(),
+          offersTurn(),
           canRerollShop(),
           canUpgradeShop(),
           canUpgradeInventory(),
@@ -84,6 +85,7 @@ PieceModel* GameScreenState::hoveredPiece() const {
 
 bool GameScreenState::running() const { return round_.meta.state() == GameMetaState::running; }
 bool GameScreenState::canPlace() const { return round_.game.gameState().canPlace; }
+bool GameScreenState::offersTurn() const { return canPlace() && !round_.game.watching(); }
 bool GameScreenState::canRerollShop() const { return round_.game.canIssue(Command::rerollShop()); }
 bool GameScreenState::canUpgradeShop() const {
   return round_.game.canIssue(Command::upgradeShop());

@@ -30,6 +30,9 @@ class GameScreenState : public QObject {
   Q_PROPERTY(bool canUpgradeShop READ canUpgradeShop NOTIFY changed)
   Q_PROPERTY(bool canUpgradeInventory READ canUpgradeInventory NOTIFY changed)
   Q_PROPERTY(bool canBeginTurn READ canBeginTurn NOTIFY changed)
+  // The begin-turn button is offered: the whole planning phase of a round
+  // the player plays (never in a replay, which begins its own turns).
+  Q_PROPERTY(bool offersTurn READ offersTurn NOTIFY changed)
   Q_PROPERTY(bool canExit READ canExit NOTIFY changed)
   // The piece of the detail panel (the focus store's selected piece), or null
   // while a turn plays.
@@ -48,6 +51,7 @@ class GameScreenState : public QObject {
   bool showCarouselSlideTutorial() const { return showCarouselSlideTutorial_; }
   bool running() const;
   bool canPlace() const;
+  bool offersTurn() const;
   bool canRerollShop() const;
   bool canUpgradeShop() const;
   bool canUpgradeInventory() const;
@@ -92,8 +96,8 @@ class GameScreenState : public QObject {
   PieceModel* selectedPieceIn(Piece::Place place) const;
   struct Answers {
     PieceModel *selected, *hovered, *detail, *selectedShop, *selectedInventory;
-    bool running, canPlace, canRerollShop, canUpgradeShop, canUpgradeInventory, canBeginTurn,
-        canExit, showCarouselSlideTutorial;
+    bool running, canPlace, offersTurn, canRerollShop, canUpgradeShop, canUpgradeInventory,
+        canBeginTurn, canExit, showCarouselSlideTutorial;
     bool operator==(const Answers&) const = default;
   };
   Answers answers() const;

@@ -27,7 +27,7 @@ class RoundFilesModel : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("Made by the application root")
   Q_PROPERTY(bool hasKept READ hasKept NOTIFY changed)
-  // The turn the kept round comes back at.
+  // The turn the kept round comes back at, numbered as the turn bar numbers it.
   Q_PROPERTY(int keptTurn READ keptTurn NOTIFY changed)
   // Why a kept round or a replay could not be used, and where the file went;
   // empty when all is well.
@@ -40,7 +40,7 @@ class RoundFilesModel : public QObject {
   ~RoundFilesModel() override;
 
   bool hasKept() const { return kept_.has_value(); }
-  int keptTurn() const { return kept_ ? kept_->turnNumber : 0; }
+  int keptTurn() const { return kept_ ? kept_->turnNumber - 1 : 0; }
   QString notice() const { return notice_; }
   QString todaysDaily() const;
 

@@ -337,6 +337,7 @@ Task<void> GameProvider::issue(Command command) {
     commandLog_.push_back({handledEvents_, waitsEnded(), command});
     // A turn is never taken back, nor what was issued while it played.
     if (command.kind == Command::Kind::beginTurn) {
+      turnPlaying_ = true;
       undoFloor_ = commandLog_.size();
       luckDrawn_ = false;
     }
@@ -395,6 +396,7 @@ void GameProvider::resetForReplay() {
   drawsWhenQuiet_ = 0;
   luckDrawn_ = false;
   runStartedPlanning_ = false;
+  turnPlaying_ = false;
 }
 
 Task<void> GameProvider::perform(const Command& c) {
@@ -641,6 +643,7 @@ Task<void> GameProvider::executePieceTurn(BoardPiecePtr piece) {
 
 Task<void> GameProvider::endTurn() {
   const int endedTurn = endingTurnIndex_;
+  turnPlaying_ = false;
   co_await pipeline_.pause(kEndTurnPauseMs);
   updatePieceMoves();
   if (!firstKing(state_.board.pieces)) {

@@ -85,6 +85,9 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   PiecePtr commandPiece(const Command& command) const {
     return command.namesSlot() ? slotPiece(command.from, command.slot) : nullptr;
   }
+  // The turn the round stands at once any turn that is playing has ended:
+  // where the round played again from its log comes back.
+  int comebackTurnIndex() const { return state_.turnIndex + (turnPlaying_ ? 1 : 0); }
   // The round's accepted commands in the order they came.
   const std::vector<LoggedCommand>& commandLog() const { return commandLog_; }
   // Events the round has handled, and waits of the round that have ended
@@ -108,7 +111,7 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   bool canAddPieceToInventory(int slot, const PiecePtr& piece) const;
   bool canUpgradeShop() const;
   bool canUpgradeInventory() const;
-  bool canRerollShop() const { return state_.pawns >= Shop::kRerollPrice; }
+  bool canRerollShop() const { return !closedToPlayer() && state_.pawns >= Shop::kRerollPrice; }
   // The planning phase is open, the king has not moved in it yet, and `coord`
   // is an empty tile one of the king's "Movement" moves reaches.
   bool canMoveKing(Coord coord) const;
@@ -176,6 +179,8 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   std::uint64_t handledEvents_ = 0;
   std::vector<LoggedCommand> commandLog_;
   bool watching_ = false;
+  // A turn was begun and has not ended yet.
+  bool turnPlaying_ = false;
   // Set while a recorded command is asked and started.
   bool issuingRecorded_ = false;
   bool closedToPlayer() const { return watching_ && !issuingRecorded_; }

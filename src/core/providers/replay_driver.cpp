@@ -14,6 +14,14 @@ ReplayDriver::ReplayDriver(GameProvider& game, GameMetaProvider& meta, Scheduler
 ReplayDriver::~ReplayDriver() = default;
 
 void ReplayDriver::poll() {
+  // Starting a command notifies the round's observers, which may poll again
+  // before the command is counted as started.
+  if (polling_) return;
+  polling_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{polling_};
   while (!pausing_ && !error_ && next_ < log_.size()) {
     const LoggedCommand& entry = log_[next_];
     const std::uint64_t waits = game_.waitsEnded();
@@ -32,13 +40,14 @@ void ReplayDriver::poll() {
       spawn(pauseThenPoll(alive_), "ReplayDriver");
       return;
     }
-    if (!game_.startRecorded(entry.command)) {
-      error_ = "The round refuses command " + std::to_string(next_) + " " +
-               entry.command.toJson().dump();
-      return;
-    }
+    const Command command = entry.command;
     ++next_;
     paced_ = false;
+    if (!game_.startRecorded(command)) {
+      --next_;
+      error_ = "The round refuses command " + std::to_string(next_) + " " + command.toJson().dump();
+      return;
+    }
   }
 }
 

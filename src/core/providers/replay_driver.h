@@ -55,6 +55,7 @@ class ReplayDriver {
   std::vector<LoggedCommand> log_;
   std::size_t next_ = 0;
   bool pausing_ = false;
+  bool polling_ = false;
   // The next command has had its pause.
   bool paced_ = false;
   std::optional<std::string> error_;

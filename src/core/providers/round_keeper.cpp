@@ -35,7 +35,7 @@ RoundRecord RoundKeeper::record(RoundRecord::Outcome outcome) const {
   r.seed = state.roundSeed().value_or(0);
   r.daily = daily_;
   // While a turn plays, the round comes back after it.
-  r.turnNumber = state.turnIndex + (state.canPlace ? 1 : 2);
+  r.turnNumber = game_.comebackTurnIndex() + 1;
   r.outcome = outcome;
   r.log = game_.commandLog();
   return r;
@@ -49,7 +49,7 @@ void RoundKeeper::setHeld(bool held) {
 void RoundKeeper::update() {
   if (finished_ || held_ || !game_.gameState().hasRngs()) return;
   const std::size_t commands = game_.commandLog().size();
-  const int turn = game_.gameState().turnIndex;
+  const int turn = game_.comebackTurnIndex();
   if (commands == writtenCommands_ && turn == writtenTurn_ && !writeError_) return;
   try {
     files_.keepRound(record());

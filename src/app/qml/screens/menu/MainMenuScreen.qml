@@ -69,7 +69,8 @@ GameMenuScaffold {
                             anchors.verticalCenter: parent.verticalCenter
                             visible: entry.detail !== ""
                             text: entry.detail
-                            color: Colors.inkSoft
+                            color: Colors.inkMuted
+                            font.pixelSize: 20
                         }
                     }
                 }

@@ -73,7 +73,7 @@ Surface {
                 icon: ({ family: "FontAwesomeSolid", codePoint: 0xF144, text: "\uF144" })
                 // Offered for the whole planning phase; the command itself
                 // waits for the round to be idle.
-                pressedAction: bar.screen.canPlace ? () => bar.screen.beginTurn() : null
+                pressedAction: bar.screen.offersTurn ? () => bar.screen.beginTurn() : null
                 tooltip: App.env.isDesktop ? beginTurnTip : null
             }
         }
