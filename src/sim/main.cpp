@@ -158,7 +158,10 @@ int simulate(const std::vector<std::string>& args) {
     const auto& commands = recorded["commands"];
     for (std::size_t i = 0; i < commands.size(); ++i)
       record << (i ? ",\n    " : "\n    ") << commands[i].dump();
-    record << (commands.empty() ? "]\n}\n" : "\n  ]\n}\n");
+    record << (commands.empty() ? "]" : "\n  ]");
+    if (recorded.contains("recording"))
+      record << ",\n  \"recording\": " << recorded["recording"].dump();
+    record << "\n}\n";
     record.close();
     if (!record) {
       std::fprintf(stderr, "morvane-sim: could not finish writing %s\n", recordPath.c_str());

@@ -1,5 +1,8 @@
 #include "simulate.h"
 
+#include "models/round_record.h"
+#include "utils/version.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -190,12 +193,18 @@ nlohmann::ordered_json simulate(const SimulateOptions& o, nlohmann::ordered_json
       if (finalTurns > 0) ++finalTurnsReached;
       if (finalTurns > 1) finalTurnsRepeated += finalTurns - 1;
       if (recording) {
-        // The controller's log of the round is its scenario document: the
-        // policies issue nothing while a turn plays, so running each command
-        // to its end before the next replays the round.
-        nlohmann::ordered_json commands = nlohmann::ordered_json::array();
-        for (const auto& entry : game.commandLog()) commands.push_back(entry.command.toJson());
-        *recorded = {{"seed", roundSeed}, {"commands", commands}};
+        // The controller's log of the round, each command at its moment: a
+        // recording the scenario runner and the game play alike.
+        RoundRecord record;
+        record.version = std::string(gameVersion());
+        record.seed = roundSeed;
+        record.turnNumber = game.comebackTurnIndex() + 1;
+        record.outcome = round.meta().state() == GameMetaState::won ? RoundRecord::Outcome::won
+                         : round.meta().state() == GameMetaState::lost
+                             ? RoundRecord::Outcome::lost
+                             : RoundRecord::Outcome::inProgress;
+        record.log = game.commandLog();
+        *recorded = record.toJson();
       }
       if (round.meta().state() == GameMetaState::won)
         ++won;

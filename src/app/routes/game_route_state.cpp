@@ -1,6 +1,8 @@
 #include "routes/game_route_state.h"
 
 #include <QPointer>
+#include <chrono>
+
 #include "async/spawn.h"
 
 #include "game_headers.h"
@@ -176,9 +178,18 @@ void GameRouteState::undo() {
 
 void GameRouteState::continueRound(const RoundRecord& record) {
   daily_ = record.daily;
+  // Kept before it is played again: a round that ends in the replay (a quit
+  // in its last turn) finishes as any round does, its file gone.
+  startKeeping();
+  const auto began = std::chrono::steady_clock::now();
   fastForward(
       [&](VirtualScheduler& fast) { playRoundAgain(*game_, fast, record.seed, record.log); });
-  startKeeping();
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now() - began)
+                      .count();
+  Logger::log("Continued at turn " + std::to_string(game_->gameState().turnIndex) + " after " +
+                  std::to_string(record.log.size()) + " commands in " + std::to_string(ms) + " ms",
+              "GameRoute");
 }
 
 void GameRouteState::watchRound(const RoundRecord& record) {

@@ -91,7 +91,7 @@ GameMenuScaffold {
                 spacing: 12
                 GameText {
                     text: "Today's Daily Round:"
-                    color: Colors.inkMuted
+                    color: Colors.ink
                 }
                 GameText {
                     objectName: "todaysDailyResult"
