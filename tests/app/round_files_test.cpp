@@ -233,6 +233,33 @@ class RoundFilesTest : public QObject {
     QCOMPARE(*root_->statisticsStore().cumulativeStatistics(), cumulative);
   }
 
+  // A round left in the middle of its last turn ends as it is brought back:
+  // it is recorded once, its kept file goes and its replay stays.
+  void aRoundThatEndsInItsReplayIsFinishedOnce() {
+    RoundRecord record;
+    {
+      auto route = startRoute(Mode::NewRound, 38);
+      play(*route, 60);
+      QVERIFY(route->finished());
+      record.seed = *route->game().gameState().roundSeed();
+      record.log = route->game().commandLog();
+    }
+    const auto replays = [&] {
+      return LocalFileSystem(files().replayFolder()).listFiles(files().replayFolder()).size();
+    };
+    QCOMPARE(replays(), std::size_t{1});
+    const auto played = root_->statisticsStore().cumulativeStatistics()->roundsPlayed;
+    files().keepRound(record);
+    rounds().reload();
+    QVERIFY(rounds().hasKept());
+
+    auto route = startRoute(Mode::ContinueRound);
+    QVERIFY(route->finished());
+    QCOMPARE(root_->statisticsStore().cumulativeStatistics()->roundsPlayed, played + 1);
+    QVERIFY(!std::filesystem::exists(files().keptRoundPath()));
+    QCOMPARE(replays(), std::size_t{2});
+  }
+
   // A kept round that cannot be read is moved aside and named on the menu.
   void aDamagedKeptRoundIsKeptAsideAndNamed() {
     LocalFileSystem(files().keptRoundPath().parent_path())
