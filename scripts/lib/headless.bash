@@ -1,8 +1,8 @@
-# Sourced by scripts/screenshots and scripts/measure-startup: a private X
-# server and throw-away profiles, so a run never touches the player's own
-# display or save file. Every process started here is remembered by its id and
-# only those are ended. Nothing here waits without a bound: a run must end
-# even when the program it drives hangs.
+# Sourced by scripts/screenshots, scripts/measure-startup and
+# scripts/measure-continue: a private X server and throw-away profiles, so a
+# run never touches the player's own display or save file. Every process
+# started here is remembered by its id and only those are ended. Nothing here
+# waits without a bound: a run must end even when the program it drives hangs.
 
 HEADLESS_XVFB_PID=""
 

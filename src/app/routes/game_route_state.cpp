@@ -170,7 +170,9 @@ void GameRouteState::fastForward(const std::function<void(VirtualScheduler&)>& w
 }
 
 void GameRouteState::undo() {
-  if (!game_->canUndo()) return;
+  // A piece held by the pointer belongs to the round as it stands: the
+  // round played again has pieces of its own.
+  if (!game_->canUndo() || context_->dragging()) return;
   // The log is written again as the round plays again.
   log_->clear();
   fastForward([this](VirtualScheduler& fast) { game_->undoLastCommand(fast); });
