@@ -117,8 +117,8 @@ GameRouteState::GameRouteState(QObject* parent)
 KeyedListModel* GameRouteState::queue() const { return queue_; }
 
 GameRouteState::Answers GameRouteState::answers() const {
-  return {meta_->state(),  turnNumber(), pawns(),  pieceCount(),
-          roundSeedText(), canUndo(),    undoTip()};
+  return {meta_->state(),  turnNumber(), pawns(),   pieceCount(),
+          roundSeedText(), canUndo(),    undoTip(), replayNote()};
 }
 
 void GameRouteState::setMode(Mode mode) {
@@ -136,6 +136,16 @@ void GameRouteState::setMode(Mode mode) {
 
 bool GameRouteState::watching() const { return game_->watching(); }
 
+QString GameRouteState::replayNote() const {
+  if (!driver_) return {};
+  if (const auto& error = driver_->error())
+    return QStringLiteral("The recording stops here: %1. Esc leaves.")
+        .arg(QString::fromStdString(*error));
+  if (driver_->done() && meta_->state() == GameMetaState::idle && game_->runningCount() == 0)
+    return QStringLiteral("The recording ends here. Esc leaves.");
+  return QStringLiteral("Watching only: commands are off. Esc leaves.");
+}
+
 bool GameRouteState::canUndo() const { return game_->canUndo(); }
 
 QString GameRouteState::undoTip() const {
@@ -143,7 +153,7 @@ QString GameRouteState::undoTip() const {
     case GameProvider::UndoBlock::none:
       return QStringLiteral("Undo the last command of this planning phase (Ctrl+Z)");
     case GameProvider::UndoBlock::nothingToUndo:
-      return QStringLiteral("Nothing to undo since the turn ended");
+      return QStringLiteral("Nothing to undo in this planning phase yet");
     case GameProvider::UndoBlock::luckDrawn:
       return QStringLiteral(
           "The last command drew from the round's luck (a reroll): it cannot be undone");
@@ -356,6 +366,11 @@ void GameRouteState::unpause() { meta_->unpause(); }
 void GameRouteState::abandon() {
   // Only a paused round can be abandoned, and only once.
   if (meta_->state() != GameMetaState::paused) return;
+  // A replay is left, not lost.
+  if (watching()) {
+    emit leaveRequested();
+    return;
+  }
   abandoned_ = true;
   meta_->unpause();
   meta_->lose();

@@ -60,6 +60,9 @@ class GameRouteState : public QObject {
   Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY changed)
   // A recorded round is being watched: every command is refused.
   Q_PROPERTY(bool watching READ watching NOTIFY changed)
+  // What the "Replay" banner says: commands are off, or where the recording
+  // ends (and why, when it stopped early).
+  Q_PROPERTY(QString replayNote READ replayNote NOTIFY changed)
   // Undo while planning, and why not when it cannot.
   Q_PROPERTY(bool canUndo READ canUndo NOTIFY changed)
   Q_PROPERTY(QString undoTip READ undoTip NOTIFY changed)
@@ -117,6 +120,7 @@ class GameRouteState : public QObject {
   Mode mode() const { return mode_; }
   void setMode(Mode mode);
   bool watching() const;
+  QString replayNote() const;
   bool canUndo() const;
   QString undoTip() const;
   QString roundSeedText() const;
@@ -194,6 +198,7 @@ class GameRouteState : public QObject {
     QString roundSeedText;
     bool canUndo;
     QString undoTip;
+    QString replayNote;
     bool operator==(const Answers&) const = default;
   };
   Answers answers() const;

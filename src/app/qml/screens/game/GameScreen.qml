@@ -57,7 +57,7 @@ GameScaffold {
             }
             GameText {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Watching only: commands are off. Esc leaves."
+                text: gameScreen.round.replayNote
                 color: Colors.inkSoft
             }
         }

@@ -31,7 +31,8 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: "Do you wish to abandon the game?"
+                    text: screen.round.watching ? "Do you wish to leave the replay?"
+                                                : "Do you wish to abandon the game?"
                     font.pixelSize: 24
                 }
                 Item { width: 1; height: 16 }
@@ -39,7 +40,8 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: "All your round progress will be lost!"
+                    text: screen.round.watching ? "The recorded round stays kept."
+                                                : "All your round progress will be lost!"
                 }
                 Item { width: 1; height: 32 }
                 Row {
