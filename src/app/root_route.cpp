@@ -47,7 +47,7 @@ RootRoute::RootRoute(QObject* parent)
   animation_ = new GlobalAnimationProvider(this);
   audio_ = new AudioModel(this);
   env_ = new EnvironmentModel(this);
-  rounds_ = new RoundFilesModel(*this, this);
+  rounds_ = new RoundFilesModel(*statisticsStore_, *achievementsStore_, *playerSaveStore_, this);
   // The kept round lives beside the profile, whose folder start-up finds.
   connect(startup_, &StartupModel::changed, rounds_, [this] {
     if (startupStore_->initialized()) rounds_->load();

@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
-#include "data/rules_version.h"
 #include "simulate.h"
+#include "utils/version.h"
 
 namespace morvane::sim {
 namespace {
@@ -39,7 +39,7 @@ TEST(RulesVersion, TheLastRowIsTheRulesThisBuildPlays) {
   const std::string now = pinnedRunSignature();
   EXPECT_EQ(now, last.signature)
       << "The rules' behaviour changed: the pinned greedy run's signature moved from "
-      << last.signature << " to " << now << ". Raise kRulesVersion in src/core/data/rules_version.h"
+      << last.signature << " to " << now << ". Raise kRulesVersion in src/core/utils/version.h"
       << " to " << kRulesVersion + 1 << " and add the row {" << kRulesVersion + 1 << ", \"" << now
       << "\"} to kRulesHistory in " << __FILE__
       << ", so that rounds recorded under the old rules are refused, not played wrongly.";

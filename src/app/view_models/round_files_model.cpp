@@ -11,7 +11,6 @@
 #include "providers/player_save_provider.h"
 #include "providers/round_keeper.h"
 #include "providers/statistics_provider.h"
-#include "root_route.h"
 #include "services/kept_round_service.h"
 #include "services/player_save_service.h"
 #include "utils/logger.h"
@@ -24,8 +23,11 @@ constexpr std::string_view kLogName = "RoundFiles";
 
 }  // namespace
 
-RoundFilesModel::RoundFilesModel(RootRoute& root, QObject* parent) : QObject(parent), root_(root) {
-  connect(root.playerSave(), &PlayerSaveModel::changed, this, &RoundFilesModel::changed);
+RoundFilesModel::RoundFilesModel(StatisticsProvider& statistics, AchievementsProvider& achievements,
+                                 PlayerSaveProvider& profile, QObject* parent)
+    : QObject(parent), statistics_(statistics), achievements_(achievements), profile_(profile) {
+  // Today's daily result follows the run history.
+  profileSubscription_ = profile.listen([this] { emit changed(); });
 }
 
 RoundFilesModel::~RoundFilesModel() = default;
@@ -74,7 +76,7 @@ void RoundFilesModel::reload() {
 }
 
 QString RoundFilesModel::todaysDaily() const {
-  const auto& save = root_.playerSaveStore().playerSave();
+  const auto& save = profile_.playerSave();
   if (!save) return {};
   const auto best = bestDailyRun(save->runHistory, dayText(utcToday()));
   if (!best) return QStringLiteral("Not played yet");
@@ -90,8 +92,7 @@ void RoundFilesModel::abandonKept() {
   const RoundRecord record = *kept_;
   kept_.reset();
   try {
-    const Statistics round =
-        abandonKeptRound(record, root_.statisticsStore(), root_.achievementsStore());
+    const Statistics round = abandonKeptRound(record, statistics_, achievements_);
     RoundRecord replay = record;
     replay.outcome = RoundRecord::Outcome::abandoned;
     std::string name;
@@ -103,8 +104,10 @@ void RoundFilesModel::abandonKept() {
     RunRecord run = RunRecord::ofRound(round, record.seed, false, localNow(), true);
     run.daily = record.daily;
     run.replay = name;
-    root_.playerSaveStore().recordRun(std::move(run));
-    root_.mergeRoundAndSave();
+    profile_.recordRun(std::move(run));
+    // As the game-over page's "Continue" does for a round played to its end.
+    statistics_.mergeIntoBestRoundStatistics();
+    spawn(profile_.save(), "PlayerSaveProvider");
   } catch (const ReplayError& e) {
     // Nothing of it can be counted; it is still kept as a replay file is, by
     // its kept-aside copy below.

@@ -9,14 +9,16 @@
 
 #include "models/round_record.h"
 
+#include "async/listener_list.h"
+
 namespace morvane {
+class AchievementsProvider;
 class KeptRoundService;
 class PlayerSaveProvider;
+class StatisticsProvider;
 }  // namespace morvane
 
 namespace morvane::app {
-
-class RootRoute;
 
 // The rounds kept beside the profile, as the menus see them: the round in
 // progress that "Continue" brings back, a kept round that could not be used
@@ -36,7 +38,8 @@ class RoundFilesModel : public QObject {
   Q_PROPERTY(QString todaysDaily READ todaysDaily NOTIFY changed)
 
  public:
-  RoundFilesModel(RootRoute& root, QObject* parent);
+  RoundFilesModel(StatisticsProvider& statistics, AchievementsProvider& achievements,
+                  PlayerSaveProvider& profile, QObject* parent);
   ~RoundFilesModel() override;
 
   bool hasKept() const { return kept_.has_value(); }
@@ -73,7 +76,10 @@ class RoundFilesModel : public QObject {
   void setNotice(QString notice);
   bool open(const std::filesystem::path& file);
 
-  RootRoute& root_;
+  StatisticsProvider& statistics_;
+  AchievementsProvider& achievements_;
+  PlayerSaveProvider& profile_;
+  Subscription profileSubscription_;
   std::unique_ptr<KeptRoundService> service_;
   std::optional<RoundRecord> kept_;
   std::optional<RoundRecord> replay_;

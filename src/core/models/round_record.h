@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/rules_version.h"
 #include "models/command.h"
+#include "utils/version.h"
 
 namespace morvane {
 
