@@ -4,7 +4,6 @@
 #include <chrono>
 
 #include "async/spawn.h"
-
 #include "game_headers.h"
 #include "models/daily_round.h"
 #include "models/effect.h"

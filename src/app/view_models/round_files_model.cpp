@@ -91,16 +91,18 @@ void RoundFilesModel::abandonKept() {
   if (!kept_ || !service_) return;
   const RoundRecord record = *kept_;
   kept_.reset();
+  // Kept as a replay first, so the file is never lost, even by a round that
+  // does not play.
+  RoundRecord replay = record;
+  replay.outcome = RoundRecord::Outcome::abandoned;
+  std::string name;
+  try {
+    name = service_->keepReplay(replay, localNow());
+  } catch (const std::exception& e) {
+    Logger::log(std::string("The replay could not be kept: ") + e.what(), kLogName);
+  }
   try {
     const Statistics round = abandonKeptRound(record, statistics_, achievements_);
-    RoundRecord replay = record;
-    replay.outcome = RoundRecord::Outcome::abandoned;
-    std::string name;
-    try {
-      name = service_->keepReplay(replay, localNow());
-    } catch (const std::exception& e) {
-      Logger::log(std::string("The replay could not be kept: ") + e.what(), kLogName);
-    }
     RunRecord run = RunRecord::ofRound(round, record.seed, false, localNow(), true);
     run.daily = record.daily;
     run.replay = name;
@@ -109,10 +111,11 @@ void RoundFilesModel::abandonKept() {
     statistics_.mergeIntoBestRoundStatistics();
     spawn(profile_.save(), "PlayerSaveProvider");
   } catch (const ReplayError& e) {
-    // Nothing of it can be counted; it is still kept as a replay file is, by
-    // its kept-aside copy below.
+    // Nothing of it can be counted: no figure of it is known.
     Logger::log(std::string("The kept round does not play: ") + e.what(), kLogName);
   }
+  // Gone even when its replay could not be written: it has been counted, and
+  // continued again it would count twice.
   try {
     service_->forgetKeptRound();
   } catch (const std::exception& e) {

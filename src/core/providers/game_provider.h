@@ -14,15 +14,12 @@
 #include "providers/event_pipeline.h"
 
 namespace morvane {
-class VirtualScheduler;
-}
-
-namespace morvane {
 
 class AchievementsProvider;
 class AudioService;
 class GameMetaProvider;
 class StatisticsProvider;
+class VirtualScheduler;
 
 // The controller of one round: owns its state, runs the event pipeline over it,
 // offers the player's commands with their checks and reacts to handled events
