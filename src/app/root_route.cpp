@@ -11,6 +11,7 @@
 #include "providers/player_save_provider.h"
 #include "providers/startup_provider.h"
 #include "providers/statistics_provider.h"
+#include "services/kept_round_service.h"
 #include "view_models/options_form_model.h"
 #include "view_models/profile_records_model.h"
 #include "view_models/run_history_model.h"
@@ -107,7 +108,9 @@ QObject* RootRoute::newAchievementList(QObject* owner) {
 }
 
 QObject* RootRoute::newRunHistory(QObject* owner) {
-  return ownedBy(new RunHistoryModel(*playerSaveStore_, owner));
+  return ownedBy(new RunHistoryModel(*playerSaveStore_, owner, [this](std::string_view name) {
+    return rounds_->service() && rounds_->service()->hasReplay(name);
+  }));
 }
 
 QObject* RootRoute::newOptionsForm(QObject* owner) {

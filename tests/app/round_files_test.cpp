@@ -16,6 +16,7 @@
 #include "ports/local_file_system.h"
 #include "ports/playback_scheduler.h"
 #include "ports/virtual_scheduler.h"
+#include "providers/player_save_provider.h"
 #include "providers/statistics_provider.h"
 #include "root_route.h"
 #include "routes/game_route_state.h"
@@ -23,6 +24,7 @@
 #include "services/player_save_service.h"
 #include "utils/logger.h"
 #include "view_models/game_screen_state.h"
+#include "view_models/keyed_list_model.h"
 #include "view_models/playback_model.h"
 #include "view_models/round_files_model.h"
 
@@ -198,7 +200,8 @@ class RoundFilesTest : public QObject {
   // speed, refusing every command, to the end the round had.
   void aReplayPlaysToTheSameEnd() {
     std::string end;
-    QString replay;
+    spawn(root_->playerSaveStore().createSave("Ada"));
+    clock_.run();
     {
       auto route = startRoute(Mode::NewRound, 38);
       play(*route, 60);
@@ -206,10 +209,14 @@ class RoundFilesTest : public QObject {
       end = fingerprint(route->game());
     }
     QVERIFY(!rounds().hasKept());
-    // No profile in this test, so no run history: the replay is found in its folder.
     const auto replays = LocalFileSystem(files().replayFolder()).listFiles(files().replayFolder());
     QCOMPARE(replays.size(), std::size_t{1});
     const QString name = QString::fromStdString(replays.front().stem().string());
+    // The run history offers it while the file is there.
+    auto* history = qobject_cast<KeyedListModel*>(root_->newRunHistory(nullptr));
+    std::unique_ptr<QObject> owner(history);
+    QCOMPARE(history->count(), 1);
+    QCOMPARE(history->get(0).value("replay").toString(), name);
 
     QSignalSpy watch(&rounds(), &RoundFilesModel::watchRequested);
     rounds().watch(name);
@@ -231,6 +238,11 @@ class RoundFilesTest : public QObject {
     QCOMPARE(*root_->statisticsStore().cumulativeStatistics(), cumulative);
     route->closeRound();
     QCOMPARE(*root_->statisticsStore().cumulativeStatistics(), cumulative);
+
+    // Gone (pruned, or removed by hand), it is no longer offered.
+    std::filesystem::remove(replays.front());
+    root_->playerSaveStore().notifyListeners();
+    QCOMPARE(history->get(0).value("replay").toString(), QString());
   }
 
   // A round left in the middle of its last turn ends as it is brought back:

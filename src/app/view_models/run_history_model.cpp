@@ -22,9 +22,10 @@ QString shownDate(const LocalDateTime& date) {
 
 }  // namespace
 
-RunHistoryModel::RunHistoryModel(PlayerSaveProvider& store, QObject* parent)
+RunHistoryModel::RunHistoryModel(PlayerSaveProvider& store, QObject* parent, ReplayCheck hasReplay)
     : KeyedListModel(RowsOf<RunRow>{}, parent),
       store_(store),
+      hasReplay_(std::move(hasReplay)),
       subscription_(store.listen([this] { sync(); })) {
   sync();
 }
@@ -58,7 +59,10 @@ void RunHistoryModel::sync() {
                    .piece = kind,
                    .pieceName = name.isEmpty() ? QStringLiteral("None") : name,
                    .daily = record.daily.has_value(),
-                   .replay = QString::fromStdString(record.replay)});
+                   // A replay pruned past the newest ones, or removed, is not offered.
+                   .replay = !record.replay.empty() && hasReplay_ && hasReplay_(record.replay)
+                                 ? QString::fromStdString(record.replay)
+                                 : QString()});
     }
   }
   setRows(rows);

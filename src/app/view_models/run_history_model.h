@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
@@ -53,8 +56,11 @@ class RunHistoryModel : public KeyedListModel {
   Q_PROPERTY(QString caption READ caption CONSTANT)
 
  public:
-  // Follows the application's profile.
-  RunHistoryModel(PlayerSaveProvider& store, QObject* parent);
+  // Whether the replay of that name is still there to be watched.
+  using ReplayCheck = std::function<bool(std::string_view name)>;
+
+  // Follows the application's profile. Without `hasReplay` no replay is offered.
+  RunHistoryModel(PlayerSaveProvider& store, QObject* parent, ReplayCheck hasReplay = {});
 
   QString caption() const;
 
@@ -62,6 +68,7 @@ class RunHistoryModel : public KeyedListModel {
   void sync();
 
   PlayerSaveProvider& store_;
+  ReplayCheck hasReplay_;
   Subscription subscription_;
 };
 
