@@ -415,6 +415,35 @@ TEST(RoundKeeper, KeepsTheRoundAsItGoesAndLeavesAReplayWhenItEnds) {
   EXPECT_EQ(replay.log, record.log);
 }
 
+// A disk that refuses every write: the keeper says so, tries again at the
+// next change of the round rather than at every event, and the round plays on.
+TEST(RoundKeeper, AFailingDiskIsTriedAgainAtEachChangeOnly) {
+  struct Full final : LocalFileSystem {
+    using LocalFileSystem::LocalFileSystem;
+    int writes = 0;
+    void writeFileAtomically(const std::filesystem::path&, std::string_view) override {
+      ++writes;
+      throw std::runtime_error("No space left on device");
+    }
+  };
+  const Unbroken& whole = unbroken();
+  Folder folder;
+  auto disk = std::make_shared<Full>(folder.path);
+  KeptRoundService files(disk, folder.path);
+  Profile profile;
+  Session s(profile, kSeed);
+  RoundKeeper keeper(s.game(), files, std::nullopt);
+  keeper.start();
+  const auto log = prefix(whole.log, beginTurnIndex(whole.log, 3) + 1);
+  replayCommands(s.game(), s.runner.scheduler(), log);
+  ASSERT_TRUE(keeper.writeError());
+  EXPECT_NE(keeper.writeError()->find("No space left"), std::string::npos);
+  // One attempt a command, and one a turn's end at most.
+  EXPECT_GE(disk->writes, 1);
+  EXPECT_LE(disk->writes, static_cast<int>(log.size()) + 5);
+  EXPECT_TRUE(s.game().gameState().canPlace);
+}
+
 // A kept round abandoned from the menu counts as the same round abandoned
 // from its pause screen: once.
 TEST(RoundKeeper, AKeptRoundAbandonedCountsOnce) {

@@ -50,11 +50,13 @@ void RoundKeeper::update() {
   if (finished_ || held_ || !game_.gameState().hasRngs()) return;
   const std::size_t commands = game_.commandLog().size();
   const int turn = game_.comebackTurnIndex();
-  if (commands == writtenCommands_ && turn == writtenTurn_ && !writeError_) return;
+  // A write that failed (a full disk) is tried again at the next change, not
+  // at every event in between.
+  if (commands == writtenCommands_ && turn == writtenTurn_) return;
+  writtenCommands_ = commands;
+  writtenTurn_ = turn;
   try {
     files_.keepRound(record());
-    writtenCommands_ = commands;
-    writtenTurn_ = turn;
     writeError_.reset();
   } catch (const std::exception& e) {
     if (!writeError_)

@@ -51,6 +51,7 @@ class RoundKeeper {
   Subscription subscription_;
   bool finished_ = false;
   bool held_ = false;
+  // What the last write (or attempt) held.
   std::size_t writtenCommands_ = 0;
   int writtenTurn_ = 0;
   std::optional<std::string> writeError_;
