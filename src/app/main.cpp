@@ -144,9 +144,8 @@ std::optional<int> readCommandLine(const QStringList& arguments, std::optional<b
     // rather than after the window opens.
     const std::filesystem::path file = parser.value(QStringLiteral("replay")).toStdString();
     try {
-      morvane::KeptRoundService(std::make_shared<morvane::LocalFileSystem>(file.parent_path()),
-                                file.parent_path())
-          .readReplay(file);
+      morvane::LocalFileSystem files(file.parent_path());
+      morvane::KeptRoundService::readReplay(files, file);
     } catch (const std::exception& e) {
       return refuse(QString::fromStdString(e.what()));
     }

@@ -367,12 +367,7 @@ namespace {
 // document reports.
 struct ScenarioRound {
   // First in, last out: the round is quiet from its making to its end.
-  struct QuietLog {
-    NullLogSink quiet;
-    LogSink* previous = &Logger::sink();
-    QuietLog() { Logger::setSink(&quiet); }
-    ~QuietLog() { Logger::setSink(previous); }
-  } log;
+  QuietLog log;
   StatisticsProvider statistics;
   AchievementsProvider achievements;
   RoundRunner round;

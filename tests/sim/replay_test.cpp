@@ -44,14 +44,6 @@ struct Outcome {
   std::int64_t setUpMs = 0;         // of virtualMs, before the round was ready for commands
 };
 
-// The log stays quiet while a round lives.
-struct QuietLog {
-  NullLogSink quiet;
-  LogSink* previous = &Logger::sink();
-  QuietLog() { Logger::setSink(&quiet); }
-  ~QuietLog() { Logger::setSink(previous); }
-};
-
 // One round on the virtual clock, its handled events signed as they come.
 struct Round : QuietLog {
   StatisticsProvider statistics;

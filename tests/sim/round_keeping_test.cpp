@@ -33,13 +33,6 @@ namespace {
 using Bar = Command::Bar;
 using Block = GameProvider::UndoBlock;
 
-struct QuietLog {
-  NullLogSink quiet;
-  LogSink* previous = &Logger::sink();
-  QuietLog() { Logger::setSink(&quiet); }
-  ~QuietLog() { Logger::setSink(previous); }
-};
-
 // The profile's side of a round: its keepers, which outlive the sessions
 // that play it.
 struct Profile {

@@ -95,12 +95,7 @@ void RoundFilesModel::abandonKept() {
   // does not play.
   RoundRecord replay = record;
   replay.outcome = RoundRecord::Outcome::abandoned;
-  std::string name;
-  try {
-    name = service_->keepReplay(replay, localNow());
-  } catch (const std::exception& e) {
-    Logger::log(std::string("The replay could not be kept: ") + e.what(), kLogName);
-  }
+  const std::string name = service_->retireKeptRound(replay, localNow());
   try {
     const Statistics round = abandonKeptRound(record, statistics_, achievements_);
     RunRecord run = RunRecord::ofRound(round, record.seed, false, localNow(), true);
@@ -114,22 +109,13 @@ void RoundFilesModel::abandonKept() {
     // Nothing of it can be counted: no figure of it is known.
     Logger::log(std::string("The kept round does not play: ") + e.what(), kLogName);
   }
-  // Gone even when its replay could not be written: it has been counted, and
-  // continued again it would count twice.
-  try {
-    service_->forgetKeptRound();
-  } catch (const std::exception& e) {
-    Logger::log(std::string("The kept round could not be removed: ") + e.what(), kLogName);
-  }
   emit changed();
 }
 
 bool RoundFilesModel::open(const std::filesystem::path& file) {
   try {
-    replay_ = service_
-                  ? service_->readReplay(file)
-                  : KeptRoundService(PlayerSaveService::instance().fileSystem(), file.parent_path())
-                        .readReplay(file);
+    // Both callers wait for the profile's folder first.
+    replay_ = service_->readReplay(file);
   } catch (const std::exception& e) {
     setNotice(QString::fromStdString(e.what()));
     return false;

@@ -69,18 +69,7 @@ std::string RoundKeeper::finish(RoundRecord::Outcome outcome, LocalDateTime when
   if (finished_) return {};
   finished_ = true;
   subscription_.cancel();
-  std::string name;
-  try {
-    name = files_.keepReplay(record(outcome), when);
-  } catch (const std::exception& e) {
-    Logger::log(std::string("The replay could not be kept: ") + e.what(), kLogName);
-  }
-  try {
-    files_.forgetKeptRound();
-  } catch (const std::exception& e) {
-    Logger::log(std::string("The kept round could not be removed: ") + e.what(), kLogName);
-  }
-  return name;
+  return files_.retireKeptRound(record(outcome), when);
 }
 
 Statistics abandonKeptRound(const RoundRecord& record, StatisticsProvider& statistics,

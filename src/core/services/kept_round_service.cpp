@@ -161,12 +161,27 @@ bool KeptRoundService::hasReplay(std::string_view name) {
   }
 }
 
-RoundRecord KeptRoundService::readReplay(const fs::path& file) {
+std::string KeptRoundService::retireKeptRound(const RoundRecord& record, LocalDateTime when) {
+  std::string name;
+  try {
+    name = keepReplay(record, when);
+  } catch (const std::exception& e) {
+    Logger::log(std::string("The replay could not be kept: ") + e.what(), kLogName);
+  }
+  try {
+    forgetKeptRound();
+  } catch (const std::exception& e) {
+    Logger::log(std::string("The kept round could not be removed: ") + e.what(), kLogName);
+  }
+  return name;
+}
+
+RoundRecord KeptRoundService::readReplay(FileSystem& files, const fs::path& file) {
   const std::string shown = file.string();
-  if (!files_->exists(file)) throw ReplayFileError("There is no replay file " + shown);
+  if (!files.exists(file)) throw ReplayFileError("There is no replay file " + shown);
   std::string text;
   try {
-    text = files_->readFile(file, kMaxBytes);
+    text = files.readFile(file, kMaxBytes);
   } catch (const std::length_error&) {
     throw ReplayFileError(shown + " is larger than any recorded round (" +
                           std::to_string(kMaxBytes / (1024 * 1024)) + " MiB)");

@@ -61,6 +61,12 @@ class KeptRoundService {
   // removes the oldest replays beyond kReplayCapacity (files of other names
   // are left alone), and returns the name, which replayPath takes.
   std::string keepReplay(const RoundRecord& record, LocalDateTime when);
+  // The kept round is over: kept as a replay (`record`, with its outcome),
+  // then its file goes, even when the replay could not be written (it has
+  // been counted, and continued again it would count twice). Failures are
+  // logged, never thrown. Gives the replay's name, empty when it was not
+  // written.
+  std::string retireKeptRound(const RoundRecord& record, LocalDateTime when);
   // "replays/<name>.json" under the folder. Refuses a name with a folder part,
   // "..", or none at all (std::invalid_argument): the name comes from a file
   // the player may edit.
@@ -71,7 +77,10 @@ class KeptRoundService {
   // "Watch"). Throws ReplayFileError with a message for the player: missing,
   // too large, unreadable, not a recording (naming the member), other rules
   // (the RulesMismatchError message).
-  RoundRecord readReplay(const std::filesystem::path& file);
+  RoundRecord readReplay(const std::filesystem::path& file) { return readReplay(*files_, file); }
+  // The same through any file system: a file named on the command line needs
+  // no profile folder.
+  static RoundRecord readReplay(FileSystem& files, const std::filesystem::path& file);
 
  private:
   std::shared_ptr<FileSystem> files_;

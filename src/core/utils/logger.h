@@ -31,4 +31,18 @@ class Logger {
   static std::string formatLocalTime(std::chrono::system_clock::time_point t);
 };
 
+// While it lives, nothing is logged; the sink before it comes back after.
+// Headless runs and the tests that play whole rounds keep their output clean.
+class QuietLog {
+ public:
+  QuietLog() : previous_(&Logger::sink()) { Logger::setSink(&quiet_); }
+  ~QuietLog() { Logger::setSink(previous_); }
+  QuietLog(const QuietLog&) = delete;
+  QuietLog& operator=(const QuietLog&) = delete;
+
+ private:
+  NullLogSink quiet_;
+  LogSink* previous_;
+};
+
 }  // namespace morvane
