@@ -247,7 +247,7 @@ class GameLogTest : public QObject, protected RoundFixture {
     for (int row = 0; row < keys().rowCount(); ++row)
       names.append(keys().index(row).data(GameHotkeys::KeyNameRole).toString());
     QCOMPARE(names, QStringList({"Space", "R", "U", "I", "1", "2", "3", "4", "5", "Tab",
-                                 "Shift+Tab", "K", "L", "Ctrl+Z"}));
+                                 "Shift+Tab", "K", "L", "T", "Ctrl+Z"}));
     QCOMPARE(GameHotkeys::hint(Action::Back), QStringLiteral("Key: Esc"));
   }
 

@@ -25,6 +25,7 @@
 #include "utils/logger.h"
 #include "view_models/board_model.h"
 #include "view_models/game_focus_provider.h"
+#include "view_models/game_hotkeys.h"
 #include "view_models/game_screen_state.h"
 #include "view_models/keyed_list_model.h"
 #include "view_models/piece_model.h"
@@ -320,6 +321,92 @@ class GameScreenTest : public QObject, protected RoundFixture {
     QCOMPARE(focus().focusedPieceCoord(), std::optional<Coord>());
     root_->dragDrop()->clearDraggedObject();
     QVERIFY(!tileAt({-1, 0}).value(QStringLiteral("dropTarget")).toBool());
+  }
+
+  // The threats show what the enemies' kept moves would do next turn, on
+  // free tiles and, louder, on the player's pieces and the king; T toggles
+  // them, Alt shows them while held, and leaving the window lets Alt go.
+  void threatsFollowTheEnemiesMoves() {
+    put<EnemyFrogPieceData>({1, 1});
+    auto rook = put<PlayerRook1PieceData>({2, 0});
+    auto threatOf = [&](Coord c) { return tileAt(c).value(QStringLiteral("threat")).toInt(); };
+    QCOMPARE(threatOf({0, 0}), 0);
+
+    GameHotkeys& keys = *round_->hotkeys();
+    QVERIFY(keys.trigger(GameHotkeys::Action::ToggleThreats));
+    QVERIFY(board().threatsShown());
+    QCOMPARE(threatOf({0, 0}), 3);  // the king
+    QCOMPARE(tileAt({0, 0}).value(QStringLiteral("threatDamage")).toInt(), 1);
+    QCOMPARE(threatOf({2, 0}), 2);  // the rook
+    QCOMPARE(threatOf({2, 2}), 1);  // a free tile
+    QCOMPARE(threatOf({1, 0}), 0);  // the frog only walks there
+    // The rook steps away: its tile is a free one now.
+    state().board.removePiece(rook);
+    notifyChanged();
+    QCOMPARE(threatOf({2, 0}), 1);
+    QVERIFY(keys.trigger(GameHotkeys::Action::ToggleThreats));
+    QCOMPARE(threatOf({0, 0}), 0);
+
+    auto send = [](QEvent&& event) { QCoreApplication::sendEvent(qApp, &event); };
+    send(QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+    QCOMPARE(threatOf({0, 0}), 3);
+    send(QKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier));
+    QCOMPARE(threatOf({0, 0}), 0);
+    send(QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+    send(QEvent(QEvent::ApplicationDeactivate));
+    QVERIFY(!board().threatsShown());
+  }
+
+  // A Herbalist leeches whatever stands beside it: picked up, every tile it
+  // could be placed on from which it would hit the king is marked loud, one
+  // from which it would hit another piece is marked; previewed beside the
+  // king, the king's tile says so. A piece that helps marks nothing.
+  void friendlyFireIsMarked() {
+    state().pawns = 20;
+    put<PlayerRook1PieceData>({2, 1});
+    auto herbalist = std::make_shared<ShopPiece>(std::make_shared<PlayerHerbalist1PieceData>(), 0);
+    state().shop.slots[0] = herbalist;
+    notifyChanged();
+    auto placementHarm = [&](Coord c) {
+      return tileAt(c).value(QStringLiteral("placementHarm")).toInt();
+    };
+    auto harm = [&](Coord c) { return tileAt(c).value(QStringLiteral("harm")).toInt(); };
+    QCOMPARE(placementHarm({1, 0}), 0);
+
+    // Hovered in the shop, then dragged: the same marks.
+    focus().setFocusedPiece(herbalist);
+    scheduler_.run();
+    QCOMPARE(placementHarm({1, 0}), 2);
+    QCOMPARE(placementHarm({1, 1}), 1);  // beside the rook
+    QCOMPARE(placementHarm({-1, -1}), 0);
+    focus().setFocusedPiece(nullptr);
+    scheduler_.run();
+    QCOMPARE(placementHarm({1, 0}), 0);
+
+    root_->dragDrop()->setDraggedObject(QVariant::fromValue(modelOf(herbalist)), {});
+    screen().selectPiece(herbalist);
+    QCOMPARE(placementHarm({0, -1}), 2);
+    QCOMPARE(harm({0, 0}), 0);
+    board().enter(1, 0);
+    QCOMPARE(harm({0, 0}), 2);
+    QCOMPARE(harm({2, 1}), 0);
+    board().leave();
+    board().enter(1, 1);
+    QCOMPARE(harm({0, 0}), 0);
+    QCOMPARE(harm({2, 1}), 1);
+    board().leave();
+    root_->dragDrop()->clearDraggedObject();
+    screen().selectPiece(nullptr);
+    QCOMPARE(placementHarm({1, 0}), 0);
+
+    // A minstrel helps its neighbours: nothing to warn of.
+    state().shop.slots[0] =
+        std::make_shared<ShopPiece>(std::make_shared<PlayerMinstrel1PieceData>(), 0);
+    notifyChanged();
+    focus().setFocusedPiece(state().shop.slots[0]);
+    scheduler_.run();
+    for (const QVariantMap& tile : rowsOf(*board().tiles()))
+      QCOMPARE(tile.value(QStringLiteral("placementHarm")).toInt(), 0);
   }
 
   // Placing through the screen buys the piece; a refused placement is never

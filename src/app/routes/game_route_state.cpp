@@ -110,6 +110,8 @@ GameRouteState::GameRouteState(QObject* parent)
 
   connect(feed_, &RoundFeed::changed, this, &GameRouteState::publish);
   connect(hotkeys_, &GameHotkeys::undoRequested, this, &GameRouteState::undo);
+  connect(hotkeys_, &GameHotkeys::threatsToggleRequested, board_, &BoardModel::toggleThreats);
+  connect(hotkeys_, &GameHotkeys::threatsHeldChanged, board_, &BoardModel::setThreatsHeld);
   published_ = answers();
 }
 

@@ -102,10 +102,30 @@ void BoardModel::sync() {
     in.kingMoves = game.kingMoveCoords();
   in.arrows = focus.selectedPieceCoord() || focus.focusedPieceCoord();
 
+  if (threatsShown()) {
+    in.threats = enemyThreats(game.gameState());
+    const auto king = firstKing(board.pieces);
+    for (const TileThreat& t : in.threats) {
+      const auto standing = firstAtCoord(board.pieces, t.coord);
+      in.threatLevels.push_back(!standing ? 1 : standing == king ? 3 : 2);
+    }
+  }
+  // Friendly fire: from where the active piece stands or is previewed, the
+  // pieces it would hit; for a piece being placed, every tile it could go to.
+  if (active && focus.activePieceCoord()) in.hits = friendlyHits(board, *active->data, activeMoves);
+  const PiecePtr placing = dragged ? dragged->piece() : active;
+  if (placing && placing->place() != Piece::Place::board && screen_.canPlace()) {
+    for (const Coord& c : game.getPiecePlacementCoords()) {
+      const FriendlyFire fire = friendlyFireAt(board, *placing->data, c);
+      if (fire != FriendlyFire::none) in.placementHarms.emplace_back(c, fire);
+    }
+  }
+
   if (!tileInputs_ || !(*tileInputs_ == in)) {
     auto contains = [](const std::vector<Coord>& list, Coord c) {
       return std::find(list.begin(), list.end(), c) != list.end();
     };
+    auto level = [](FriendlyFire fire) { return static_cast<int>(fire); };
     QList<BoardTileRow> tileRows;
     tileRows.reserve(static_cast<qsizetype>(in.visible.size()));
     for (const Coord& c : in.visible) {
@@ -129,6 +149,28 @@ void BoardModel::sync() {
             {QStringLiteral("invalid"), m.targetType == MoveTargetType::invalid},
         });
       }
+      int threat = 0, threatDamage = 0;
+      QVariantList threatEffects;
+      for (std::size_t i = 0; i < in.threats.size(); ++i) {
+        const TileThreat& t = in.threats[i];
+        if (t.coord != c) continue;
+        threat = in.threatLevels[i];
+        threatDamage = t.damage;
+        for (const ForecastEffect& e : t.effects) {
+          threatEffects.append(QVariantMap{
+              {QStringLiteral("color"), colorText(e.effect->color)},
+              {QStringLiteral("icon"), glyphToMap(e.effect->icon)},
+              {QStringLiteral("strength"), e.strength},
+          });
+        }
+      }
+      int harm = 0, placementHarm = 0;
+      for (const FriendlyHit& h : in.hits) {
+        if (h.coord == c) harm = level(h.king ? FriendlyFire::king : FriendlyFire::ally);
+      }
+      for (const auto& [coord, fire] : in.placementHarms) {
+        if (coord == c) placementHarm = level(fire);
+      }
       tileRows.append({.key = keyOf(c),
                        .coordX = static_cast<int>(c.x),
                        .coordY = static_cast<int>(c.y),
@@ -141,7 +183,12 @@ void BoardModel::sync() {
                        .kingMove = contains(in.kingMoves, c),
                        .moves = moves,
                        .pulse = anyValid,
-                       .pulseBorder = firstValid});
+                       .pulseBorder = firstValid,
+                       .threat = threat,
+                       .threatDamage = threatDamage,
+                       .threatEffects = threatEffects,
+                       .harm = harm,
+                       .placementHarm = placementHarm});
     }
     tiles_->setRows(tileRows);
 
@@ -202,6 +249,20 @@ void BoardModel::sync() {
   }
 
   if (changedFrame) emit changed();
+}
+
+void BoardModel::toggleThreats() {
+  threatsToggled_ = !threatsToggled_;
+  emit threatsChanged();
+  sync();
+}
+
+void BoardModel::setThreatsHeld(bool held) {
+  if (held == threatsHeld_) return;
+  const bool was = threatsShown();
+  threatsHeld_ = held;
+  emit threatsChanged();
+  if (was != threatsShown()) sync();
 }
 
 void BoardModel::pressCoord(int x, int y) { screen_.selectCoord(x, y); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "models/coord.h"
+#include "services/forecast.h"
 #include "view_models/keyed_list_model.h"
 #include "view_models/piece_model.h"
 
@@ -32,6 +33,19 @@ struct BoardTileRow {
   QVariantList moves;
   // One of those moves is valid; the first one is.
   bool pulse = false, pulseBorder = false;
+  // While the threats are shown: what the enemies would do to the tile next
+  // turn. `threat` is how loud: 0 none, 1 a free tile, 2 one of the
+  // player's pieces, 3 the king; `threatDamage` the summed damage, and
+  // `threatEffects` [{color, icon, strength}] the harm that cannot be summed.
+  int threat = 0;
+  int threatDamage = 0;
+  QVariantList threatEffects;
+  // Friendly fire of the piece being placed or picked: 0 none, 1 it would
+  // harm one of the player's pieces, 2 the king. `harm` marks a piece it
+  // would hit from where it stands now; `placementHarm` a tile it could be
+  // placed on, by what it would hit from there.
+  int harm = 0;
+  int placementHarm = 0;
   static constexpr std::tuple kRoles{Role{"key", &BoardTileRow::key},
                                      Role{"coordX", &BoardTileRow::coordX},
                                      Role{"coordY", &BoardTileRow::coordY},
@@ -44,7 +58,12 @@ struct BoardTileRow {
                                      Role{"kingMove", &BoardTileRow::kingMove},
                                      Role{"moves", &BoardTileRow::moves},
                                      Role{"pulse", &BoardTileRow::pulse},
-                                     Role{"pulseBorder", &BoardTileRow::pulseBorder}};
+                                     Role{"pulseBorder", &BoardTileRow::pulseBorder},
+                                     Role{"threat", &BoardTileRow::threat},
+                                     Role{"threatDamage", &BoardTileRow::threatDamage},
+                                     Role{"threatEffects", &BoardTileRow::threatEffects},
+                                     Role{"harm", &BoardTileRow::harm},
+                                     Role{"placementHarm", &BoardTileRow::placementHarm}};
 };
 
 // One board piece, keyed by the piece.
@@ -96,6 +115,10 @@ class BoardModel : public QObject {
   Q_PROPERTY(KeyedListModel* tiles READ tiles CONSTANT)
   Q_PROPERTY(KeyedListModel* pieces READ pieces CONSTANT)
   Q_PROPERTY(KeyedListModel* arrows READ arrows CONSTANT)
+  // The tiles show what the enemies would do next turn: while the player
+  // holds Alt, or while the turn bar's toggle (key T) is on.
+  Q_PROPERTY(bool threatsShown READ threatsShown NOTIFY threatsChanged)
+  Q_PROPERTY(bool threatsToggled READ threatsToggled NOTIFY threatsChanged)
 
  public:
   static constexpr int kTileSize = 72;
@@ -111,6 +134,10 @@ class BoardModel : public QObject {
   KeyedListModel* tiles() const { return tiles_; }
   KeyedListModel* pieces() const { return piecesModel_; }
   KeyedListModel* arrows() const { return arrows_; }
+  bool threatsShown() const { return threatsToggled_ || threatsHeld_; }
+  bool threatsToggled() const { return threatsToggled_; }
+  Q_INVOKABLE void toggleThreats();
+  void setThreatsHeld(bool held);
 
   // Reads the stores again; only what changed reaches the views.
   void sync();
@@ -130,6 +157,7 @@ class BoardModel : public QObject {
 
  signals:
   void changed();
+  void threatsChanged();
 
  private:
   using MoveInput = std::tuple<Coord, const EffectData*, int, int>;
@@ -142,6 +170,11 @@ class BoardModel : public QObject {
     std::vector<std::size_t> chainLengths;
     std::vector<Coord> dropTargets;
     std::vector<Coord> kingMoves;
+    std::vector<TileThreat> threats;
+    // Per threat: 1 a free tile, 2 one of the player's pieces, 3 the king.
+    std::vector<int> threatLevels;
+    std::vector<FriendlyHit> hits;
+    std::vector<std::pair<Coord, FriendlyFire>> placementHarms;
     bool arrows = false;
     bool operator==(const TileInputs&) const = default;
   };
@@ -164,6 +197,8 @@ class BoardModel : public QObject {
   int extent_ = 0;
   std::optional<TileInputs> tileInputs_;
   std::optional<PieceInputs> pieceInputs_;
+  bool threatsToggled_ = false;
+  bool threatsHeld_ = false;
   // The tiles' keys, made once each: a board redraws the same tiles often.
   std::unordered_map<Coord, QString> keys_;
 };

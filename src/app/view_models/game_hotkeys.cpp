@@ -1,5 +1,8 @@
 #include "view_models/game_hotkeys.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include <algorithm>
 
 #include "data/pieces/king_and_boss.h"
@@ -61,6 +64,10 @@ const QList<GameHotkeys::Hotkey>& GameHotkeys::table() {
          {QStringLiteral("L")},
          QStringLiteral("L"),
          QStringLiteral("Show or hide the combat log")},
+        {Action::ToggleThreats,
+         {QStringLiteral("T")},
+         QStringLiteral("T"),
+         QStringLiteral("Show or hide the enemies' threats (or hold Alt)")},
         {Action::Undo,
          {QStringLiteral("Ctrl+Z")},
          QStringLiteral("Ctrl+Z"),
@@ -111,6 +118,39 @@ GameHotkeys::GameHotkeys(const RoundContext& round, GameScreenState& screen, Com
   };
   connect(&round.feed, &RoundFeed::changed, this, refresh);
   active_ = active();
+  // Alt is watched for the whole application: the window gets its press and
+  // release whichever item has the focus.
+  if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
+}
+
+GameHotkeys::~GameHotkeys() {
+  if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool GameHotkeys::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Alt && !key->isAutoRepeat())
+        setAltHeld(event->type() == QEvent::KeyPress && active());
+      break;
+    }
+    // Alt+Tab away: the release goes to another window.
+    case QEvent::ApplicationDeactivate:
+    case QEvent::WindowDeactivate:
+      setAltHeld(false);
+      break;
+    default:
+      break;
+  }
+  return QAbstractListModel::eventFilter(watched, event);
+}
+
+void GameHotkeys::setAltHeld(bool held) {
+  if (held == altHeld_) return;
+  altHeld_ = held;
+  emit threatsHeldChanged(held);
 }
 
 bool GameHotkeys::active() const {
@@ -176,6 +216,9 @@ bool GameHotkeys::trigger(Action action) {
       return selectKing();
     case Action::ToggleLog:
       log_.toggleShown();
+      return true;
+    case Action::ToggleThreats:
+      emit threatsToggleRequested();
       return true;
     case Action::Undo:
       if (!round_.game.canUndo()) return false;

@@ -41,6 +41,7 @@ class GameHotkeys : public QAbstractListModel {
     PreviousPiece,
     SelectKing,
     ToggleLog,
+    ToggleThreats,
     Undo,
     Back,
   };
@@ -64,6 +65,7 @@ class GameHotkeys : public QAbstractListModel {
 
   GameHotkeys(const RoundContext& round, GameScreenState& screen, CombatLogModel& log,
               QObject* parent);
+  ~GameHotkeys() override;
 
   bool active() const;
   // A control's tooltip: what it does, and its key, such as "Key: R".
@@ -82,6 +84,13 @@ class GameHotkeys : public QAbstractListModel {
   // Ctrl+Z while the round can take a command back: the route plays the
   // round again without it.
   void undoRequested();
+  // T, and Alt while it is held (a press and a release of its own, which a
+  // shortcut cannot bind): the board shows or hides the enemies' threats.
+  void threatsToggleRequested();
+  void threatsHeldChanged(bool held);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool selectShopSlot(int slot);
@@ -93,6 +102,8 @@ class GameHotkeys : public QAbstractListModel {
   CombatLogModel& log_;
   QList<Hotkey> bound_;
   bool active_ = false;
+  bool altHeld_ = false;
+  void setAltHeld(bool held);
 };
 
 // The help screen's list of the game screen's keys: key, keys, text. Empty on

@@ -5,6 +5,7 @@
 
 #include "data/effects/effects.h"
 #include "data/pieces/player_pieces/player_king_piece_data.h"
+#include "models/game_state.h"
 #include "models/kind.h"
 #include "models/piece_search.h"
 #include "services/game_service.h"

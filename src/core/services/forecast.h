@@ -5,10 +5,11 @@
 
 #include "models/board.h"
 #include "models/effect_data.h"
-#include "models/game_state.h"
 #include "models/move.h"
 
 namespace morvane {
+
+class GameState;
 
 // What the board's forecasts read from the kept moves: where the enemies
 // will hurt the player next turn, and where a piece of the player's would

@@ -16,6 +16,9 @@ Item {
 
     readonly property BoardModel board: round.board
     readonly property real tileSize: 72
+    // Multiplies the texts drawn on tiles, so they stay readable however
+    // small the fitted board is drawn.
+    readonly property real tileTextScale: 1
     readonly property bool running: round.screen.running
     readonly property PlaybackModel playback: round.playback
 
@@ -160,6 +163,31 @@ Item {
                 }
             }
 
+            // What the enemies would do next turn, while the threats are shown.
+            Repeater {
+                model: panel.board.tiles
+                Loader {
+                    id: threatTile
+                    required property int col
+                    required property int row
+                    required property int threat
+                    required property int threatDamage
+                    required property var threatEffects
+                    x: col * panel.tileSize
+                    y: row * panel.tileSize
+                    width: panel.tileSize
+                    height: panel.tileSize
+                    z: threat === 3 ? 1 : 0
+                    active: threat > 0
+                    sourceComponent: TileThreat {
+                        level: threatTile.threat
+                        damage: threatTile.threatDamage
+                        effects: threatTile.threatEffects
+                        textScale: panel.tileTextScale
+                    }
+                }
+            }
+
             Repeater {
                 model: panel.board.tiles
                 // Only tiles the active piece reaches carry a preview, kept
@@ -183,6 +211,30 @@ Item {
                         pulse: preview.pulse
                         pulseBorder: preview.pulseBorder
                         onVisibleChanged: preview.lingering = visible
+                    }
+                }
+            }
+
+            // Friendly fire of the piece being placed or picked, over its
+            // previews: the warning is what matters there.
+            Repeater {
+                model: panel.board.tiles
+                Loader {
+                    id: fireTile
+                    required property int col
+                    required property int row
+                    required property int harm
+                    required property int placementHarm
+                    x: col * panel.tileSize
+                    y: row * panel.tileSize
+                    width: panel.tileSize
+                    height: panel.tileSize
+                    z: harm === 2 ? 1 : 0
+                    active: harm > 0 || placementHarm > 0
+                    sourceComponent: TileFriendlyFire {
+                        harm: fireTile.harm
+                        placementHarm: fireTile.placementHarm
+                        textScale: panel.tileTextScale
                     }
                 }
             }

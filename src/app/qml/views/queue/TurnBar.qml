@@ -49,8 +49,9 @@ Surface {
                     }
                 }
             }
-            // Balances the speed control, so the turn number stays centred.
-            Item { Layout.preferredWidth: bar.speedWidth - undoButton.width }
+            // Balances the threats toggle and the speed control, so the turn
+            // number stays centred.
+            Item { Layout.preferredWidth: bar.speedWidth + threatsButton.width - undoButton.width }
             Item { Layout.fillWidth: true }
             GameText {
                 objectName: "turnText"
@@ -59,6 +60,15 @@ Surface {
                 font.weight: 800
             }
             Item { Layout.fillWidth: true }
+            // Open while a turn plays too: the threats follow the round.
+            GameIconButton {
+                id: threatsButton
+                objectName: "threatsButton"
+                icon: ({ family: "FontAwesomeSolid", codePoint: 0xF05B, text: "\uF05B" })
+                selected: bar.round.board.threatsToggled
+                pressedAction: () => bar.round.board.toggleThreats()
+                tooltip: App.env.isDesktop ? threatsTip : null
+            }
             // Open while a turn plays too: a change holds from the round's
             // next wait on.
             GameTextButton {
@@ -140,6 +150,13 @@ Surface {
         KeyTooltip {
             hotkeys: bar.round.hotkeys
             action: GameHotkeys.BeginTurn
+        }
+    }
+    Component {
+        id: threatsTip
+        KeyTooltip {
+            hotkeys: bar.round.hotkeys
+            action: GameHotkeys.ToggleThreats
         }
     }
     Component {
