@@ -41,7 +41,7 @@ Item {
         objectName: "threatBadge"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.top
-        anchors.verticalCenterOffset: mark.king ? 0 : 4
+        anchors.verticalCenterOffset: mark.king ? 2 : 8
         width: badgeRow.implicitWidth + 10 * mark.textScale
         height: badgeRow.implicitHeight + 4 * mark.textScale
         radius: height / 2
@@ -60,7 +60,7 @@ Item {
                 visible: mark.damage > 0
                 // The damage effect's icon.
                 icon: ({ family: "FontAwesomeSolid", codePoint: 0xE4DC })
-                size: 13 * mark.textScale
+                size: 16 * mark.textScale
                 color: Colors.paper
             }
             GameText {
@@ -69,7 +69,7 @@ Item {
                 visible: mark.damage > 0
                 text: mark.damage
                 color: Colors.paper
-                font.pixelSize: 18 * mark.textScale
+                font.pixelSize: 22 * mark.textScale
                 font.weight: 800
             }
             Repeater {
