@@ -13,6 +13,7 @@
 #include "providers/statistics_provider.h"
 #include "services/kept_round_service.h"
 #include "view_models/options_form_model.h"
+#include "view_models/palette.h"
 #include "view_models/profile_records_model.h"
 #include "view_models/run_history_model.h"
 
@@ -34,6 +35,8 @@ RootRoute::RootRoute(QObject* parent)
   startupStore_->setInitProviders({playerSaveStore_.get()});
 
   options_ = new OptionsModel(*optionsStore_, this);
+  // Before every view-model: those that hand out colours follow it.
+  palette_ = new PaletteModel(*optionsStore_, this);
   statistics_ = new StatisticsModel(*statisticsStore_, this);
   achievements_ = new AchievementsModel(*achievementsStore_, this);
   playerSave_ = new PlayerSaveModel(*playerSaveStore_, this);

@@ -25,6 +25,8 @@ class WindowManager;
 
 namespace morvane::app {
 
+class PaletteModel;
+
 // The application-wide stores, made once in a fixed order (each may use the
 // ones before it) and kept across route changes; QML reaches them as `App`.
 // The program makes one before loading any QML, after installing the ports.
@@ -75,6 +77,8 @@ class RootRoute : public QObject {
   StartupProvider& startupStore() { return *startupStore_; }
 
   OptionsModel* options() const { return options_; }
+  // The colours of every screen, following the options (QML's `Colors`).
+  PaletteModel* palette() const { return palette_; }
   StatisticsModel* statistics() const { return statistics_; }
   AchievementsModel* achievements() const { return achievements_; }
   PlayerSaveModel* playerSave() const { return playerSave_; }
@@ -101,6 +105,7 @@ class RootRoute : public QObject {
   std::unique_ptr<StartupProvider> startupStore_;
 
   OptionsModel* options_;
+  PaletteModel* palette_;
   StatisticsModel* statistics_;
   AchievementsModel* achievements_;
   PlayerSaveModel* playerSave_;

@@ -37,8 +37,10 @@
 #include "root_route.h"
 #include "routes/game_route_state.h"
 #include "services/achievement_data_service.h"
+#include "services/piece_data_service.h"
 #include "services/player_save_service.h"
 #include "view_models/options_form_model.h"
+#include "view_models/palette.h"
 #include "view_models/piece_kind_model.h"
 #include "view_models/profile_records_model.h"
 #include "view_models/run_history_model.h"
@@ -253,6 +255,47 @@ class ProfileScreensTest : public QObject {
     QCOMPARE(form->error(), QString());
     QVERIFY(!note->isVisible());
     QCOMPARE(savedMusicVolume(), 0.3);
+  }
+
+  // The palette is chosen on the options screen and, once saved, every view
+  // follows it at once: QML's `Colors`, and the models that hand out colours
+  // of their own (a piece kind's picture); reset brings the standard back.
+  void aSavedPaletteRecoloursTheViewsAtOnce() {
+    run(root_->playerSaveStore().createSave("Ada"));
+    QQmlComponent probe(engine_.get());
+    probe.setData(
+        "import QtQuick\nimport Morvane\n"
+        "QtObject { property color accent: Colors.accent; "
+        "property color enemy: Colors.enemy }",
+        QUrl());
+    std::unique_ptr<QObject> colours(probe.create());
+    QVERIFY2(colours, qPrintable(probe.errorString()));
+    QCOMPARE(colours->property("accent").value<QColor>(), QColor(0xFF067FD0));
+    auto* enemyKind = PieceKindModel::of(morvane::PieceDataService::instance().enemyPieces.front());
+    const QVariant standardPicture = enemyKind->graphic();
+    QSignalSpy recoloured(enemyKind, &PieceKindModel::looksChanged);
+
+    open("OptionsScreen");
+    auto* form = screen_->property("form").value<OptionsFormModel*>();
+    QCOMPARE(form->colours()->rowCount(), 3);
+    form->colours()->choose(1);
+    QVERIFY2(root_->palette()->palette() == ColourPalette::standard, "nothing before a save");
+    click(find(QStringLiteral("saveButton")));
+    scheduler_.run();
+
+    QVERIFY(root_->optionsStore().options().colours == ColourPalette::colourBlindSafe);
+    QVERIFY(savedText().contains(R"("colours":"colourBlindSafe")"));
+    QCOMPARE(colours->property("accent").value<QColor>(), QColor(0xFF0072B2));
+    QCOMPARE(colours->property("enemy").value<QColor>(), QColor(0xFFD55E00));
+    QCOMPARE(recoloured.count(), 1);
+    QVERIFY(enemyKind->graphic() != standardPicture);
+    QCOMPARE(enemyKind->graphic().toList().front().toMap().value("color").toString(),
+             QStringLiteral("#FFD55E00"));
+
+    click(find(QStringLiteral("resetButton")));
+    scheduler_.run();
+    QCOMPARE(colours->property("accent").value<QColor>(), QColor(0xFF067FD0));
+    QCOMPARE(enemyKind->graphic(), standardPicture);
   }
 
   // Wherever a write fails (the name given on the intro page, a round's

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,71 @@ TEST(OptionsTest, ThePlaybackSpeedIsKeptOnlyWhenItIsNotTheDefault) {
       EXPECT_NE(
           std::string(e.what()).find(R"(member "playbackSpeed" is not "x1", "x2", "x4" or "skip")"),
           std::string::npos)
+          << e.what();
+    }
+  }
+}
+
+// The palette is a look, never a reason to lose a profile: optional, written
+// only when it is not the standard one (so older profiles keep their exact
+// document), and a name this version does not know reads as the standard one.
+TEST(OptionsTest, ColoursAreKeptOnlyWhenNotStandardAndAnUnknownNameReadsAsStandard) {
+  const std::string before = Options().copyWith({.screenTransitions = false}).toJson().dump();
+  EXPECT_EQ(Options()
+                .copyWith({.screenTransitions = false, .colours = ColourPalette::standard})
+                .toJson()
+                .dump(),
+            before);
+  EXPECT_EQ(before.find("colours"), std::string::npos);
+
+  struct Case {
+    std::optional<Json> value;  // none leaves the member out
+    ColourPalette read;
+    bool noted;
+    std::string written;  // the member as written back; empty when absent
+  };
+  const std::vector<Case> cases = {
+      {std::nullopt, ColourPalette::standard, false, ""},
+      {Json("standard"), ColourPalette::standard, false, ""},
+      {Json("colourBlindSafe"), ColourPalette::colourBlindSafe, false,
+       R"("colours":"colourBlindSafe")"},
+      {Json("highContrast"), ColourPalette::highContrast, false, R"("colours":"highContrast")"},
+      {Json("sepia"), ColourPalette::standard, true, ""},
+      {Json("HighContrast"), ColourPalette::standard, true, ""},
+      {Json(""), ColourPalette::standard, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value ? c.value->dump() : "missing");
+    Json json = Options().copyWith({.playbackSpeed = PlaybackSpeed::x2}).toJson();
+    if (c.value) json["colours"] = *c.value;
+    ReadProblems problems;
+    const Options read = Options::fromJson(Json::parse(json.dump()), &problems);
+    EXPECT_EQ(read.colours, c.read);
+    EXPECT_EQ(read.playbackSpeed, PlaybackSpeed::x2) << "the rest of the record stands";
+    ASSERT_EQ(problems.size(), c.noted ? 1u : 0u);
+    if (c.noted) {
+      EXPECT_NE(problems[0].find(R"(member "colours")"), std::string::npos) << problems[0];
+    }
+    const std::string written = read.toJson().dump();
+    if (c.written.empty()) {
+      EXPECT_EQ(written.find("colours"), std::string::npos) << written;
+    } else {
+      EXPECT_NE(written.find(c.written), std::string::npos) << written;
+      EXPECT_EQ(Options::fromJson(read.toJson()), read) << "round trip";
+    }
+  }
+  EXPECT_NE(Options(), Options().copyWith({.colours = ColourPalette::highContrast}));
+
+  for (const Json& bad : {Json(1), Json(nullptr), Json(true), Json::array({"standard"})}) {
+    SCOPED_TRACE(bad.dump());
+    Json json = Options().toJson();
+    json["colours"] = bad;
+    try {
+      Options::fromJson(json);
+      ADD_FAILURE() << "accepted";
+    } catch (const JsonReadError& e) {
+      EXPECT_NE(std::string(e.what()).find(R"(member "colours" is not a string)"),
+                std::string::npos)
           << e.what();
     }
   }

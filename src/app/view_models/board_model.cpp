@@ -24,7 +24,8 @@ namespace {
 constexpr Color kInvalidMoveColor = palette::kInert;
 
 Color moveColor(const Move& m) {
-  return m.targetType == MoveTargetType::invalid ? kInvalidMoveColor : m.effect.data->color;
+  return palette::content(m.targetType == MoveTargetType::invalid ? kInvalidMoveColor
+                                                                  : m.effect.data->color);
 }
 
 std::int64_t chebyshev(Coord a, Coord b) {
@@ -43,6 +44,11 @@ BoardModel::BoardModel(const RoundContext& round, GameScreenState& screen, QObje
   connect(&round.feed, &RoundFeed::changed, this, &BoardModel::sync);
   connect(&round.focus, &GameFocusProvider::changed, this, &BoardModel::sync);
   if (round.drag) connect(round.drag, &DragDropProvider::changed, this, &BoardModel::sync);
+  // The moves' colours are the palette's: a new one draws the tiles again.
+  PaletteModel::onChange(this, [this] {
+    tileInputs_.reset();
+    sync();
+  });
   sync();
 }
 

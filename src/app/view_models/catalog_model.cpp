@@ -8,6 +8,7 @@
 #include "services/effect_data_service.h"
 #include "services/piece_data_service.h"
 #include "view_models/content_models.h"
+#include "view_models/palette.h"
 
 namespace morvane::app {
 
@@ -68,6 +69,7 @@ void CatalogModel::toggle(PieceKindModel* kind) {
 
 MovePatternModel::MovePatternModel(QObject* parent)
     : QObject(parent), cells_(new KeyedListModel(RowsOf<PatternCellRow>{}, this)) {
+  PaletteModel::onChange(this, [this] { rebuild(); });
   rebuild();
 }
 
@@ -105,10 +107,11 @@ void MovePatternModel::rebuild() {
         for (const MoveChain& chain : kind->moves) {
           for (const MoveEffect& step : chain) {
             if (step.offset.x != x || step.offset.y != y) continue;
-            moves.append(QVariantMap{{QStringLiteral("color"), colorText(step.data->color)},
-                                     {QStringLiteral("strength"), step.strength},
-                                     {QStringLiteral("icon"), glyphToMap(step.data->icon)},
-                                     {QStringLiteral("invalid"), false}});
+            moves.append(QVariantMap{
+                {QStringLiteral("color"), colorText(palette::content(step.data->color))},
+                {QStringLiteral("strength"), step.strength},
+                {QStringLiteral("icon"), glyphToMap(step.data->icon)},
+                {QStringLiteral("invalid"), false}});
           }
         }
       }

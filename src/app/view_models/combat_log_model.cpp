@@ -45,7 +45,11 @@ QString effectName(const EffectData& data) { return QString::fromStdString(data.
 }  // namespace
 
 CombatLogModel::CombatLogModel(const RoundContext& round, GameScreenState& screen, QObject* parent)
-    : QAbstractListModel(parent), round_(round), screen_(screen) {}
+    : QAbstractListModel(parent), round_(round), screen_(screen) {
+  PaletteModel::onChange(this, [this] {
+    if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1), {ColorRole});
+  });
+}
 
 QString CombatLogModel::turnLabel(int turn) { return QStringLiteral("Turn %1").arg(turn); }
 
@@ -297,7 +301,8 @@ QVariant CombatLogModel::data(const QModelIndex& index, int role) const {
     case KindRole:
       return QVariant::fromValue(entry.kind);
     case ColorRole:
-      return entry.color;
+      // Kept in the standard palette, drawn in the one in effect.
+      return QColor::fromRgba(palette::content(entry.color.rgba()));
     case PieceKeysRole:
       return entry.pieceKeys;
     default:

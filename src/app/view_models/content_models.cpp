@@ -2,6 +2,7 @@
 
 #include "models/effect_data.h"
 #include "models/piece_data.h"
+#include "view_models/palette.h"
 
 namespace morvane::app {
 
@@ -22,7 +23,7 @@ QVariantList graphicToList(const PieceGraphic& graphic) {
   QVariantList layers;
   for (const GlyphLayer& layer : graphic.layers) {
     QVariantMap map = glyphToMap(layer.icon);
-    map.insert(QStringLiteral("color"), colorText(layer.color));
+    map.insert(QStringLiteral("color"), colorText(palette::content(layer.color)));
     if (layer.size) map.insert(QStringLiteral("size"), *layer.size);
     if (layer.topInset) map.insert(QStringLiteral("topInset"), *layer.topInset);
     if (layer.shadowColor) map.insert(QStringLiteral("shadowColor"), colorText(*layer.shadowColor));
@@ -61,10 +62,11 @@ QVariantList spansToList(const Spans& spans) {
               return {{QStringLiteral("kind"), QStringLiteral("lineBreak")}};
             },
             [](const EffectSpanData& s) -> QVariantMap {
-              QVariantMap map{{QStringLiteral("kind"), QStringLiteral("effect")},
-                              {QStringLiteral("name"), QString::fromStdString(s.effect->name)},
-                              {QStringLiteral("color"), colorText(s.effect->color)},
-                              {QStringLiteral("icon"), glyphToMap(s.effect->icon)}};
+              QVariantMap map{
+                  {QStringLiteral("kind"), QStringLiteral("effect")},
+                  {QStringLiteral("name"), QString::fromStdString(s.effect->name)},
+                  {QStringLiteral("color"), colorText(palette::content(s.effect->color))},
+                  {QStringLiteral("icon"), glyphToMap(s.effect->icon)}};
               if (s.strength) map.insert(QStringLiteral("strength"), *s.strength);
               return map;
             },

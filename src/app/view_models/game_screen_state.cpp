@@ -66,7 +66,8 @@ GameScreenState::Answers GameScreenState::answers() const {
           canUpgradeInventory(),
           canBeginTurn(),
           canExit(),
-          showCarouselSlideTutorial_};
+          showCarouselSlideTutorial_,
+          detailIsCard()};
 }
 
 void GameScreenState::publish() {
@@ -97,7 +98,18 @@ bool GameScreenState::canBeginTurn() const { return round_.game.canIssue(Command
 bool GameScreenState::canExit() const { return round_.meta.state() == GameMetaState::idle; }
 
 PieceModel* GameScreenState::detailPiece() const {
-  return running() ? nullptr : round_.focus.selectedPieceModel();
+  if (running()) return nullptr;
+  if (PieceModel* selected = round_.focus.selectedPieceModel()) return selected;
+  // With nothing selected, a piece on offer or in hand shows its card while
+  // the pointer rests on it, whether or not it can be paid for.
+  const PiecePtr hovered = round_.focus.hoveredPiece();
+  if (hovered && hovered->place() != Piece::Place::board) return round_.pieces.get(hovered);
+  return nullptr;
+}
+
+bool GameScreenState::detailIsCard() const {
+  const PieceModel* detail = detailPiece();
+  return detail && detail->place() != PieceModel::Place::Board;
 }
 
 // The selected piece when it sits in `place` and no drag is on: a dragged

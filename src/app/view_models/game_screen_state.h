@@ -34,9 +34,13 @@ class GameScreenState : public QObject {
   // the player plays (never in a replay, which begins its own turns).
   Q_PROPERTY(bool offersTurn READ offersTurn NOTIFY changed)
   Q_PROPERTY(bool canExit READ canExit NOTIFY changed)
-  // The piece of the detail panel (the focus store's selected piece), or null
-  // while a turn plays.
+  // The piece of the detail panel, or null while a turn plays: the focus
+  // store's selected piece, or with none selected the hovered shop or
+  // inventory piece.
   Q_PROPERTY(morvane::app::PieceModel* detailPiece READ detailPiece NOTIFY changed)
+  // The detail panel shows a full card (description, quote and move pattern):
+  // its piece is on offer or in hand rather than on the board.
+  Q_PROPERTY(bool detailIsCard READ detailIsCard NOTIFY changed)
   // The selected piece when it sits in the shop (or the inventory) and no drag
   // is on, else null.
   Q_PROPERTY(morvane::app::PieceModel* selectedShopPiece READ selectedShopPiece NOTIFY changed)
@@ -58,6 +62,7 @@ class GameScreenState : public QObject {
   bool canBeginTurn() const;
   bool canExit() const;
   PieceModel* detailPiece() const;
+  bool detailIsCard() const;
   PieceModel* selectedShopPiece() const;
   PieceModel* selectedInventoryPiece() const;
 
@@ -97,7 +102,7 @@ class GameScreenState : public QObject {
   struct Answers {
     PieceModel *selected, *hovered, *detail, *selectedShop, *selectedInventory;
     bool running, canPlace, offersTurn, canRerollShop, canUpgradeShop, canUpgradeInventory,
-        canBeginTurn, canExit, showCarouselSlideTutorial;
+        canBeginTurn, canExit, showCarouselSlideTutorial, detailIsCard;
     bool operator==(const Answers&) const = default;
   };
   Answers answers() const;

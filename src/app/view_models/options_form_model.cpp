@@ -52,6 +52,12 @@ std::vector<OptionChoicesModel::Choice> playbackSpeedChoices() {
   return choices;
 }
 
+std::vector<OptionChoicesModel::Choice> colourChoices() {
+  return {{QStringLiteral("Standard"), {.colours = ColourPalette::standard}},
+          {QStringLiteral("Colour-blind safe"), {.colours = ColourPalette::colourBlindSafe}},
+          {QStringLiteral("High contrast"), {.colours = ColourPalette::highContrast}}};
+}
+
 }  // namespace
 
 // ---- choices
@@ -95,6 +101,7 @@ OptionsFormModel::OptionsFormModel(OptionsProvider& options, PlayerSaveProvider&
   uiScalings_ = new OptionChoicesModel(edit, this);
   screenTransitions_ = new OptionChoicesModel(edit, this);
   playbackSpeeds_ = new OptionChoicesModel(edit, this);
+  colours_ = new OptionChoicesModel(edit, this);
   refreshChoices();
   optionsSubscription_ = options_.listen([this] { emit changed(); });
   profileSubscription_ = profile_.listen([this] { emit changed(); });
@@ -108,6 +115,7 @@ void OptionsFormModel::refreshChoices() {
   uiScalings_->setChoices(uiScalingChoices(), working_);
   screenTransitions_->setChoices(screenTransitionChoices(), working_);
   playbackSpeeds_->setChoices(playbackSpeedChoices(), working_);
+  colours_->setChoices(colourChoices(), working_);
 }
 
 void OptionsFormModel::setMasterVolume(double volume) { edit({.masterVolume = volume}); }
@@ -145,6 +153,7 @@ void OptionsFormModel::setWorking(Options working) {
   uiScalings_->sync(working_);
   screenTransitions_->sync(working_);
   playbackSpeeds_->sync(working_);
+  colours_->sync(working_);
   emit changed();
 }
 

@@ -71,6 +71,8 @@ class OptionsFormModel : public QObject {
   Q_PROPERTY(OptionChoicesModel* screenTransitions READ screenTransitions CONSTANT)
   // The speed each new round starts at.
   Q_PROPERTY(OptionChoicesModel* playbackSpeeds READ playbackSpeeds CONSTANT)
+  // The colours every screen is drawn in.
+  Q_PROPERTY(OptionChoicesModel* colours READ colours CONSTANT)
   Q_PROPERTY(double masterVolume READ masterVolume WRITE setMasterVolume NOTIFY changed)
   Q_PROPERTY(double effectsVolume READ effectsVolume WRITE setEffectsVolume NOTIFY changed)
   Q_PROPERTY(double musicVolume READ musicVolume WRITE setMusicVolume NOTIFY changed)
@@ -93,6 +95,7 @@ class OptionsFormModel : public QObject {
   OptionChoicesModel* uiScalings() const { return uiScalings_; }
   OptionChoicesModel* screenTransitions() const { return screenTransitions_; }
   OptionChoicesModel* playbackSpeeds() const { return playbackSpeeds_; }
+  OptionChoicesModel* colours() const { return colours_; }
 
   double masterVolume() const { return working_.masterVolume; }
   double effectsVolume() const { return working_.effectsVolume; }
@@ -144,6 +147,7 @@ class OptionsFormModel : public QObject {
   OptionChoicesModel* uiScalings_;
   OptionChoicesModel* screenTransitions_;
   OptionChoicesModel* playbackSpeeds_;
+  OptionChoicesModel* colours_;
   Subscription optionsSubscription_;
   Subscription profileSubscription_;
   std::shared_ptr<Link> link_;

@@ -10,6 +10,7 @@
 #include "services/effect_data_service.h"
 #include "services/piece_data_service.h"
 #include "view_models/content_models.h"
+#include "view_models/palette.h"
 
 namespace morvane::app {
 
@@ -49,7 +50,12 @@ PieceDataPtr findInCatalogue(const Match& matches) {
 }  // namespace
 
 PieceKindModel::PieceKindModel(PieceDataPtr data, QObject* parent)
-    : QObject(parent), data_(std::move(data)), graphic_(graphicToList(data_->buildGraphic())) {}
+    : QObject(parent), data_(std::move(data)), graphic_(graphicToList(data_->buildGraphic())) {
+  PaletteModel::onChange(this, [this] {
+    graphic_ = graphicToList(data_->buildGraphic());
+    emit looksChanged();
+  });
+}
 
 PieceKindModel* PieceKindModel::of(const PieceData* kind) {
   if (!kind) return nullptr;
@@ -89,7 +95,7 @@ QString PieceKindModel::rankLetterOf(int tier) {
   return tier >= 0 && tier < 4 ? QString::fromLatin1(kRanks[tier].letter) : QString();
 }
 QColor PieceKindModel::rankColorOf(int tier) {
-  return tier >= 0 && tier < 4 ? QColor::fromRgba(kRanks[tier].color) : QColor();
+  return tier >= 0 && tier < 4 ? QColor::fromRgba(palette::content(kRanks[tier].color)) : QColor();
 }
 QString PieceKindModel::rankLetter() const { return rankLetterOf(tier()); }
 QColor PieceKindModel::rankColor() const { return rankColorOf(tier()); }
@@ -121,7 +127,7 @@ QVariantMap ContentModel::effect(const QString& name) {
     hasStrength = hasStrength || std::holds_alternative<StrengthSpanData>(span);
   return {
       {QStringLiteral("name"), QString::fromStdString(kind->name)},
-      {QStringLiteral("color"), colorText(kind->color)},
+      {QStringLiteral("color"), colorText(palette::content(kind->color))},
       {QStringLiteral("icon"), glyphToMap(kind->icon)},
       {QStringLiteral("description"), spansToList(kind->description)},
       {QStringLiteral("hasStrength"), hasStrength},

@@ -24,7 +24,7 @@ class PieceKindModel : public QObject {
   // Empty when the kind has no quote.
   Q_PROPERTY(QString quote READ quote CONSTANT)
   // The traits as span maps (see spansToList); empty when there are none.
-  Q_PROPERTY(QVariantList traits READ traits CONSTANT)
+  Q_PROPERTY(QVariantList traits READ traits NOTIFY looksChanged)
   Q_PROPERTY(int maxHp READ maxHp CONSTANT)
   Q_PROPERTY(bool isPlayer READ isPlayer CONSTANT)
   Q_PROPERTY(bool isEnemy READ isEnemy CONSTANT)
@@ -33,19 +33,19 @@ class PieceKindModel : public QObject {
   Q_PROPERTY(int tier READ tier CONSTANT)
   // "C", "B", "A" or "S" by tier, and the tier's colour; empty for non-player kinds.
   Q_PROPERTY(QString rankLetter READ rankLetter CONSTANT)
-  Q_PROPERTY(QColor rankColor READ rankColor CONSTANT)
+  Q_PROPERTY(QColor rankColor READ rankColor NOTIFY looksChanged)
   // Player kinds: the price in the shop (0 for kinds never sold).
   Q_PROPERTY(int cost READ cost CONSTANT)
   // Enemy kinds: the pawns their death gives.
   Q_PROPERTY(int bounty READ bounty CONSTANT)
   // The next tier of a player kind, or null.
   Q_PROPERTY(PieceKindModel* upgrade READ upgrade CONSTANT)
-  Q_PROPERTY(QVariantList graphic READ graphic CONSTANT)
+  Q_PROPERTY(QVariantList graphic READ graphic NOTIFY looksChanged)
   // Whether the pattern has any step at all ("Moves apply:" is shown).
   Q_PROPERTY(bool hasMoves READ hasMoves CONSTANT)
   // One effect map per effect kind of the pattern, first appearance first
   // (see ContentModel::effect).
-  Q_PROPERTY(QVariantList uniqueMoves READ uniqueMoves CONSTANT)
+  Q_PROPERTY(QVariantList uniqueMoves READ uniqueMoves NOTIFY looksChanged)
 
  public:
   // The one object for this kind; never null for a non-null kind.
@@ -75,6 +75,10 @@ class PieceKindModel : public QObject {
   // The rank table: letter and colour of a tier (0 to 3); empty outside it.
   static QString rankLetterOf(int tier);
   static QColor rankColorOf(int tier);
+
+ signals:
+  // The palette changed: the colours of the graphic, the rank and the texts.
+  void looksChanged();
 
  private:
   PieceKindModel(PieceDataPtr data, QObject* parent);

@@ -4,6 +4,7 @@
 #include "models/effect.h"
 #include "models/effect_data.h"
 #include "view_models/content_models.h"
+#include "view_models/palette.h"
 
 // The shop's `slots` member meets Qt's macro of that name; this file declares
 // no Qt slots.
@@ -16,6 +17,10 @@ PieceModel::PieceModel(PiecePtr piece, QObject* parent)
       piece_(std::move(piece)),
       id_(QString::fromStdString(piece_->idText())),
       effects_(new KeyedListModel(RowsOf<PieceEffectRow>{}, this)) {
+  PaletteModel::onChange(this, [this] {
+    effectInputs_.clear();
+    refresh();
+  });
   refresh();
 }
 
@@ -72,7 +77,7 @@ void PieceModel::refresh() {
       const QString name = QString::fromStdString(effect->data->name);
       rows.append({.key = name,
                    .name = name,
-                   .color = colorText(effect->data->color),
+                   .color = colorText(palette::content(effect->data->color)),
                    .icon = glyphToMap(effect->data->icon),
                    .strength = effect->strength});
     }

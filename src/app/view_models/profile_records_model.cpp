@@ -181,7 +181,7 @@ void AchievementListModel::sync() {
                  .progress = static_cast<qlonglong>(a.progress),
                  .complete = complete,
                  .isNew = a.isNew,
-                 .color = complete ? kBlue : kGrey,
+                 .color = QColor::fromRgba(palette::content((complete ? kBlue : kGrey).rgba())),
                  .showsProgressBar = showsBar,
                  .fraction = fraction,
                  .statusText = status,

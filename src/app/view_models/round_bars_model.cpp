@@ -88,6 +88,11 @@ void SlotBarModel::sync() {
 TurnBarModel::TurnBarModel(const RoundContext& round, QObject* parent)
     : QObject(parent), round_(round), chips_(new KeyedListModel(RowsOf<TurnChipRow>{}, this)) {
   connect(&round.feed, &RoundFeed::changed, this, &TurnBarModel::sync);
+  // The chips wear the palette's colours: a new one draws them again.
+  PaletteModel::onChange(this, [this] {
+    turnIndex_ = -1;
+    sync();
+  });
   sync();
 }
 
@@ -117,7 +122,7 @@ void TurnBarModel::sync() {
                  .isCurrent = current,
                  .kind = static_cast<int>(kindOf(turn)),
                  .name = QString::fromStdString(turn.name),
-                 .color = colorText(turn.color),
+                 .color = colorText(palette::content(turn.color)),
                  .description = spansToList(turn.description),
                  .expandsBoard = turn.expandsBoard,
                  .wavePoints = points ? *points : -1});
@@ -175,9 +180,9 @@ QString PawnsChangesModel::incomeText() {
 }
 
 QColor PawnsChangesModel::pawnsColor(int value) {
-  return QColor::fromRgba(value >= 1   ? palette::kPawns
-                          : value == 0 ? palette::kInert
-                                       : palette::kPawnsOwed);
+  return QColor::fromRgba(palette::content(value >= 1   ? palette::kPawns
+                                           : value == 0 ? palette::kInert
+                                                        : palette::kPawnsOwed));
 }
 
 void PawnsChangesModel::publish() {

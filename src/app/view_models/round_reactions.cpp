@@ -27,12 +27,12 @@ void RoundReactions::react(const EventPtr& event) {
   if (round_.feed.fastForwarding()) return;
   auto flash = [this](const PiecePtr& piece, QRgb color) {
     if (PieceModel* model = piece ? round_.pieces.find(piece->id) : nullptr)
-      emit model->flashed(QColor::fromRgba(color));
+      emit model->flashed(QColor::fromRgba(palette::content(color)));
   };
   auto pop = [this](const PiecePtr& piece, const EffectData& data) {
     if (PieceModel* model = piece ? round_.pieces.find(piece->id) : nullptr) {
       emit model->effectPopped({{QStringLiteral("name"), QString::fromStdString(data.name)},
-                                {QStringLiteral("color"), colorText(data.color)},
+                                {QStringLiteral("color"), colorText(palette::content(data.color))},
                                 {QStringLiteral("icon"), glyphToMap(data.icon)}});
     }
   };

@@ -25,7 +25,7 @@ QVariantMap segmentToMap(const UsageSegment& segment) {
 
 QVariantMap restToMap(const UsageSegment& segment) {
   QVariantMap map = segmentToMap(segment);
-  map.insert(QStringLiteral("color"), colorText(kRestColor));
+  map.insert(QStringLiteral("color"), colorText(palette::content(kRestColor)));
   return map;
 }
 
@@ -77,7 +77,7 @@ QVariantList UsageGraphModel::pieceSegments(const QVariantMap& usage, double wid
       continue;
     }
     QVariantMap map = segmentToMap(segment);
-    map.insert(QStringLiteral("color"), colorText(kPieceColor));
+    map.insert(QStringLiteral("color"), colorText(palette::content(kPieceColor)));
     map.insert(QStringLiteral("graphic"),
                graphicToList(find(segment.name.toStdString())->buildGraphic()));
     list.append(map);
@@ -96,7 +96,7 @@ QVariantList UsageGraphModel::effectSegments(const QVariantMap& usage, double wi
     }
     const EffectDataPtr effect = find(segment.name.toStdString());
     QVariantMap map = segmentToMap(segment);
-    map.insert(QStringLiteral("color"), colorText(effect->color));
+    map.insert(QStringLiteral("color"), colorText(palette::content(effect->color)));
     map.insert(QStringLiteral("icon"), glyphToMap(effect->icon));
     list.append(map);
   }

@@ -56,6 +56,7 @@ Options Options::copyWith(const Changes& c) const {
   if (c.musicVolume) copy.musicVolume = *c.musicVolume;
   if (c.screenTransitions) copy.screenTransitions = *c.screenTransitions;
   if (c.playbackSpeed) copy.playbackSpeed = *c.playbackSpeed;
+  if (c.colours) copy.colours = *c.colours;
   return copy;
 }
 
@@ -97,6 +98,9 @@ nlohmann::ordered_json Options::toJson() const {
   if (playbackSpeed != PlaybackSpeed::x1) {
     json["playbackSpeed"] = std::string(playbackSpeedName(playbackSpeed));
   }
+  if (colours != ColourPalette::standard) {
+    json["colours"] = std::string(colourPaletteName(colours));
+  }
   return json;
 }
 
@@ -137,6 +141,18 @@ Options Options::fromJson(const nlohmann::ordered_json& json, ReadProblems* prob
       throw JsonReadError(where("playbackSpeed") + " is not \"x1\", \"x2\", \"x4\" or \"skip\"");
     }
     options.playbackSpeed = *parsed;
+  }
+
+  // A palette a later version adds is only a look: the profile stays readable
+  // and shows the standard colours.
+  if (auto colours = json.find("colours"); colours != json.end()) {
+    if (!colours->is_string()) throw JsonReadError(where("colours") + " is not a string");
+    const auto& name = colours->get_ref<const std::string&>();
+    if (const auto parsed = colourPaletteFromName(name)) {
+      options.colours = *parsed;
+    } else {
+      putBack(problems, "colours", json_read::quoted(name), "\"standard\"");
+    }
   }
   return options.settable(problems);
 }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "enums/colour_palette.h"
 #include "enums/playback_speed.h"
 #include "enums/window_mode.h"
 #include "models/json_read.h"
@@ -35,6 +36,8 @@ struct Options {
   bool screenTransitions = true;
   // The speed a new round starts at; the turn bar changes it for that round only.
   PlaybackSpeed playbackSpeed = PlaybackSpeed::x1;
+  // The colours every screen is drawn in.
+  ColourPalette colours = ColourPalette::standard;
 
   // What `copyWith` changes; unset members keep their value. `aspectRatio`
   // is doubly optional so that "make it Auto" differs from "leave it".
@@ -47,6 +50,7 @@ struct Options {
     std::optional<double> musicVolume{};
     std::optional<bool> screenTransitions{};
     std::optional<PlaybackSpeed> playbackSpeed{};
+    std::optional<ColourPalette> colours{};
   };
   Options copyWith() const { return *this; }
   Options copyWith(const Changes& changes) const;
@@ -58,10 +62,13 @@ struct Options {
 
   // Members in field order; the real numbers always carry a fractional part.
   // `playbackSpeed` is written only when it is not 1×, so a profile that never
-  // changed it keeps the document it always had.
+  // changed it keeps the document it always had; `colours` likewise is
+  // written only when it is not the standard palette.
   nlohmann::ordered_json toJson() const;
-  // `aspectRatio` may be null or missing, a missing `playbackSpeed` is 1×;
-  // everything else is required. Unknown members are ignored. Throws
+  // `aspectRatio` may be null or missing, a missing `playbackSpeed` is 1×, a
+  // missing `colours` is the standard palette; everything else is required.
+  // A `colours` string that names no palette reads as the standard one and is
+  // noted in `problems`. Unknown members are ignored. Throws
   // JsonReadError naming the member at fault. A value of the right kind that
   // the options page cannot set reads as its default (`settable`) and is
   // noted in `problems`.

@@ -199,6 +199,66 @@ Item {
             compare(round.turnNumber, 2)
         }
 
+        // A piece too dear to buy still shows its whole card (description and
+        // move pattern) while the pointer rests on it, but a tap or a drag of
+        // it takes nothing; a selected piece keeps the panel.
+        function test_aPieceTooDearShowsItsCardButCannotBeTaken() {
+            const route = startRound(1)
+            const round = route.state
+            // Spent on a Squire, the pawns pay for nothing else.
+            drag(route, item(route, "shopSlot1"), r => item(r, "inventorySlot0"))
+            compare(round.pawns, 0)
+            let dear = -1
+            for (let i = 0; i < round.shop.places.count; ++i) {
+                const place = round.shop.places.get(i)
+                if (place.piece && !place.canBuy && place.piece.kind.hasMoves && dear < 0)
+                    dear = i
+            }
+            verify(dear >= 0, "a piece with moves, dearer than the pawns in hand")
+            const piece = round.shop.places.get(dear).piece
+            const pawns = round.pawns
+            const spot = centre(item(route, "shopSlot" + dear))
+
+            mouseMove(scene, spot.x - 4, spot.y - 4)
+            mouseMove(scene, spot.x, spot.y)
+            compare(round.focus.focusedPiece, piece, "the hover reaches the focus store")
+            compare(round.screen.detailPiece, piece)
+            verify(round.screen.detailIsCard)
+            tryVerify(() => {
+                const grid = findByPrefix(item(route, "detailPanel"), "detailPattern")
+                return grid && grid.visible && grid.kind === piece.kind && grid.pattern.cells.count > 0
+            }, 5000, "the card shows the move pattern")
+            const description = findByPrefix(item(route, "detailPanel"), "detailDescription")
+            verify(description.visible && description.text.length > 0)
+            const panel = item(route, "detailPanel")
+            verify(panel.width <= 500, "the card keeps to its column")
+            verify(panel.height < 700, "the card is not taller than the board needs")
+
+            mouseClick(scene, spot.x, spot.y)
+            TestClock.run()
+            compare(round.screen.selectedPiece, null, "a tap selects nothing")
+            mousePress(scene, spot.x, spot.y)
+            moveInSteps(spot, Qt.point(spot.x, spot.y - 80))
+            verify(!App.dragDrop.isDragging, "no drag starts")
+            mouseRelease(scene, spot.x, spot.y - 80)
+            TestClock.run()
+            compare(round.pawns, pawns, "nothing bought")
+            compare(round.shop.places.get(dear).piece, piece)
+            compare(placeIn(route, 1), null)
+
+            // A selected piece keeps the panel through a hover.
+            mouseClick(item(route, "inventorySlot0"))
+            const chosen = round.screen.selectedPiece
+            compare(chosen, placeIn(route, 0))
+            verify(round.screen.detailIsCard, "a piece in hand shows its card too")
+            mouseMove(scene, 4, 4)
+            TestClock.run()
+            mouseMove(scene, spot.x - 4, spot.y - 4)
+            mouseMove(scene, spot.x, spot.y)
+            compare(round.screen.hoveredPiece, piece, "the hover is heard")
+            compare(round.screen.detailPiece, chosen)
+        }
+
         // Buys, merges, places and steps the king, then plays turns until the
         // round is decided.
         function test_aWholeRoundThroughTheScreen() {

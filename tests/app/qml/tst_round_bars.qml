@@ -211,7 +211,9 @@ Item {
             compare(findChild(findChild(view, "rerollPrice"), "priceText").text, "3")
         }
 
-        function test_anUnaffordablePieceIsFadedAndLetsThePointerThrough() {
+        // Faded, it still answers hover (its card, the hover sound) but a tap
+        // or a drag takes nothing and makes no click.
+        function test_anUnaffordablePieceIsFadedAndLetsPressesThrough() {
             const round = newRound()
             const view = showPanels(round)
             const slot = findChild(view, "shopSlot0")
@@ -237,10 +239,12 @@ Item {
 
             TestAudio.clear()
             mouseMove(slot, 32, 32)
+            compare(round.screen.hoveredPiece, piece, "the hover is heard")
+            const hoverSounds = TestAudio.played()
+            verify(hoverSounds.length > 0, "the hover sound plays")
             mouseClick(slot, 32, 32)
-            compare(round.screen.hoveredPiece, null)
             compare(round.screen.selectedPiece, null)
-            compare(TestAudio.played(), [], "no hover or click sound")
+            compare(TestAudio.played(), hoverSounds, "no click sound")
             drag(slot, findChild(view, "inventorySlot1"))
             compare(place(round, "inventory", 1), null, "nothing can be dragged out")
             compare(place(round, "shop", 0), piece)

@@ -80,7 +80,9 @@ GameScaffold {
                     width: detailSurface.width - 2 * detailSurface.inset
                     kind: gameScreen.screenState.detailPiece ? gameScreen.screenState.detailPiece.kind : null
                     piece: gameScreen.screenState.detailPiece
-                    showDescription: false
+                    // Pieces on offer or in hand show their whole card.
+                    showDescription: gameScreen.screenState.detailIsCard
+                    showPattern: gameScreen.screenState.detailIsCard
                 }
             }
         }

@@ -129,6 +129,11 @@ GameMenuScaffold {
                     label: "Screen transitions"
                     OptionChoiceButtons { choices: screen.form.screenTransitions }
                 }
+                OptionRow {
+                    width: parent.width
+                    label: "Colours"
+                    OptionChoiceButtons { choices: screen.form.colours }
+                }
             }
         }
 

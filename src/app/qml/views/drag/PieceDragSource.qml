@@ -32,10 +32,14 @@ MouseArea {
     property bool _dragged: false
     // How far the pointer goes, held, before a press becomes a drag.
     property real threshold: 8
+    // Hover is reported but presses go through: a piece that can be looked
+    // at but not taken (one the player cannot pay for).
+    property bool hoverOnly: false
 
     hoverEnabled: App.env.isDesktop
+    acceptedButtons: hoverOnly ? Qt.NoButton : Qt.LeftButton
     preventStealing: true
-    cursorShape: Qt.PointingHandCursor
+    cursorShape: hoverOnly ? Qt.ArrowCursor : Qt.PointingHandCursor
 
     function select(value) {
         if (typeof selectAction === "function")

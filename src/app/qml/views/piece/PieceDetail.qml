@@ -3,9 +3,10 @@ import Morvane
 
 // Everything about a piece kind, or about one piece of it: picture, name,
 // hit points and rank; the effects standing on the piece; the description
-// (the catalogue shows it, the game screen does not); the traits; and what
-// the kind costs or brings, what it promotes to and which effects its moves
-// apply.
+// (the catalogue and the cards of pieces on offer or in hand show it, the
+// panel of a board piece does not), with the move pattern beside it on a
+// card; the traits; and what the kind costs or brings, what it promotes to
+// and which effects its moves apply.
 Item {
     id: root
 
@@ -13,6 +14,8 @@ Item {
     // A GamePiece, or null for the kind alone.
     property QtObject piece: null
     property bool showDescription: true
+    // The move pattern beside the description (a full card).
+    property bool showPattern: false
 
     readonly property bool isPlayer: kind !== null && kind.isPlayer
     readonly property bool isEnemy: kind !== null && kind.isEnemy
@@ -146,33 +149,53 @@ Item {
             }
         }
 
-        // 3. Description and quote.
+        // 3. Description and quote, with the pattern on their right on a card.
         Gap { visible: root.showDescription }
-        GameText {
-            objectName: "detailDescription"
+        Row {
             width: root.width
             visible: root.showDescription
-            wrapMode: Text.Wrap
-            textFormat: Text.StyledText
-            font.weight: 500
-            text: (root.kind && root.kind.isStatic
-                   ? "<font color=\"" + Colors.inkMuted + "\"><b>[Static Piece]</b> </font>" : "")
-                  + (root.kind ? escaped(root.kind.description) : "")
+            spacing: patternGrid.visible ? 16 : 0
 
-            function escaped(text) {
-                return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+            Column {
+                width: root.width - (patternGrid.visible ? patternGrid.width + parent.spacing : 0)
+
+                GameText {
+                    objectName: "detailDescription"
+                    width: parent.width
+                    visible: root.showDescription
+                    wrapMode: Text.Wrap
+                    textFormat: Text.StyledText
+                    font.weight: 500
+                    text: (root.kind && root.kind.isStatic
+                           ? "<font color=\"" + Colors.inkMuted + "\"><b>[Static Piece]</b> </font>" : "")
+                          + (root.kind ? escaped(root.kind.description) : "")
+
+                    function escaped(text) {
+                        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                    }
+                }
+                Gap { visible: root.showDescription && root.hasQuote }
+                GameText {
+                    objectName: "detailQuote"
+                    width: parent.width
+                    visible: root.showDescription && root.hasQuote
+                    wrapMode: Text.Wrap
+                    text: root.hasQuote ? "\"" + root.kind.quote + "\"" : ""
+                    color: Colors.inkMuted
+                    font.pixelSize: 14
+                    font.weight: 500
+                }
             }
-        }
-        Gap { visible: root.showDescription && root.hasQuote }
-        GameText {
-            objectName: "detailQuote"
-            width: root.width
-            visible: root.showDescription && root.hasQuote
-            wrapMode: Text.Wrap
-            text: root.hasQuote ? "\"" + root.kind.quote + "\"" : ""
-            color: Colors.inkMuted
-            font.pixelSize: 14
-            font.weight: 500
+
+            // Small enough to keep the panel short over the board; the widest
+            // patterns get smaller tiles rather than a taller card.
+            MovePatternGrid {
+                id: patternGrid
+                objectName: "detailPattern"
+                visible: root.showPattern && root.kind !== null && root.kind.hasMoves
+                width: 168
+                kind: visible ? root.kind : null
+            }
         }
 
         // 4. Special traits.

@@ -3,7 +3,8 @@ import Morvane
 
 // One place of the shop: the piece for sale with its price, or a blank line
 // when the place is empty. A piece the player cannot pay for is shown faded
-// and lets the pointer through, so it can be neither chosen nor dragged.
+// and lets presses through, so it can be neither chosen nor dragged; it still
+// answers hover, so its card can be read.
 Item {
     id: slot
 
@@ -80,7 +81,7 @@ Item {
         id: input
         objectName: "slotInput"
         anchors.fill: parent
-        enabled: slot.canBuy
+        hoverOnly: !slot.canBuy
         buttonState: controlState
         piece: slot.piece
         selectAction: slot.selectAction
