@@ -43,6 +43,7 @@
 #include "app_setup.h"
 #include "async/spawn.h"
 #include "command_line.h"
+#include "enums/colour_palette.h"
 #include "game_headers.h"
 #include "ports/platform.h"
 #include "ports/qt_scheduler.h"
@@ -255,6 +256,9 @@ void defineOptions(QCommandLineParser& parser, bool listQtOptions) {
   parser.addOption({"mobile", "Use the touch layout of phones and tablets."});
   parser.addOption({"size", "The window size in pixels.", "WxH", "1920x1080"});
   parser.addOption({"steps", "Player actions, separated by semicolons.", "steps"});
+  parser.addOption({"colours",
+                    "The palette: standard, colourBlindSafe or highContrast (the options' names).",
+                    "palette", "standard"});
   parser.addOption({"verbose", "Print the game's log."});
   addGuiOptions(parser, listQtOptions);
 }
@@ -276,6 +280,8 @@ std::optional<int> readCommandLine(const QStringList& arguments, QCommandLinePar
     return 0;
   }
   if (auto problem = guiOptionProblem(arguments, parser)) return refuse(*problem);
+  if (!colourPaletteFromName(parser.value("colours").toStdString()))
+    return refuse(QStringLiteral("no palette is called %1").arg(parser.value("colours")));
   if (parser.positionalArguments().size() != 1) {
     return refuse(QStringLiteral("takes one scenario document, not %1")
                       .arg(parser.positionalArguments().size()));
@@ -319,6 +325,11 @@ int main(int argc, char* argv[]) {
   int status = 0;
   {
     auto root = std::make_unique<RootRoute>(nullptr);
+    const auto palette = *colourPaletteFromName(parser.value("colours").toStdString());
+    if (palette != ColourPalette::standard) {
+      spawn(root->optionsStore().updateOptions(
+          root->optionsStore().options().copyWith({.colours = palette})));
+    }
     auto round = std::make_unique<GameRouteState>();
     // The round as the scenario describes it, ready before the screen shows.
     bool ready = false;
