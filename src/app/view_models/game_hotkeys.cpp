@@ -61,6 +61,10 @@ const QList<GameHotkeys::Hotkey>& GameHotkeys::table() {
          {QStringLiteral("L")},
          QStringLiteral("L"),
          QStringLiteral("Show or hide the combat log")},
+        {Action::FitBoard,
+         {QStringLiteral("C")},
+         QStringLiteral("C"),
+         QStringLiteral("Fit the board")},
         {Action::Undo,
          {QStringLiteral("Ctrl+Z")},
          QStringLiteral("Ctrl+Z"),
@@ -176,6 +180,10 @@ bool GameHotkeys::trigger(Action action) {
       return selectKing();
     case Action::ToggleLog:
       log_.toggleShown();
+      return true;
+    case Action::FitBoard:
+      // A view of the board, not a command: it works while a turn plays too.
+      emit fitRequested();
       return true;
     case Action::Undo:
       if (!round_.game.canUndo()) return false;

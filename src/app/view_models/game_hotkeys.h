@@ -41,6 +41,7 @@ class GameHotkeys : public QAbstractListModel {
     PreviousPiece,
     SelectKing,
     ToggleLog,
+    FitBoard,
     Undo,
     Back,
   };
@@ -82,6 +83,8 @@ class GameHotkeys : public QAbstractListModel {
   // Ctrl+Z while the round can take a command back: the route plays the
   // round again without it.
   void undoRequested();
+  // C: the board panel brings back its fitted view.
+  void fitRequested();
 
  private:
   bool selectShopSlot(int slot);
