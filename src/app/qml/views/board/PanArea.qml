@@ -44,8 +44,17 @@ Item {
     readonly property rect fittedSquare: BoardFit.fittedSquare(clearRect, columns)
     readonly property real fitScale: fittedSquare.width / Math.max(1, Math.max(fitWidth, fitHeight))
 
-    // Brings back the fitted view, gliding there unless `instantly`.
+    // Brings back the fitted view, gliding there unless `instantly`. Once
+    // the bindings that called it have all settled: the board's new size and
+    // the bars' new edges may reach it one after the other.
+    property bool _fitInstantly: false
     function fit(instantly) {
+        _fitInstantly = _fitInstantly || instantly === true
+        Qt.callLater(_fitNow)
+    }
+    function _fitNow() {
+        const instantly = _fitInstantly
+        _fitInstantly = false
         if (width <= 0 || height <= 0)
             return
         glide.enabled = !instantly
