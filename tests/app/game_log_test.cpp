@@ -220,17 +220,27 @@ class GameLogTest : public QObject, protected RoundFixture {
     QCOMPARE(active.count(), 1);
     QVERIFY(!keys().trigger(Action::RerollShop));
     QVERIFY(!keys().trigger(Action::ToggleLog));
+    QSignalSpy fits(&keys(), &GameHotkeys::fitRequested);
+    QVERIFY(!keys().trigger(Action::FitBoard));
     QCOMPARE(state().pawns, 3);
     QVERIFY(!log().shown());
     round_->unpause();
     scheduler_.run();
     QVERIFY(keys().active());
+    QCOMPARE(fits.count(), 0);
 
     PhonePlatform phone;
     Environment::setPlatform(&phone);
     QVERIFY(!keys().trigger(Action::RerollShop));
     QCOMPARE(state().pawns, 3);
     Environment::setPlatform(nullptr);
+
+    // A view, not a command: it works while a turn plays too.
+    QVERIFY(keys().trigger(Action::BeginTurn));
+    untilActing();
+    QVERIFY(keys().trigger(Action::FitBoard));
+    QCOMPARE(fits.count(), 1);
+    scheduler_.run();
   }
 
   // L shows and hides the log; the rows bound for the keys leave Esc to the
@@ -247,7 +257,7 @@ class GameLogTest : public QObject, protected RoundFixture {
     for (int row = 0; row < keys().rowCount(); ++row)
       names.append(keys().index(row).data(GameHotkeys::KeyNameRole).toString());
     QCOMPARE(names, QStringList({"Space", "R", "U", "I", "1", "2", "3", "4", "5", "Tab",
-                                 "Shift+Tab", "K", "L", "T", "Ctrl+Z"}));
+                                 "Shift+Tab", "K", "L", "T", "C", "Ctrl+Z"}));
     QCOMPARE(GameHotkeys::hint(Action::Back), QStringLiteral("Key: Esc"));
   }
 

@@ -289,10 +289,16 @@ class GameScreenTest : public QObject, protected RoundFixture {
     put<EnemyFrogPieceData>({5, 0});
     QCOMPARE(board().coordExtent(), 5);
     QCOMPARE(board().side(), 11);
-    QCOMPARE(board().factor(), 11.0 / 7);
+    QCOMPARE(board().fitSide(), 11);
     QCOMPARE(board().tiles()->count(), 50);
     QCOMPARE(tileAt({0, 0}).value(QStringLiteral("col")).toInt(), 5);
     QCOMPARE(tileAt({5, 0}).value(QStringLiteral("col")).toInt(), 10);
+
+    // Previews reaching past it widen the canvas, not what a fitted view
+    // shows: the view does not follow every hover.
+    screen().selectCoord(Coord{5, 0});
+    QVERIFY(board().coordExtent() > 5);
+    QCOMPARE(board().fitSide(), 11);
   }
 
   // King moves are offered on empty tiles only, and not while a piece is

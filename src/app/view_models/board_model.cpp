@@ -86,16 +86,20 @@ void BoardModel::sync() {
     if (!board.inOuterBounds(piece->coord) && seen.insert(piece->coord).second)
       in.visible.push_back(piece->coord);
   }
+  std::int64_t fitExtent = 0;
+  for (const Coord& c : in.visible) fitExtent = std::max(fitExtent, chebyshev(c, board.center));
   for (const Move& m : activeMoves) {
     if (seen.insert(m.coord).second) in.visible.push_back(m.coord);
   }
-  std::int64_t extent = 0;
-  for (const Coord& c : in.visible) extent = std::max(extent, chebyshev(c, board.center));
+  std::int64_t extent = fitExtent;
+  for (const Move& m : activeMoves) extent = std::max(extent, chebyshev(m.coord, board.center));
 
-  const bool changedFrame = center_ != board.center || size_ != board.size || extent_ != extent;
+  const bool changedFrame = center_ != board.center || size_ != board.size || extent_ != extent ||
+                            fitExtent_ != fitExtent;
   center_ = board.center;
   size_ = board.size;
   extent_ = static_cast<int>(extent);
+  fitExtent_ = static_cast<int>(fitExtent);
   auto colOf = [&](Coord c) { return static_cast<int>(c.x - center_.x + extent); };
   auto rowOf = [&](Coord c) { return static_cast<int>(c.y - center_.y + extent); };
 

@@ -108,9 +108,10 @@ class BoardModel : public QObject {
   Q_PROPERTY(int size READ size NOTIFY changed)
   Q_PROPERTY(int coordExtent READ coordExtent NOTIFY changed)
   Q_PROPERTY(int side READ side NOTIFY changed)
-  // The visible extent over the board's size: how much larger than the board
-  // the canvas is, so the board keeps its share of the screen.
-  Q_PROPERTY(double factor READ factor NOTIFY changed)
+  // Tiles across the board and the pieces standing off it, centred on the
+  // canvas: what a fitted view shows. The previews of a piece's moves may
+  // reach beyond it without the view following.
+  Q_PROPERTY(int fitSide READ fitSide NOTIFY changed)
   // Rows of BoardTileRow, BoardPieceRow and ChainArrowRow.
   Q_PROPERTY(KeyedListModel* tiles READ tiles CONSTANT)
   Q_PROPERTY(KeyedListModel* pieces READ pieces CONSTANT)
@@ -130,7 +131,7 @@ class BoardModel : public QObject {
   int size() const { return size_; }
   int coordExtent() const { return extent_; }
   int side() const { return 2 * extent_ + 1; }
-  double factor() const { return size_ > 0 ? double(side()) / size_ : 1.0; }
+  int fitSide() const { return 2 * fitExtent_ + 1; }
   KeyedListModel* tiles() const { return tiles_; }
   KeyedListModel* pieces() const { return piecesModel_; }
   KeyedListModel* arrows() const { return arrows_; }
@@ -195,6 +196,7 @@ class BoardModel : public QObject {
   Coord center_;
   int size_ = 0;
   int extent_ = 0;
+  int fitExtent_ = 0;
   std::optional<TileInputs> tileInputs_;
   std::optional<PieceInputs> pieceInputs_;
   bool threatsToggled_ = false;

@@ -68,6 +68,10 @@ const QList<GameHotkeys::Hotkey>& GameHotkeys::table() {
          {QStringLiteral("T")},
          QStringLiteral("T"),
          QStringLiteral("Show or hide the enemies' threats (or hold Alt)")},
+        {Action::FitBoard,
+         {QStringLiteral("C")},
+         QStringLiteral("C"),
+         QStringLiteral("Fit the board")},
         {Action::Undo,
          {QStringLiteral("Ctrl+Z")},
          QStringLiteral("Ctrl+Z"),
@@ -219,6 +223,10 @@ bool GameHotkeys::trigger(Action action) {
       return true;
     case Action::ToggleThreats:
       emit threatsToggleRequested();
+      return true;
+    case Action::FitBoard:
+      // A view of the board, not a command: it works while a turn plays too.
+      emit fitRequested();
       return true;
     case Action::Undo:
       if (!round_.game.canUndo()) return false;

@@ -42,6 +42,7 @@ class GameHotkeys : public QAbstractListModel {
     SelectKing,
     ToggleLog,
     ToggleThreats,
+    FitBoard,
     Undo,
     Back,
   };
@@ -88,6 +89,8 @@ class GameHotkeys : public QAbstractListModel {
   // shortcut cannot bind): the board shows or hides the enemies' threats.
   void threatsToggleRequested();
   void threatsHeldChanged(bool held);
+  // C: the board panel brings back its fitted view.
+  void fitRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

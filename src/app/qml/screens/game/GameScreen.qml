@@ -21,6 +21,9 @@ GameScaffold {
     // Between the top band and the bottom bars: where the board may be.
     property real boardClearTop: 0
     property real boardClearBottom: height
+    // The selected piece's details hang into that space (a rectangle, while
+    // shown).
+    property var boardColumns: []
 
     BoardPanel {
         objectName: "boardPanel"
@@ -28,6 +31,7 @@ GameScaffold {
         round: gameScreen.round
         clearTop: gameScreen.boardClearTop
         clearBottom: gameScreen.boardClearBottom
+        columns: gameScreen.boardColumns
     }
 
     GameKeyboard {
@@ -189,7 +193,15 @@ GameScaffold {
                 Item {
                     x: parent.width - 500
                     width: 500
+                    Binding {
+                        target: gameScreen
+                        property: "boardColumns"
+                        value: desktopDetail.item
+                               ? [Qt.rect(gameScreen.width - 16 - 500, 16, 500, desktopDetail.item.height)]
+                               : []
+                    }
                     Loader {
+                        id: desktopDetail
                         width: parent.width
                         active: gameScreen.screenState.detailPiece !== null
                         // Keyed by the piece: another piece replays the entry.
@@ -293,14 +305,29 @@ GameScaffold {
                 spacing: 16
 
                 TurnQueueBar {
+                    id: touchQueue
                     objectName: "turnQueueBar"
                     round: gameScreen.round
                     width: parent.width
                 }
+                Binding {
+                    target: gameScreen
+                    property: "boardClearTop"
+                    value: 16 + touchQueue.height + 16
+                }
                 Item {
                     width: parent.width
                     height: childrenRect.height
+                    Binding {
+                        target: gameScreen
+                        property: "boardColumns"
+                        value: touchDetail.item
+                               ? [Qt.rect(16, gameScreen.boardClearTop, gameScreen.width - 32,
+                                          touchDetail.item.height)]
+                               : []
+                    }
                     Loader {
+                        id: touchDetail
                         width: parent.width
                         active: gameScreen.screenState.detailPiece !== null
                         property var key: gameScreen.screenState.detailPiece

@@ -13,24 +13,47 @@ Item {
     // Where no bar covers the board, from the top of the panel.
     property real clearTop: 0
     property real clearBottom: height
+    // Panels hanging into that space from its top (rectangles in the panel's
+    // units): the board keeps out from under those it would stand under.
+    property var columns: []
 
     readonly property BoardModel board: round.board
     readonly property real tileSize: 72
-    // Multiplies the texts drawn on tiles, so they stay readable however
-    // small the fitted board is drawn.
-    readonly property real tileTextScale: 1
     readonly property bool running: round.screen.running
     readonly property PlaybackModel playback: round.playback
+
+    // What every text drawn on a tile multiplies its size by, so that it
+    // stays readable on a small board.
+    readonly property real tileTextScale: BoardFit.tileTextScale(
+                                              pan.shownScale * App.mediaQuery.viewportScaling)
+
+    function fit() {
+        pan.fit()
+    }
+
+    // The board grows, or the king steps and the board follows it: the view
+    // fits again, wherever the player had taken it.
+    readonly property string fitKey: [board.centerX, board.centerY, board.size, board.fitSide].join()
+    onFitKeyChanged: pan.fit()
+
+    Connections {
+        target: panel.round.hotkeys
+        function onFitRequested() {
+            pan.fit()
+        }
+    }
 
     PanArea {
         id: pan
         objectName: "panArea"
         anchors.fill: parent
-        factor: panel.board.factor
         clearTop: panel.clearTop
         clearBottom: panel.clearBottom
+        columns: panel.columns
         contentWidth: canvas.width
         contentHeight: canvas.height
+        fitWidth: panel.board.fitSide * panel.tileSize
+        fitHeight: fitWidth
 
         Item {
             id: canvas
@@ -210,6 +233,7 @@ Item {
                         moves: preview.moves
                         pulse: preview.pulse
                         pulseBorder: preview.pulseBorder
+                        textScale: panel.tileTextScale
                         onVisibleChanged: preview.lingering = visible
                     }
                 }
@@ -255,6 +279,30 @@ Item {
                     y: ((fromRow + toRow) / 2 + 0.5) * panel.tileSize - side / 2
                 }
             }
+        }
+    }
+
+    // Back to the fitted view, at the clear space's bottom right corner.
+    GameIconButton {
+        id: fitButton
+        objectName: "fitButton"
+        x: panel.width - BoardFit.margin - width
+        y: panel.clearBottom - BoardFit.margin - height
+        icon: ({ family: "FontAwesomeSolid", codePoint: 0xF065, text: "\uF065" })
+        pressedAction: () => pan.fit()
+        tooltip: App.env.isDesktop ? fitKeyTip : fitTip
+    }
+    Component {
+        id: fitKeyTip
+        KeyTooltip {
+            hotkeys: panel.round.hotkeys
+            action: GameHotkeys.FitBoard
+        }
+    }
+    Component {
+        id: fitTip
+        GameTooltip {
+            title: panel.round.hotkeys.title(GameHotkeys.FitBoard)
         }
     }
 }

@@ -11,6 +11,10 @@ Item {
     property var moves: []
     property bool pulse: false
     property bool pulseBorder: false
+    // The board's tileTextScale: above 1 the board is drawn too small for
+    // the numbers at their own size, and they keep a readable size instead
+    // of being fitted into the tile.
+    property real textScale: 1
 
     // What is drawn: the moves, or while the preview fades away the last
     // moves there were, so it leaves as it came instead of blinking out.
@@ -91,8 +95,8 @@ Item {
         ComplexShadow {
             id: rows
             anchors.centerIn: parent
-            scale: Math.min(1, parent.width / Math.max(1, implicitWidth),
-                            parent.height / Math.max(1, implicitHeight))
+            scale: fg.textScale > 1 ? 1 : Math.min(1, parent.width / Math.max(1, implicitWidth),
+                                                   parent.height / Math.max(1, implicitHeight))
             shadowColor: Colors.paper
             offsetX: 1
             offsetY: 1
@@ -109,9 +113,12 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: modelData.strength
                             font.family: "Lexend"
-                            font.pixelSize: 20
+                            font.pixelSize: 20 * fg.textScale
                             font.weight: 700
-                            lineHeight: 1
+                            // Rows as tight as the digits, when they must
+                            // share a small tile.
+                            lineHeightMode: fg.textScale > 1 ? Text.FixedHeight : Text.ProportionalHeight
+                            lineHeight: fg.textScale > 1 ? 0.8 * font.pixelSize : 1
                             color: parent.ink
                         }
                         TextIcon {

@@ -25,36 +25,81 @@ LabeledSurface {
         }
     }
 
-    Flow {
-        objectName: "queueItems"
+    // Two rows at most, so the queue never reaches over the board; more
+    // scroll, by wheel or drag. A press that turns into a drag scrolls
+    // rather than presses the item under it.
+    Flickable {
+        id: scroller
+        objectName: "queueScroller"
+        readonly property real itemHeight: 64
+        readonly property real rowGap: 8
         width: parent.width
-        spacing: 8
-        enabled: !bar.round.screen.running
+        implicitHeight: Math.min(items.implicitHeight, 2 * itemHeight + rowGap)
+        height: implicitHeight
+        contentWidth: width
+        contentHeight: items.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.VerticalFlick
 
-        Repeater {
-            model: bar.round.queue
+        // Brings an item's row into view, gliding there.
+        function reveal(item) {
+            const top = item.y
+            const bottom = item.y + item.height
+            let to = contentY
+            if (top < contentY)
+                to = top
+            else if (bottom > contentY + height)
+                to = bottom - height
+            if (to === contentY)
+                return
+            scroll.to = Math.max(0, Math.min(contentHeight - height, to))
+            scroll.restart()
+        }
+        NumberAnimation {
+            id: scroll
+            target: scroller
+            property: "contentY"
+            duration: 200
+            easing.type: Easing.OutCubic
+        }
 
-            AnimatedEntry {
-                id: entry
-                required property int index
-                required property GamePiece piece
-                required property bool selected
-                required property bool focused
-                required property bool isStatic
+        Flow {
+            id: items
+            objectName: "queueItems"
+            width: scroller.width
+            spacing: 8
+            enabled: !bar.round.screen.running
 
-                alignment: Qt.AlignBottom | Qt.AlignHCenter
-                width: 48
-                height: 64
+            Repeater {
+                model: bar.round.queue
 
-                TurnQueueItem {
-                    objectName: "queueItem" + entry.index
-                    anchors.fill: parent
-                    piece: entry.piece
-                    selected: entry.selected
-                    focused: entry.focused
-                    isStatic: entry.isStatic
-                    pressedAction: () => bar.round.screen.selectPiece(entry.piece)
-                    hoverAction: hovered => bar.round.screen.hoverPiece(hovered ? entry.piece : null)
+                AnimatedEntry {
+                    id: entry
+                    required property int index
+                    required property GamePiece piece
+                    required property bool selected
+                    required property bool focused
+                    required property bool isStatic
+
+                    alignment: Qt.AlignBottom | Qt.AlignHCenter
+                    width: 48
+                    height: 64
+
+                    // The piece acting is the one selected while a turn
+                    // plays: its row scrolls into view.
+                    onSelectedChanged: if (selected && bar.round.screen.running) scroller.reveal(entry)
+
+                    TurnQueueItem {
+                        objectName: "queueItem" + entry.index
+                        anchors.fill: parent
+                        piece: entry.piece
+                        selected: entry.selected
+                        focused: entry.focused
+                        isStatic: entry.isStatic
+                        pressedAction: () => bar.round.screen.selectPiece(entry.piece)
+                        hoverAction: hovered => bar.round.screen.hoverPiece(hovered ? entry.piece : null)
+                    }
                 }
             }
         }
