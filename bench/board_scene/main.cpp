@@ -48,6 +48,7 @@
 #include "ports/platform.h"
 #include "ports/qt_scheduler.h"
 #include "ports/scheduler.h"
+#include "providers/options_provider.h"
 #include "root_route.h"
 #include "routes/game_route_state.h"
 #include "scenario.h"
