@@ -35,15 +35,17 @@ Item {
         border.width: mark.king ? 4 + 2 * mark.v : 3
     }
 
-    // The badge straddles the tile's top edge, between the rank badge and
-    // the effect icons.
+    // The badge stands in the middle of a free tile; on a piece it straddles
+    // the tile's top edge, between the rank badge and the effect icons. Its
+    // red says damage: the number needs no icon, and stays narrow enough
+    // for a neighbour's badge on a large board.
     Rectangle {
         objectName: "threatBadge"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.top
-        anchors.verticalCenterOffset: mark.king ? 2 : 8
-        width: badgeRow.implicitWidth + 10 * mark.textScale
-        height: badgeRow.implicitHeight + 4 * mark.textScale
+        anchors.verticalCenterOffset: mark.level === 1 ? parent.height / 2 : mark.king ? 2 : 8
+        width: Math.max(height, badgeRow.implicitWidth + 8 * mark.textScale)
+        height: badgeRow.implicitHeight + 2
         radius: height / 2
         color: Colors.danger
         border.color: Colors.paper
@@ -55,22 +57,15 @@ Item {
             anchors.centerIn: parent
             spacing: 2 * mark.textScale
 
-            TextIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: mark.damage > 0
-                // The damage effect's icon.
-                icon: ({ family: "FontAwesomeSolid", codePoint: 0xE4DC })
-                size: 16 * mark.textScale
-                color: Colors.paper
-            }
             GameText {
                 objectName: "threatDamage"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: mark.damage > 0
                 text: mark.damage
                 color: Colors.paper
-                font.pixelSize: 22 * mark.textScale
+                font.pixelSize: 20 * mark.textScale
                 font.weight: 800
+                lineHeight: 0.9
             }
             Repeater {
                 model: mark.effects
@@ -81,14 +76,14 @@ Item {
                     TextIcon {
                         anchors.verticalCenter: parent.verticalCenter
                         icon: modelData.icon
-                        size: 13 * mark.textScale
+                        size: 16 * mark.textScale
                         color: Colors.paper
                     }
                     GameText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.strength
                         color: Colors.paper
-                        font.pixelSize: 14 * mark.textScale
+                        font.pixelSize: 20 * mark.textScale
                         font.weight: 800
                     }
                 }
