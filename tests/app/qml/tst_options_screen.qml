@@ -171,6 +171,26 @@ Item {
             verify(!("playbackSpeed" in savedOptions()), "1× is left unwritten");
         }
 
+        // The colours stand in a row of their own under the transitions, and
+        // a palette chosen there is saved by name.
+        function test_theColoursAreARowOfTheirOwn() {
+            const screen = open();
+            const transitions = findChild(screen, "screenTransitionsRow");
+            const colours = findChild(screen, "coloursRow");
+            verify(transitions && colours);
+            const t = transitions.mapToItem(screen, 0, 0);
+            const c = colours.mapToItem(screen, 0, 0);
+            verify(c.y >= t.y + transitions.height, "the rows do not overlap");
+            compare(selectedLabels(screen.form.colours), ["Standard"]);
+            mouseClick(button(screen, "choice_Colour-blind safe"));
+            mouseClick(button(screen, "saveButton"));
+            TestClock.run();
+            compare(savedOptions().colours, "colourBlindSafe");
+            mouseClick(button(screen, "resetButton"));
+            TestClock.run();
+            verify(!("colours" in savedOptions()), "Standard is left unwritten");
+        }
+
         function test_phonesHaveNoDisplaySection() {
             TestPlatform.setMobile(true);
             const screen = open();

@@ -124,15 +124,22 @@ GameMenuScaffold {
                 width: parent.width
                 label: "Accessibility"
 
-                OptionRow {
+                Column {
                     width: parent.width
-                    label: "Screen transitions"
-                    OptionChoiceButtons { choices: screen.form.screenTransitions }
-                }
-                OptionRow {
-                    width: parent.width
-                    label: "Colours"
-                    OptionChoiceButtons { choices: screen.form.colours }
+                    spacing: 16
+
+                    OptionRow {
+                        objectName: "screenTransitionsRow"
+                        width: parent.width
+                        label: "Screen transitions"
+                        OptionChoiceButtons { choices: screen.form.screenTransitions }
+                    }
+                    OptionRow {
+                        objectName: "coloursRow"
+                        width: parent.width
+                        label: "Colours"
+                        OptionChoiceButtons { choices: screen.form.colours }
+                    }
                 }
             }
         }
