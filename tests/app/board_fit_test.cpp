@@ -162,6 +162,31 @@ class BoardFitTest : public QObject, protected RoundFixture {
     }
   }
 
+  // A panel hanging into the clear space lowers its top only where it would
+  // stand over the board; the pan's clamp reads the same rule (topOver).
+  void columnsLowerTheTopOnlyOverTheBoard() {
+    const QRectF clear(0, 100, 1000, 800);  // a square of 768 centred at x 500
+    const double m = BoardFit::kMargin;
+    struct Case {
+      const char* name;
+      QRectF column;
+      double top;  // of the fitted square
+    };
+    const Case cases[] = {
+        {"beside, a margin away", {900, 0, 100, 400}, 100 + m},
+        {"over the board's edge", {800, 0, 200, 300}, 300 + m},
+        {"reaching past the bottom", {0, 0, 1000, 2000}, 900 - 0.5},  // a 1-unit square
+        {"empty", {}, 100 + m},
+    };
+    for (const Case& c : cases) {
+      const QRectF square = BoardFit::fittedSquare(clear, {c.column});
+      QVERIFY2(qAbs(square.top() - c.top) < 1, c.name);
+      QVERIFY2(square.width() >= 1, c.name);
+    }
+    QCOMPARE(BoardFit::topOver(100, {QRectF(900, 0, 100, 400)}, 116, 884), 100.0);
+    QCOMPARE(BoardFit::topOver(100, {QRectF(880, 0, 100, 400)}, 116, 884), 400.0);
+  }
+
   // A pan and a zoom take the board away; C (or the button) glides it back,
   // and so does the king's step.
   void fitComesBackAfterAPanAndAZoom() {

@@ -11,6 +11,14 @@ QRectF squareIn(const QRectF& space) {
       std::max(1.0, std::min(space.width(), space.height()) - 2 * BoardFit::kMargin);
   return {space.center().x() - side / 2, space.center().y() - side / 2, side, side};
 }
+
+// A column stands beside a span it keeps a margin from; otherwise it hangs
+// over it.
+bool hangsOver(const QRectF& column, double left, double right) {
+  if (column.isEmpty()) return false;
+  return !(column.right() <= left - BoardFit::kMargin ||
+           column.left() >= right + BoardFit::kMargin);
+}
 }  // namespace
 
 QRectF BoardFit::fittedSquare(const QRectF& clear, const QList<QRectF>& columns) {
@@ -21,16 +29,21 @@ QRectF BoardFit::fittedSquare(const QRectF& clear, const QList<QRectF>& columns)
     const QRectF square = squareIn(space);
     bool lowered = false;
     for (const QRectF& column : columns) {
-      if (column.isEmpty() || column.bottom() <= space.top()) continue;
-      const bool beside =
-          column.right() <= square.left() - kMargin || column.left() >= square.right() + kMargin;
-      if (beside) continue;
+      if (column.bottom() <= space.top() || !hangsOver(column, square.left(), square.right()))
+        continue;
       space.setTop(std::min(column.bottom(), space.bottom()));
       lowered = true;
     }
     if (!lowered) return square;
   }
   return squareIn(space);
+}
+
+double BoardFit::topOver(double top, const QList<QRectF>& columns, double left, double right) {
+  for (const QRectF& column : columns) {
+    if (hangsOver(column, left, right)) top = std::max(top, column.bottom());
+  }
+  return top;
 }
 
 double BoardFit::tileTextScale(double pixelsPerUnit) {

@@ -33,6 +33,11 @@ class BoardFit : public QObject {
   // space from its top (the piece's details): one that stands beside the
   // square leaves it be, one above it lowers the clear space's top.
   Q_INVOKABLE static QRectF fittedSquare(const QRectF& clear, const QList<QRectF>& columns = {});
+  // The top of the clear space over the span [left, right] of a board as it
+  // stands: `top`, lowered under each column that hangs over the span (by
+  // the rule fittedSquare uses), so the pan's clamp and the fit agree.
+  Q_INVOKABLE static double topOver(double top, const QList<QRectF>& columns, double left,
+                                    double right);
 
   // What a tile's texts multiply their size by so that they stay readable
   // when a tile unit is `pixelsPerUnit` pixels on screen: 1 while they are

@@ -104,7 +104,13 @@ void BoardModel::sync() {
   auto rowOf = [&](Coord c) { return static_cast<int>(c.y - center_.y + extent); };
 
   PieceModel* dragged = round_.draggedPiece();
-  if (dragged) in.dropTargets = game.getPiecePlacementCoords();
+  // The tiles a piece may be placed on, asked once.
+  std::optional<std::vector<Coord>> placementCoords;
+  auto placementTiles = [&]() -> const std::vector<Coord>& {
+    if (!placementCoords) placementCoords = game.getPiecePlacementCoords();
+    return *placementCoords;
+  };
+  if (dragged) in.dropTargets = placementTiles();
   // With the king itself picked, its steps stay tappable: the previews
   // show where it may go, and a tap there takes it.
   const PiecePtr active = focus.activePiece();
@@ -123,9 +129,14 @@ void BoardModel::sync() {
   // Friendly fire: from where the active piece stands or is previewed, the
   // pieces it would hit; for a piece being placed, every tile it could go to.
   if (active && focus.activePieceCoord()) in.hits = friendlyHits(board, *active->data, activeMoves);
+  // A shop piece the player cannot pay for is never placed: no warnings.
   const PiecePtr placing = dragged ? dragged->piece() : active;
-  if (placing && placing->place() != Piece::Place::board && screen_.canPlace()) {
-    for (const Coord& c : game.getPiecePlacementCoords()) {
+  const bool mayPlace = placing && screen_.canPlace() &&
+                        (placing->place() == Piece::Place::inventory ||
+                         (placing->place() == Piece::Place::shop &&
+                          game.canBuyPiece(std::static_pointer_cast<ShopPiece>(placing)->slot)));
+  if (mayPlace) {
+    for (const Coord& c : placementTiles()) {
       const FriendlyFire fire = friendlyFireAt(board, *placing->data, c);
       if (fire != FriendlyFire::none) in.placementHarms.emplace_back(c, fire);
     }
@@ -168,7 +179,6 @@ void BoardModel::sync() {
         threatDamage = t.damage;
         for (const ForecastEffect& e : t.effects) {
           threatEffects.append(QVariantMap{
-              {QStringLiteral("color"), colorText(e.effect->color)},
               {QStringLiteral("icon"), glyphToMap(e.effect->icon)},
               {QStringLiteral("strength"), e.strength},
           });

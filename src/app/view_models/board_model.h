@@ -36,7 +36,7 @@ struct BoardTileRow {
   // While the threats are shown: what the enemies would do to the tile next
   // turn. `threat` is how loud: 0 none, 1 a free tile, 2 one of the
   // player's pieces, 3 the king; `threatDamage` the summed damage, and
-  // `threatEffects` [{color, icon, strength}] the harm that cannot be summed.
+  // `threatEffects` [{icon, strength}] the harm that cannot be summed.
   int threat = 0;
   int threatDamage = 0;
   QVariantList threatEffects;

@@ -278,8 +278,8 @@ QColor PaletteModel::inkSoft() const { return role(0xFF555555); }
 QColor PaletteModel::inkDisabled() const { return role(0x802A2A2A); }
 QColor PaletteModel::inkPressed() const { return role(0x332A2A2A); }
 QColor PaletteModel::inkHidden() const { return role(0x002A2A2A); }
-QColor PaletteModel::paper() const { return role(0xFFFFFFFF); }
-QColor PaletteModel::panel() const { return role(0xFFE8E8E8); }
+QColor PaletteModel::paper() const { return role(palette::kPaper); }
+QColor PaletteModel::panel() const { return role(palette::kPanel); }
 QColor PaletteModel::accent() const { return role(palette::kAccent); }
 QColor PaletteModel::accentWash() const { return role(0x40067FD0); }
 QColor PaletteModel::accentFocus() const { return role(0x33067FD0); }
@@ -293,11 +293,11 @@ QColor PaletteModel::refused() const { return role(0xFFC63333); }
 QColor PaletteModel::danger() const { return role(0xFFC62828); }
 QColor PaletteModel::dangerWash() const { return role(0x33C62828); }
 QColor PaletteModel::dangerInk() const { return role(0xFF8E1B1B); }
-QColor PaletteModel::tileLight() const { return role(0xFFFFFFFF); }
-QColor PaletteModel::tileDark() const { return role(0xFFEFEFEF); }
-QColor PaletteModel::tileOuterLight() const { return role(0xFFDCDCDC); }
-QColor PaletteModel::tileOuterDark() const { return role(0xFFE2E2E4); }
-QColor PaletteModel::tileGlow() const { return role(0x44FFFFFF); }
+QColor PaletteModel::tileLight() const { return role(palette::kTileLight); }
+QColor PaletteModel::tileDark() const { return role(palette::kTileDark); }
+QColor PaletteModel::tileOuterLight() const { return role(palette::kTileOuterLight); }
+QColor PaletteModel::tileOuterDark() const { return role(palette::kTileOuterDark); }
+QColor PaletteModel::tileGlow() const { return role(palette::kTileGlow); }
 QColor PaletteModel::dropTarget() const { return role(0xFF5A7FA0); }
 QColor PaletteModel::chainArrow() const { return role(0x80000000); }
 QColor PaletteModel::chainArrowEdge() const { return role(0xFFFFFFFF); }

@@ -25,7 +25,7 @@ Item {
     // What every text drawn on a tile multiplies its size by, so that it
     // stays readable on a small board.
     readonly property real tileTextScale: BoardFit.tileTextScale(
-                                              pan.shownScale * App.mediaQuery.viewportScaling)
+                                              pan.viewScale * App.mediaQuery.viewportScaling)
 
     function fit() {
         pan.fit()

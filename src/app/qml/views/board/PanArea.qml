@@ -68,12 +68,7 @@ Item {
     // The top of the clear space over the board as it stands now: a column
     // counts only where it hangs over the board.
     function topOver(left, right) {
-        let top = clearTop
-        for (const c of columns) {
-            if (c.width > 0 && c.height > 0 && c.x < right && c.x + c.width > left)
-                top = Math.max(top, c.y + c.height)
-        }
-        return top
+        return BoardFit.topOver(clearTop, columns, left, right)
     }
 
     // The pan that keeps the fitted part, `extent` long, inside [low, high]

@@ -10,7 +10,7 @@ Item {
     // 1 a free tile, 2 one of the player's pieces, 3 the king.
     property int level: 0
     property int damage: 0
-    // [{color, icon, strength}]
+    // [{icon, strength}]
     property var effects: []
     // Multiplies the badge's text, so it stays readable on a large board.
     property real textScale: 1
