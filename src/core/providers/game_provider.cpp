@@ -110,15 +110,25 @@ void GameProvider::recomputePieceMoves() {
   changedTiles_.clear();
   pairedScratch_.assign(pieces.size(), kUnpaired);
   auto& oldMatched = matchedScratch_;
-  oldMatched.assign(movesLayout_.size(), false);
+  oldMatched.assign(movesLayout_.size(), 0);
+  // A piece that arrived or left shifts every later one by a place, so each
+  // piece is looked for first where the previous one was found (shifted), then
+  // at its own index, and only then in the whole list: a change costs one scan,
+  // not one per later piece. Ids are unique on the board, so the entry found
+  // is the only one.
+  std::size_t shift = 0;  // previous entry's index minus its piece's, modulo 2^64
+  auto holds = [&](std::size_t k, const Uuid& id) {
+    return k < movesLayout_.size() && movesLayout_[k].id == id;
+  };
   for (std::size_t i = 0; i < layoutScratch_.size(); ++i) {
     const LayoutEntry& now = layoutScratch_[i];
-    std::size_t j = i < movesLayout_.size() && movesLayout_[i].id == now.id ? i : kUnpaired;
+    std::size_t j = holds(i + shift, now.id) ? i + shift : holds(i, now.id) ? i : kUnpaired;
     for (std::size_t k = 0; j == kUnpaired && k < movesLayout_.size(); ++k) {
       if (movesLayout_[k].id == now.id) j = k;
     }
     if (j != kUnpaired) {
-      oldMatched[j] = true;
+      shift = j - i;
+      oldMatched[j] = 1;
       if (movesLayout_[j] == now) {
         pairedScratch_[i] = j;
         continue;

@@ -88,6 +88,7 @@ std::vector<const BoardPiece*>& occupancyGrid() {
 Occupancy::Occupancy(const Board& board)
     : origin_(board.center - Coord{kHalf, kHalf}), grid_(occupancyGrid()) {
   if (grid_.empty()) grid_.assign(static_cast<std::size_t>(kSide * kSide), nullptr);
+  used_.reserve(board.pieces.size());  // one allocation, not one per doubling
   for (const auto& p : board.pieces) {
     Coord r = p->coord - origin_;
     if (r.x < 0 || r.y < 0 || r.x >= kSide || r.y >= kSide) {
