@@ -84,11 +84,12 @@ using EventList = std::vector<EventPtr>;
 class Event {
  public:
   virtual ~Event() = default;
-  Event() = default;
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 
-  virtual EventKind kind() const = 0;
+  // Kept in the event rather than asked of its class: the pipeline, the
+  // controller and the achievements keeper ask it many times per event.
+  EventKind kind() const { return kind_; }
   std::string_view className() const { return eventClassName(kind()); }
   // The text of the handling log line; the class name unless a kind says more.
   std::string toString() const {
@@ -121,9 +122,20 @@ class Event {
   // a programming error (std::logic_error) when `old` is in neither list.
   EventPtr replaceSubEvent(const EventPtr& old, EventPtr replacement);
 
+ protected:
+  explicit Event(EventKind kind) : kind_(kind) {}
+
  private:
+  EventKind kind_;
   EventList pre_;
   EventList post_;
+};
+
+// The base of every event kind: gives the event its kind, `Self::kKind`.
+template <class Self>
+class EventOf : public Event {
+ protected:
+  EventOf() : Event(Self::kKind) {}
 };
 
 // Events come and go by the thousand in a turn: they are recycled through the

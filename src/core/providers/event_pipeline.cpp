@@ -27,13 +27,23 @@ EventPtr EventPipeline::resolve(const EventPtr& event) {
   // event. Each resolver is offered at its own type, so a piece or an effect
   // answers `mayResolve` from its data without a virtual call.
   EventKind kind = current->kind();
+  bool resolverRan = false;
   auto offer = [&](const auto& resolver) {
     if (!resolver.mayResolve(kind)) return;
     current = resolver.resolveEvent(current, state);
     kind = current->kind();
+    resolverRan = true;
   };
-  for (std::size_t i = 0; i < pieceCount; ++i) offer(*pieces[i]);
+  // Few pieces carry effects: the first that does is noted on the way through
+  // the pieces, and the effects are walked from it. Were a piece's hook to give
+  // effects to an earlier piece, the walk starts from the first piece instead.
+  std::size_t firstWithEffects = pieceCount;
   for (std::size_t i = 0; i < pieceCount; ++i) {
+    const BoardPiece& piece = *pieces[i];
+    if (firstWithEffects == pieceCount && !piece.effects.empty()) firstWithEffects = i;
+    offer(piece);
+  }
+  for (std::size_t i = resolverRan ? 0 : firstWithEffects; i < pieceCount; ++i) {
     const auto& effects = pieces[i]->effects;
     for (std::size_t k = 0, n = effects.size(); k < n; ++k) offer(*effects[k]);
   }

@@ -72,6 +72,11 @@ void GameService::appendPieceMoves(const Board& board, const PieceData& kind, Co
 
 void GameService::appendPieceMoves(const Occupancy& occupancy, const PieceData& kind, Coord coord,
                                    std::vector<Move>& out) const {
+  // Grown once to its size rather than by doubling (each step moved copies
+  // every move's effect pointer).
+  std::size_t steps = out.size();
+  for (const auto& chain : kind.moves) steps += chain.size();
+  out.reserve(steps);
   for (const auto& chain : kind.moves) {
     classifyChain([&](Coord t) { return occupancy.at(t); }, kind.isPlayer(), coord, chain,
                   [&](Move m) { out.push_back(std::move(m)); });
