@@ -79,6 +79,26 @@ class Event;
 using EventPtr = std::shared_ptr<Event>;
 using EventList = std::vector<EventPtr>;
 
+// Events come and go by the thousand in a turn: they are recycled through the
+// pool of the coroutine frames that handle them.
+template <class T>
+struct PooledAllocator {
+  using value_type = T;
+  PooledAllocator() = default;
+  template <class U>
+  PooledAllocator(const PooledAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(framePoolAllocate(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { framePoolFree(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const PooledAllocator<U>&) const noexcept {
+    return true;
+  }
+};
+
+// An event's own lists of attached events: most hold one or two events and die
+// with their event, so they come from the same pool.
+using SubEventList = std::vector<EventPtr, PooledAllocator<EventPtr>>;
+
 // One change of a round. Resolvers may attach events to be handled before it
 // (pre-events) or after it (post-events); events are compared by identity.
 class Event {
@@ -101,18 +121,26 @@ class Event {
   virtual void appendText(std::string& out) const { out += className(); }
 
   // Snapshots: later attachments do not show in a list already taken.
-  EventList preEvents() const { return pre_; }
-  EventList postEvents() const { return post_; }
+  EventList preEvents() const { return {pre_.begin(), pre_.end()}; }
+  EventList postEvents() const { return {post_.begin(), post_.end()}; }
   EventList subEvents() const;
   bool hasSubEvents() const { return !pre_.empty() || !post_.empty(); }
   // The lists themselves, for walking them by index without a snapshot.
-  const EventList& preEventList() const { return pre_; }
-  const EventList& postEventList() const { return post_; }
+  const SubEventList& preEventList() const { return pre_; }
+  const SubEventList& postEventList() const { return post_; }
 
   void addPreEvents(const EventList& events) {
     pre_.insert(pre_.end(), events.begin(), events.end());
   }
   void addPostEvents(const EventList& events) {
+    post_.insert(post_.end(), events.begin(), events.end());
+  }
+  // The rules attach their events as a braced list: taken as it stands, with
+  // no list built on the heap to be copied and dropped.
+  void addPreEvents(std::initializer_list<EventPtr> events) {
+    pre_.insert(pre_.end(), events.begin(), events.end());
+  }
+  void addPostEvents(std::initializer_list<EventPtr> events) {
     post_.insert(post_.end(), events.begin(), events.end());
   }
   void addPreEvent(EventPtr e) { pre_.push_back(std::move(e)); }
@@ -127,8 +155,8 @@ class Event {
 
  private:
   EventKind kind_;
-  EventList pre_;
-  EventList post_;
+  SubEventList pre_;
+  SubEventList post_;
 };
 
 // The base of every event kind: gives the event its kind, `Self::kKind`.
@@ -136,22 +164,6 @@ template <class Self>
 class EventOf : public Event {
  protected:
   EventOf() : Event(Self::kKind) {}
-};
-
-// Events come and go by the thousand in a turn: they are recycled through the
-// pool of the coroutine frames that handle them.
-template <class T>
-struct PooledAllocator {
-  using value_type = T;
-  PooledAllocator() = default;
-  template <class U>
-  PooledAllocator(const PooledAllocator<U>&) noexcept {}
-  T* allocate(std::size_t n) { return static_cast<T*>(framePoolAllocate(n * sizeof(T))); }
-  void deallocate(T* p, std::size_t n) noexcept { framePoolFree(p, n * sizeof(T)); }
-  template <class U>
-  bool operator==(const PooledAllocator<U>&) const noexcept {
-    return true;
-  }
 };
 
 template <class E, class... Args>

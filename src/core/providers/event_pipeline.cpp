@@ -67,7 +67,7 @@ EventPtr EventPipeline::resolveWithSubEvents(const EventPtr& event) {
   // or put its replacement in its own place.
   const std::size_t preCount = resolved->preEventList().size();
   const std::size_t postCount = resolved->postEventList().size();
-  auto resolveEntry = [&](const EventList& list, std::size_t i) {
+  auto resolveEntry = [&](const SubEventList& list, std::size_t i) {
     const EventPtr sub = list[i];
     EventPtr result = resolveTree(sub);
     if (result != sub) resolved->replaceSubEvent(sub, result);
