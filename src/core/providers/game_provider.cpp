@@ -94,23 +94,34 @@ void GameProvider::recomputePieceMoves() {
   const auto& pieces = state_.board.pieces;
   auto& map = state_.pieceMoves;
   // Most calls find the layout as it was: that is checked in place, without
-  // building anything.
-  bool unchanged = movesLayout_.size() == pieces.size() && map.size() == pieces.size();
-  for (std::size_t i = 0; unchanged && i < pieces.size(); ++i) {
-    const LayoutEntry& was = movesLayout_[i];
-    const BoardPiece& piece = *pieces[i];
-    unchanged = was.id == piece.id && was.coord == piece.coord && was.kind == piece.data.get();
+  // building anything. Otherwise the leading pieces that stand as they stood
+  // (all before the one that moved, arrived or left) keep their entries as
+  // they are, and the work starts after them.
+  const std::size_t count = pieces.size();
+  const std::size_t common = std::min(count, movesLayout_.size());
+  std::size_t same = 0;
+  for (; same < common; ++same) {
+    const LayoutEntry& was = movesLayout_[same];
+    const BoardPiece& piece = *pieces[same];
+    if (!(was.id == piece.id && was.coord == piece.coord && was.kind == piece.data.get())) break;
   }
-  if (unchanged) return;
-  layoutScratch_.clear();
-  for (const auto& piece : pieces)
+  if (same == count && movesLayout_.size() == count && map.size() == count) return;
+  layoutScratch_.assign(movesLayout_.begin(),
+                        movesLayout_.begin() + static_cast<std::ptrdiff_t>(same));
+  for (std::size_t i = same; i < count; ++i) {
+    const auto& piece = pieces[i];
     layoutScratch_.push_back({piece->id, piece->coord, piece->data.get(), piece->isPlayer()});
+  }
 
   // Pair each piece with its previous entry; note the tiles that changed.
   changedTiles_.clear();
-  pairedScratch_.assign(pieces.size(), kUnpaired);
+  pairedScratch_.assign(count, kUnpaired);
   auto& oldMatched = matchedScratch_;
   oldMatched.assign(movesLayout_.size(), 0);
+  for (std::size_t i = 0; i < same; ++i) {
+    pairedScratch_[i] = i;
+    oldMatched[i] = 1;
+  }
   // A piece that arrived or left shifts every later one by a place, so each
   // piece is looked for first where the previous one was found (shifted), then
   // at its own index, and only then in the whole list: a change costs one scan,
@@ -120,7 +131,7 @@ void GameProvider::recomputePieceMoves() {
   auto holds = [&](std::size_t k, const Uuid& id) {
     return k < movesLayout_.size() && movesLayout_[k].id == id;
   };
-  for (std::size_t i = 0; i < layoutScratch_.size(); ++i) {
+  for (std::size_t i = same; i < layoutScratch_.size(); ++i) {
     const LayoutEntry& now = layoutScratch_[i];
     std::size_t j = holds(i + shift, now.id) ? i + shift : holds(i, now.id) ? i : kUnpaired;
     for (std::size_t k = 0; j == kUnpaired && k < movesLayout_.size(); ++k) {
