@@ -1,6 +1,7 @@
 #include "providers/game_provider.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <stdexcept>
 
@@ -204,6 +205,26 @@ void GameProvider::recomputePieceMoves() {
   }
   std::swap(reach_, reachScratch_);
   std::swap(movesOf_, movesOfScratch_);
+  if (map.size() != pieces.size()) {
+    // The pieces that left are the previous entries no piece was paired with
+    // (the previous layout is in layoutScratch_ now): their lists go in one
+    // pass over the map. Should any other list be left over, every list is
+    // checked against the board.
+    constexpr std::size_t kFewLeft = 4;
+    std::array<Uuid, kFewLeft> left;
+    std::size_t leftCount = 0;
+    for (std::size_t j = 0; j < layoutScratch_.size() && leftCount <= kFewLeft; ++j) {
+      if (oldMatched[j]) continue;
+      if (leftCount < kFewLeft) left[leftCount] = layoutScratch_[j].id;
+      ++leftCount;
+    }
+    if (leftCount <= kFewLeft) {
+      const auto leftEnd = left.begin() + static_cast<std::ptrdiff_t>(leftCount);
+      std::erase_if(map, [&](const auto& entry) {
+        return std::find(left.begin(), leftEnd, entry.first->id) != leftEnd;
+      });
+    }
+  }
   if (map.size() != pieces.size()) {
     std::erase_if(map, [&](const auto& entry) {
       return std::none_of(pieces.begin(), pieces.end(),

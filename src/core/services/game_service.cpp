@@ -18,6 +18,8 @@ const BoardPiece* pieceAt(const Board& board, Coord t) {
   return nullptr;
 }
 
+// `emit` gets each step, its tile and its type, and builds the move where it
+// keeps it.
 template <class Lookup, class Emit>
 void classifyChain(const Lookup& pieceAtTile, bool moverIsPlayer, Coord coord,
                    const MoveChain& chain, Emit&& emit) {
@@ -36,7 +38,7 @@ void classifyChain(const Lookup& pieceAtTile, bool moverIsPlayer, Coord coord,
       }
     }
     if (type != MoveTargetType::blank) open = false;
-    emit(Move{step, t, type});
+    emit(step, t, type);
   }
 }
 
@@ -50,7 +52,9 @@ std::vector<std::vector<Move>> GameService::getPieceMoveChains(const Board& boar
   for (const auto& chain : kind.moves) {
     auto& list = chains.emplace_back();
     classifyChain([&](Coord t) { return pieceAt(board, t); }, kind.isPlayer(), coord, chain,
-                  [&](Move m) { list.push_back(std::move(m)); });
+                  [&](const MoveEffect& step, Coord t, MoveTargetType type) {
+                    list.push_back(Move{step, t, type});
+                  });
   }
   return chains;
 }
@@ -66,7 +70,9 @@ void GameService::appendPieceMoves(const Board& board, const PieceData& kind, Co
                                    std::vector<Move>& out) const {
   for (const auto& chain : kind.moves) {
     classifyChain([&](Coord t) { return pieceAt(board, t); }, kind.isPlayer(), coord, chain,
-                  [&](Move m) { out.push_back(std::move(m)); });
+                  [&](const MoveEffect& step, Coord t, MoveTargetType type) {
+                    out.emplace_back(step, t, type);
+                  });
   }
 }
 
@@ -79,7 +85,9 @@ void GameService::appendPieceMoves(const Occupancy& occupancy, const PieceData& 
   out.reserve(steps);
   for (const auto& chain : kind.moves) {
     classifyChain([&](Coord t) { return occupancy.at(t); }, kind.isPlayer(), coord, chain,
-                  [&](Move m) { out.push_back(std::move(m)); });
+                  [&](const MoveEffect& step, Coord t, MoveTargetType type) {
+                    out.emplace_back(step, t, type);
+                  });
   }
 }
 
@@ -88,12 +96,15 @@ std::vector<const BoardPiece*>& occupancyGrid() {
   thread_local std::vector<const BoardPiece*> grid;
   return grid;
 }
+std::vector<std::size_t>& occupancyUsed() {
+  thread_local std::vector<std::size_t> used;
+  return used;
+}
 }  // namespace
 
 Occupancy::Occupancy(const Board& board)
-    : origin_(board.center - Coord{kHalf, kHalf}), grid_(occupancyGrid()) {
+    : origin_(board.center - Coord{kHalf, kHalf}), grid_(occupancyGrid()), used_(occupancyUsed()) {
   if (grid_.empty()) grid_.assign(static_cast<std::size_t>(kSide * kSide), nullptr);
-  used_.reserve(board.pieces.size());  // one allocation, not one per doubling
   for (const auto& p : board.pieces) {
     Coord r = p->coord - origin_;
     if (r.x < 0 || r.y < 0 || r.x >= kSide || r.y >= kSide) {
@@ -110,6 +121,7 @@ Occupancy::Occupancy(const Board& board)
 
 Occupancy::~Occupancy() {
   for (std::size_t i : used_) grid_[i] = nullptr;
+  used_.clear();
 }
 
 const BoardPiece* Occupancy::at(Coord c) const {
