@@ -197,8 +197,13 @@ void GameProvider::recomputePieceMoves() {
       continue;
     }
     if (!occupancy) occupancy.emplace(state_.board);
-    moves.clear();
-    GameService::instance().appendPieceMoves(*occupancy, *piece->data, piece->coord, moves);
+    GameService::instance().refreshPieceMoves(*occupancy, *piece->data, piece->coord, moves);
+    // Every step names a tile whoever holds it, so a piece that stands as it
+    // stood (only a tile it reaches changed hands) keeps its box.
+    if (j != kUnpaired) {
+      reachScratch_[i] = reach_[j];
+      continue;
+    }
     Reach reach{piece->coord, piece->coord};
     for (const Move& m : moves) reach.add(m.coord);
     reachScratch_[i] = reach;

@@ -91,6 +91,39 @@ void GameService::appendPieceMoves(const Occupancy& occupancy, const PieceData& 
   }
 }
 
+void GameService::refreshPieceMoves(const Occupancy& occupancy, const PieceData& kind, Coord coord,
+                                    std::vector<Move>& moves) const {
+  // A recomputed piece most often kept its kind (a neighbour came or went, or
+  // it stepped): its moves are the same steps in the same order, and keeping
+  // them spares dropping and copying every step's effect.
+  std::size_t k = 0;
+  bool sameSteps = true;
+  for (const auto& chain : kind.moves) {
+    for (const MoveEffect& step : chain) {
+      sameSteps = k < moves.size() && moves[k].effect.data == step.data &&
+                  moves[k].effect.offset == step.offset &&
+                  moves[k].effect.strength == step.strength;
+      if (!sameSteps) break;
+      ++k;
+    }
+    if (!sameSteps) break;
+  }
+  if (!sameSteps || k != moves.size()) {
+    moves.clear();
+    appendPieceMoves(occupancy, kind, coord, moves);
+    return;
+  }
+  std::size_t i = 0;
+  for (const auto& chain : kind.moves) {
+    classifyChain([&](Coord t) { return occupancy.at(t); }, kind.isPlayer(), coord, chain,
+                  [&](const MoveEffect&, Coord t, MoveTargetType type) {
+                    Move& m = moves[i++];
+                    m.coord = t;
+                    m.targetType = type;
+                  });
+  }
+}
+
 namespace {
 std::vector<const BoardPiece*>& occupancyGrid() {
   thread_local std::vector<const BoardPiece*> grid;

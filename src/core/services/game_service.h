@@ -47,6 +47,11 @@ class GameService {
                         std::vector<Move>& out) const;
   void appendPieceMoves(const Occupancy& occupancy, const PieceData& kind, Coord coord,
                         std::vector<Move>& out) const;
+  // Makes `moves` what appendPieceMoves would give into an empty list. When it
+  // holds the moves of the same steps (an earlier computation of this kind),
+  // only their tiles and types are written again.
+  void refreshPieceMoves(const Occupancy& occupancy, const PieceData& kind, Coord coord,
+                         std::vector<Move>& moves) const;
 };
 
 }  // namespace morvane
