@@ -49,9 +49,10 @@ std::vector<std::vector<Move>> GameService::getPieceMoveChains(const Board& boar
                                                                Coord coord) const {
   std::vector<std::vector<Move>> chains;
   chains.reserve(kind.moves.size());
+  const bool player = kind.isPlayer();
   for (const auto& chain : kind.moves) {
     auto& list = chains.emplace_back();
-    classifyChain([&](Coord t) { return pieceAt(board, t); }, kind.isPlayer(), coord, chain,
+    classifyChain([&](Coord t) { return pieceAt(board, t); }, player, coord, chain,
                   [&](const MoveEffect& step, Coord t, MoveTargetType type) {
                     list.push_back(Move{step, t, type});
                   });
@@ -68,8 +69,9 @@ std::vector<Move> GameService::getPieceMoves(const Board& board, const PieceData
 
 void GameService::appendPieceMoves(const Board& board, const PieceData& kind, Coord coord,
                                    std::vector<Move>& out) const {
+  const bool player = kind.isPlayer();  // asked once, not once per chain
   for (const auto& chain : kind.moves) {
-    classifyChain([&](Coord t) { return pieceAt(board, t); }, kind.isPlayer(), coord, chain,
+    classifyChain([&](Coord t) { return pieceAt(board, t); }, player, coord, chain,
                   [&](const MoveEffect& step, Coord t, MoveTargetType type) {
                     out.emplace_back(step, t, type);
                   });
@@ -83,8 +85,9 @@ void GameService::appendPieceMoves(const Occupancy& occupancy, const PieceData& 
   std::size_t steps = out.size();
   for (const auto& chain : kind.moves) steps += chain.size();
   out.reserve(steps);
+  const bool player = kind.isPlayer();
   for (const auto& chain : kind.moves) {
-    classifyChain([&](Coord t) { return occupancy.at(t); }, kind.isPlayer(), coord, chain,
+    classifyChain([&](Coord t) { return occupancy.at(t); }, player, coord, chain,
                   [&](const MoveEffect& step, Coord t, MoveTargetType type) {
                     out.emplace_back(step, t, type);
                   });
@@ -114,8 +117,9 @@ void GameService::refreshPieceMoves(const Occupancy& occupancy, const PieceData&
     return;
   }
   std::size_t i = 0;
+  const bool player = kind.isPlayer();
   for (const auto& chain : kind.moves) {
-    classifyChain([&](Coord t) { return occupancy.at(t); }, kind.isPlayer(), coord, chain,
+    classifyChain([&](Coord t) { return occupancy.at(t); }, player, coord, chain,
                   [&](const MoveEffect&, Coord t, MoveTargetType type) {
                     Move& m = moves[i++];
                     m.coord = t;
