@@ -193,6 +193,60 @@ TEST_F(PipelineTest, ResolversRunPiecesThenTheirEffectsThenTheGlobalResolver) {
                                              "global"}));
 }
 
+// A piece kind that hooks no event, and one whose hook gives its piece a traced
+// effect while the event is being resolved.
+class QuietPieceData final : public PlayerPieceData {
+ public:
+  QuietPieceData() {
+    name = "Quiet";
+    offerOnlyHookedKinds<QuietPieceData>();
+  }
+  PieceGraphic buildGraphic() const override { return {}; }
+};
+
+class GiftingPieceData final : public PlayerPieceData {
+ public:
+  explicit GiftingPieceData(EffectDataPtr gift) : gift_(std::move(gift)) { name = "Gifting"; }
+  PieceGraphic buildGraphic() const override { return {}; }
+  EventPtr resolveEvent(const EventPtr& e, Piece& piece) const override {
+    piece.effects.push_back(std::make_shared<AppliedEffect>(gift_, piece.self(), piece.self(), 1));
+    return e;
+  }
+
+ private:
+  EffectDataPtr gift_;
+};
+
+TEST_F(PipelineTest, EveryEffectOnTheBoardIsOfferedTheEventWhereverItStands) {
+  auto traceEffect = std::make_shared<TracingEffectData>(&trace);
+  struct Case {
+    const char* board;
+    bool firstGifts;  // the first piece's hook gives it an effect during the walk
+    std::vector<std::string> expected;
+  };
+  for (const Case& c : {
+           Case{"no effect on the first piece", false, {"effect on Quiet"}},
+           Case{"an effect given to the first piece by its hook",
+                true,
+                {"effect on Gifting", "effect on Quiet"}},
+       }) {
+    SCOPED_TRACE(c.board);
+    trace.clear();
+    state.board.pieces.clear();
+    PieceDataPtr firstKind = c.firstGifts
+                                 ? PieceDataPtr(std::make_shared<GiftingPieceData>(traceEffect))
+                                 : std::make_shared<QuietPieceData>();
+    auto first = std::make_shared<BoardPiece>(firstKind, Coord{1, 0});
+    auto second = std::make_shared<BoardPiece>(std::make_shared<QuietPieceData>(), Coord{2, 0});
+    state.board.addPiece(first);
+    state.board.addPiece(second);
+    second->effects.push_back(std::make_shared<AppliedEffect>(traceEffect, first, second, 1));
+    global.onHandle = nullptr;
+    dispatch(makeEvent<RollShopEvent>());
+    EXPECT_EQ(trace, c.expected);
+  }
+}
+
 TEST_F(PipelineTest, AttachmentsOfEarlierResolversStayAndKeepTheirOrder) {
   auto first =
       std::make_shared<BoardPiece>(std::make_shared<TracingPieceData>(&steps, "P"), Coord{1, 1});

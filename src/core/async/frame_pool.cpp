@@ -8,7 +8,11 @@ namespace {
 
 constexpr std::size_t kGranule = 64;
 constexpr std::size_t kClasses = 16;  // frames up to 1 KiB are pooled
-constexpr std::size_t kMaxFreePerClass = 256;
+// Each class keeps up to this many bytes of free blocks. A round's events all
+// die together when the next round clears the achievements keeper's list, and
+// the next round makes as many again: a cap by count (it was 256 blocks) sent
+// the small classes back to the heap for hundreds of blocks per round.
+constexpr std::size_t kMaxFreeBytesPerClass = 256 * 1024;
 
 struct FreeNode {
   FreeNode* next;
@@ -31,6 +35,9 @@ struct Pool {
 thread_local Pool pool;
 
 std::size_t classOf(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
+constexpr std::size_t maxFree(std::size_t c) {
+  return kMaxFreeBytesPerClass / ((c + 1) * kGranule);
+}
 
 }  // namespace
 
@@ -56,7 +63,7 @@ void framePoolFree(void* p, std::size_t size) noexcept {
   return;
 #endif
   std::size_t c = classOf(size);
-  if (c < kClasses && pool.counts[c] < kMaxFreePerClass) {
+  if (c < kClasses && pool.counts[c] < maxFree(c)) {
     auto* n = static_cast<FreeNode*>(p);
     n->next = pool.heads[c];
     pool.heads[c] = n;

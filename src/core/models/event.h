@@ -79,53 +79,6 @@ class Event;
 using EventPtr = std::shared_ptr<Event>;
 using EventList = std::vector<EventPtr>;
 
-// One change of a round. Resolvers may attach events to be handled before it
-// (pre-events) or after it (post-events); events are compared by identity.
-class Event {
- public:
-  virtual ~Event() = default;
-  Event() = default;
-  Event(const Event&) = delete;
-  Event& operator=(const Event&) = delete;
-
-  virtual EventKind kind() const = 0;
-  std::string_view className() const { return eventClassName(kind()); }
-  // The text of the handling log line; the class name unless a kind says more.
-  std::string toString() const {
-    std::string text;
-    appendText(text);
-    return text;
-  }
-  // The same, appended to `out` (a caller writing many reuses one buffer).
-  virtual void appendText(std::string& out) const { out += className(); }
-
-  // Snapshots: later attachments do not show in a list already taken.
-  EventList preEvents() const { return pre_; }
-  EventList postEvents() const { return post_; }
-  EventList subEvents() const;
-  bool hasSubEvents() const { return !pre_.empty() || !post_.empty(); }
-  // The lists themselves, for walking them by index without a snapshot.
-  const EventList& preEventList() const { return pre_; }
-  const EventList& postEventList() const { return post_; }
-
-  void addPreEvents(const EventList& events) {
-    pre_.insert(pre_.end(), events.begin(), events.end());
-  }
-  void addPostEvents(const EventList& events) {
-    post_.insert(post_.end(), events.begin(), events.end());
-  }
-  void addPreEvent(EventPtr e) { pre_.push_back(std::move(e)); }
-  void addPostEvent(EventPtr e) { post_.push_back(std::move(e)); }
-
-  // Puts `replacement` where `old` stands, looking in the pre-events first. It is
-  // a programming error (std::logic_error) when `old` is in neither list.
-  EventPtr replaceSubEvent(const EventPtr& old, EventPtr replacement);
-
- private:
-  EventList pre_;
-  EventList post_;
-};
-
 // Events come and go by the thousand in a turn: they are recycled through the
 // pool of the coroutine frames that handle them.
 template <class T>
@@ -140,6 +93,77 @@ struct PooledAllocator {
   bool operator==(const PooledAllocator<U>&) const noexcept {
     return true;
   }
+};
+
+// An event's own lists of attached events: most hold one or two events and die
+// with their event, so they come from the same pool.
+using SubEventList = std::vector<EventPtr, PooledAllocator<EventPtr>>;
+
+// One change of a round. Resolvers may attach events to be handled before it
+// (pre-events) or after it (post-events); events are compared by identity.
+class Event {
+ public:
+  virtual ~Event() = default;
+  Event(const Event&) = delete;
+  Event& operator=(const Event&) = delete;
+
+  // Kept in the event rather than asked of its class: the pipeline, the
+  // controller and the achievements keeper ask it many times per event.
+  EventKind kind() const { return kind_; }
+  std::string_view className() const { return eventClassName(kind()); }
+  // The text of the handling log line; the class name unless a kind says more.
+  std::string toString() const {
+    std::string text;
+    appendText(text);
+    return text;
+  }
+  // The same, appended to `out` (a caller writing many reuses one buffer).
+  virtual void appendText(std::string& out) const { out += className(); }
+
+  // Snapshots: later attachments do not show in a list already taken.
+  EventList preEvents() const { return {pre_.begin(), pre_.end()}; }
+  EventList postEvents() const { return {post_.begin(), post_.end()}; }
+  EventList subEvents() const;
+  bool hasSubEvents() const { return !pre_.empty() || !post_.empty(); }
+  // The lists themselves, for walking them by index without a snapshot.
+  const SubEventList& preEventList() const { return pre_; }
+  const SubEventList& postEventList() const { return post_; }
+
+  void addPreEvents(const EventList& events) {
+    pre_.insert(pre_.end(), events.begin(), events.end());
+  }
+  void addPostEvents(const EventList& events) {
+    post_.insert(post_.end(), events.begin(), events.end());
+  }
+  // The rules attach their events as a braced list: taken as it stands, with
+  // no list built on the heap to be copied and dropped.
+  void addPreEvents(std::initializer_list<EventPtr> events) {
+    pre_.insert(pre_.end(), events.begin(), events.end());
+  }
+  void addPostEvents(std::initializer_list<EventPtr> events) {
+    post_.insert(post_.end(), events.begin(), events.end());
+  }
+  void addPreEvent(EventPtr e) { pre_.push_back(std::move(e)); }
+  void addPostEvent(EventPtr e) { post_.push_back(std::move(e)); }
+
+  // Puts `replacement` where `old` stands, looking in the pre-events first. It is
+  // a programming error (std::logic_error) when `old` is in neither list.
+  EventPtr replaceSubEvent(const EventPtr& old, EventPtr replacement);
+
+ protected:
+  explicit Event(EventKind kind) : kind_(kind) {}
+
+ private:
+  EventKind kind_;
+  SubEventList pre_;
+  SubEventList post_;
+};
+
+// The base of every event kind: gives the event its kind, `Self::kKind`.
+template <class Self>
+class EventOf : public Event {
+ protected:
+  EventOf() : Event(Self::kKind) {}
 };
 
 template <class E, class... Args>

@@ -24,15 +24,13 @@ using InventoryPiecePtr = std::shared_ptr<InventoryPiece>;
 using ShopPiecePtr = std::shared_ptr<ShopPiece>;
 using AppliedEffectPtr = std::shared_ptr<AppliedEffect>;
 
-#define MORVANE_EVENT_KIND(Name)                      \
-  static constexpr EventKind kKind = EventKind::Name; \
-  EventKind kind() const override { return kKind; }
+#define MORVANE_EVENT_KIND(Name) static constexpr EventKind kKind = EventKind::Name;
 
 // Kinds without fields.
-#define MORVANE_EMPTY_EVENT(Name)   \
-  class Name final : public Event { \
-   public:                          \
-    MORVANE_EVENT_KIND(Name)        \
+#define MORVANE_EMPTY_EVENT(Name)           \
+  class Name final : public EventOf<Name> { \
+   public:                                  \
+    MORVANE_EVENT_KIND(Name)                \
   };
 MORVANE_EMPTY_EVENT(BeginTurnEvent)
 MORVANE_EMPTY_EVENT(EndTurnEvent)
@@ -47,7 +45,7 @@ MORVANE_EMPTY_EVENT(UpgradeShopEvent)
 MORVANE_EMPTY_EVENT(VoidEvent)
 #undef MORVANE_EMPTY_EVENT
 
-class AddEffectAtCoordEvent final : public Event {
+class AddEffectAtCoordEvent final : public EventOf<AddEffectAtCoordEvent> {
  public:
   MORVANE_EVENT_KIND(AddEffectAtCoordEvent)
   AddEffectAtCoordEvent(EffectDataPtr data, BoardPiecePtr source, Coord coord, int strength,
@@ -66,7 +64,7 @@ class AddEffectAtCoordEvent final : public Event {
   bool affectsEnemyPieces;
 };
 
-class AddEffectEvent final : public Event {
+class AddEffectEvent final : public EventOf<AddEffectEvent> {
  public:
   MORVANE_EVENT_KIND(AddEffectEvent)
   AddEffectEvent(EffectDataPtr data, PiecePtr source, PiecePtr target, int strength)
@@ -80,7 +78,7 @@ class AddEffectEvent final : public Event {
   int strength;
 };
 
-class AddXpEvent final : public Event {
+class AddXpEvent final : public EventOf<AddXpEvent> {
  public:
   MORVANE_EVENT_KIND(AddXpEvent)
   AddXpEvent(PiecePtr piece, int amount) : piece(std::move(piece)), amount(amount) {}
@@ -88,14 +86,14 @@ class AddXpEvent final : public Event {
   int amount;
 };
 
-class BoardAddPieceEvent final : public Event {
+class BoardAddPieceEvent final : public EventOf<BoardAddPieceEvent> {
  public:
   MORVANE_EVENT_KIND(BoardAddPieceEvent)
   explicit BoardAddPieceEvent(BoardPiecePtr piece) : piece(std::move(piece)) {}
   BoardPiecePtr piece;
 };
 
-class BoardMovePieceEvent final : public Event {
+class BoardMovePieceEvent final : public EventOf<BoardMovePieceEvent> {
  public:
   MORVANE_EVENT_KIND(BoardMovePieceEvent)
   BoardMovePieceEvent(BoardPiecePtr piece, Coord coord) : piece(std::move(piece)), coord(coord) {}
@@ -103,7 +101,7 @@ class BoardMovePieceEvent final : public Event {
   Coord coord;  // the destination
 };
 
-class BoardPlacePieceEvent final : public Event {
+class BoardPlacePieceEvent final : public EventOf<BoardPlacePieceEvent> {
  public:
   MORVANE_EVENT_KIND(BoardPlacePieceEvent)
   // Makes `boardPiece`: a new piece of `piece`'s kind at `coord`, with a fresh id.
@@ -112,7 +110,7 @@ class BoardPlacePieceEvent final : public Event {
   BoardPiecePtr boardPiece;
 };
 
-class BoardRemovePieceEvent final : public Event {
+class BoardRemovePieceEvent final : public EventOf<BoardRemovePieceEvent> {
  public:
   MORVANE_EVENT_KIND(BoardRemovePieceEvent)
   explicit BoardRemovePieceEvent(BoardPiecePtr piece) : piece(std::move(piece)) {}
@@ -120,14 +118,14 @@ class BoardRemovePieceEvent final : public Event {
   BoardPiecePtr piece;
 };
 
-class BuyPieceEvent final : public Event {
+class BuyPieceEvent final : public EventOf<BuyPieceEvent> {
  public:
   MORVANE_EVENT_KIND(BuyPieceEvent)
   explicit BuyPieceEvent(ShopPiecePtr piece) : piece(std::move(piece)) {}
   ShopPiecePtr piece;
 };
 
-class ChangePieceSpeedEvent final : public Event {
+class ChangePieceSpeedEvent final : public EventOf<ChangePieceSpeedEvent> {
  public:
   MORVANE_EVENT_KIND(ChangePieceSpeedEvent)
   ChangePieceSpeedEvent(PiecePtr piece, int speed) : piece(std::move(piece)), speed(speed) {}
@@ -135,7 +133,7 @@ class ChangePieceSpeedEvent final : public Event {
   int speed;  // positive: earlier in the turn order
 };
 
-class DamagePieceAtCoordEvent final : public Event {
+class DamagePieceAtCoordEvent final : public EventOf<DamagePieceAtCoordEvent> {
  public:
   MORVANE_EVENT_KIND(DamagePieceAtCoordEvent)
   DamagePieceAtCoordEvent(Coord coord, int damage, bool affectsPlayerPieces,
@@ -150,7 +148,7 @@ class DamagePieceAtCoordEvent final : public Event {
   bool affectsEnemyPieces;
 };
 
-class DamagePieceEvent final : public Event {
+class DamagePieceEvent final : public EventOf<DamagePieceEvent> {
  public:
   MORVANE_EVENT_KIND(DamagePieceEvent)
   DamagePieceEvent(PiecePtr source, PiecePtr target, int damage, bool allowsRedirect = true)
@@ -168,7 +166,7 @@ class DamagePieceEvent final : public Event {
   int thornDepth = 0;
 };
 
-class DecrementEffectStrengthEvent final : public Event {
+class DecrementEffectStrengthEvent final : public EventOf<DecrementEffectStrengthEvent> {
  public:
   MORVANE_EVENT_KIND(DecrementEffectStrengthEvent)
   explicit DecrementEffectStrengthEvent(AppliedEffectPtr effect, int amount = 1)
@@ -177,7 +175,7 @@ class DecrementEffectStrengthEvent final : public Event {
   int amount;
 };
 
-class ExecutePieceTurnEvent final : public Event {
+class ExecutePieceTurnEvent final : public EventOf<ExecutePieceTurnEvent> {
  public:
   MORVANE_EVENT_KIND(ExecutePieceTurnEvent)
   explicit ExecutePieceTurnEvent(BoardPiecePtr piece) : piece(std::move(piece)) {}
@@ -185,21 +183,21 @@ class ExecutePieceTurnEvent final : public Event {
   BoardPiecePtr piece;
 };
 
-class FillShopEvent final : public Event {
+class FillShopEvent final : public EventOf<FillShopEvent> {
  public:
   MORVANE_EVENT_KIND(FillShopEvent)
   explicit FillShopEvent(std::vector<ShopPiecePtr> pieces) : pieces(std::move(pieces)) {}
   std::vector<ShopPiecePtr> pieces;  // one per usable slot, in slot order
 };
 
-class GainPawnsEvent final : public Event {
+class GainPawnsEvent final : public EventOf<GainPawnsEvent> {
  public:
   MORVANE_EVENT_KIND(GainPawnsEvent)
   explicit GainPawnsEvent(int amount) : amount(amount) {}
   int amount;
 };
 
-class HealPieceEvent final : public Event {
+class HealPieceEvent final : public EventOf<HealPieceEvent> {
  public:
   MORVANE_EVENT_KIND(HealPieceEvent)
   HealPieceEvent(PiecePtr piece, int amount) : piece(std::move(piece)), amount(amount) {}
@@ -207,7 +205,7 @@ class HealPieceEvent final : public Event {
   int amount;
 };
 
-class IncrementEffectStrengthEvent final : public Event {
+class IncrementEffectStrengthEvent final : public EventOf<IncrementEffectStrengthEvent> {
  public:
   MORVANE_EVENT_KIND(IncrementEffectStrengthEvent)
   explicit IncrementEffectStrengthEvent(AppliedEffectPtr effect, int amount = 1)
@@ -216,21 +214,21 @@ class IncrementEffectStrengthEvent final : public Event {
   int amount;
 };
 
-class IncrementXpEvent final : public Event {
+class IncrementXpEvent final : public EventOf<IncrementXpEvent> {
  public:
   MORVANE_EVENT_KIND(IncrementXpEvent)
   explicit IncrementXpEvent(PiecePtr piece) : piece(std::move(piece)) {}
   PiecePtr piece;
 };
 
-class InstantBoardPieceEvent final : public Event {
+class InstantBoardPieceEvent final : public EventOf<InstantBoardPieceEvent> {
  public:
   MORVANE_EVENT_KIND(InstantBoardPieceEvent)
   explicit InstantBoardPieceEvent(BoardPiecePtr piece) : piece(std::move(piece)) {}
   BoardPiecePtr piece;
 };
 
-class InstantEffectEvent final : public Event {
+class InstantEffectEvent final : public EventOf<InstantEffectEvent> {
  public:
   MORVANE_EVENT_KIND(InstantEffectEvent)
   InstantEffectEvent(PiecePtr source, PiecePtr target, AppliedEffectPtr effect)
@@ -240,14 +238,14 @@ class InstantEffectEvent final : public Event {
   AppliedEffectPtr effect;  // the effect as it now stands on the target
 };
 
-class InventoryAddPieceEvent final : public Event {
+class InventoryAddPieceEvent final : public EventOf<InventoryAddPieceEvent> {
  public:
   MORVANE_EVENT_KIND(InventoryAddPieceEvent)
   explicit InventoryAddPieceEvent(InventoryPiecePtr piece) : piece(std::move(piece)) {}
   InventoryPiecePtr piece;  // its slot names the slot to fill
 };
 
-class InventoryMergePiecesEvent final : public Event {
+class InventoryMergePiecesEvent final : public EventOf<InventoryMergePiecesEvent> {
  public:
   MORVANE_EVENT_KIND(InventoryMergePiecesEvent)
   InventoryMergePiecesEvent(InventoryPiecePtr piece, PiecePtr mergedPiece)
@@ -256,7 +254,7 @@ class InventoryMergePiecesEvent final : public Event {
   PiecePtr mergedPiece;
 };
 
-class InventoryPlacePieceEvent final : public Event {
+class InventoryPlacePieceEvent final : public EventOf<InventoryPlacePieceEvent> {
  public:
   MORVANE_EVENT_KIND(InventoryPlacePieceEvent)
   // Makes `inventoryPiece`: a new piece of `piece`'s kind for `slot`, with a fresh id.
@@ -266,14 +264,14 @@ class InventoryPlacePieceEvent final : public Event {
   InventoryPiecePtr inventoryPiece;
 };
 
-class InventoryRemovePieceEvent final : public Event {
+class InventoryRemovePieceEvent final : public EventOf<InventoryRemovePieceEvent> {
  public:
   MORVANE_EVENT_KIND(InventoryRemovePieceEvent)
   explicit InventoryRemovePieceEvent(InventoryPiecePtr piece) : piece(std::move(piece)) {}
   InventoryPiecePtr piece;
 };
 
-class KillPieceEvent final : public Event {
+class KillPieceEvent final : public EventOf<KillPieceEvent> {
  public:
   MORVANE_EVENT_KIND(KillPieceEvent)
   KillPieceEvent(PiecePtr killer, PiecePtr piece)
@@ -284,14 +282,14 @@ class KillPieceEvent final : public Event {
   PiecePtr piece;
 };
 
-class RankUpEvent final : public Event {
+class RankUpEvent final : public EventOf<RankUpEvent> {
  public:
   MORVANE_EVENT_KIND(RankUpEvent)
   explicit RankUpEvent(PiecePtr piece) : piece(std::move(piece)) {}
   PiecePtr piece;
 };
 
-class RecallPieceEvent final : public Event {
+class RecallPieceEvent final : public EventOf<RecallPieceEvent> {
  public:
   MORVANE_EVENT_KIND(RecallPieceEvent)
   explicit RecallPieceEvent(BoardPiecePtr piece) : piece(std::move(piece)) {}
@@ -299,14 +297,14 @@ class RecallPieceEvent final : public Event {
   BoardPiecePtr piece;
 };
 
-class RemoveEffectEvent final : public Event {
+class RemoveEffectEvent final : public EventOf<RemoveEffectEvent> {
  public:
   MORVANE_EVENT_KIND(RemoveEffectEvent)
   explicit RemoveEffectEvent(AppliedEffectPtr effect) : effect(std::move(effect)) {}
   AppliedEffectPtr effect;
 };
 
-class ShieldPieceEvent final : public Event {
+class ShieldPieceEvent final : public EventOf<ShieldPieceEvent> {
  public:
   MORVANE_EVENT_KIND(ShieldPieceEvent)
   ShieldPieceEvent(PiecePtr piece, int amount) : piece(std::move(piece)), amount(amount) {}
@@ -314,21 +312,21 @@ class ShieldPieceEvent final : public Event {
   int amount;
 };
 
-class SpawnEnemyWaveEvent final : public Event {
+class SpawnEnemyWaveEvent final : public EventOf<SpawnEnemyWaveEvent> {
  public:
   MORVANE_EVENT_KIND(SpawnEnemyWaveEvent)
   explicit SpawnEnemyWaveEvent(std::vector<BoardPiecePtr> pieces) : pieces(std::move(pieces)) {}
   std::vector<BoardPiecePtr> pieces;  // the wave on its border tiles
 };
 
-class SpendPawnsEvent final : public Event {
+class SpendPawnsEvent final : public EventOf<SpendPawnsEvent> {
  public:
   MORVANE_EVENT_KIND(SpendPawnsEvent)
   explicit SpendPawnsEvent(int amount) : amount(amount) {}
   int amount;
 };
 
-class UpdateEffectEvent final : public Event {
+class UpdateEffectEvent final : public EventOf<UpdateEffectEvent> {
  public:
   MORVANE_EVENT_KIND(UpdateEffectEvent)
   explicit UpdateEffectEvent(AppliedEffectPtr effect) : effect(std::move(effect)) {}

@@ -23,14 +23,27 @@ EventPtr EventPipeline::resolve(const EventPtr& event) {
   const auto& pieces = state.board.pieces;
   const std::size_t pieceCount = pieces.size();
   EventPtr current = event;
-  // The kind is asked anew at each offer: a resolver may have replaced the event.
-  // Each resolver is offered at its own type, so a piece or an effect answers
-  // `mayResolve` from its data without a virtual call.
+  // The kind is asked again only after a resolver ran: it may have replaced the
+  // event. Each resolver is offered at its own type, so a piece or an effect
+  // answers `mayResolve` from its data without a virtual call.
+  EventKind kind = current->kind();
+  bool resolverRan = false;
   auto offer = [&](const auto& resolver) {
-    if (resolver.mayResolve(current->kind())) current = resolver.resolveEvent(current, state);
+    if (!resolver.mayResolve(kind)) return;
+    current = resolver.resolveEvent(current, state);
+    kind = current->kind();
+    resolverRan = true;
   };
-  for (std::size_t i = 0; i < pieceCount; ++i) offer(*pieces[i]);
+  // Few pieces carry effects: the first that does is noted on the way through
+  // the pieces, and the effects are walked from it. Were a piece's hook to give
+  // effects to an earlier piece, the walk starts from the first piece instead.
+  std::size_t firstWithEffects = pieceCount;
   for (std::size_t i = 0; i < pieceCount; ++i) {
+    const BoardPiece& piece = *pieces[i];
+    if (firstWithEffects == pieceCount && !piece.effects.empty()) firstWithEffects = i;
+    offer(piece);
+  }
+  for (std::size_t i = resolverRan ? 0 : firstWithEffects; i < pieceCount; ++i) {
     const auto& effects = pieces[i]->effects;
     for (std::size_t k = 0, n = effects.size(); k < n; ++k) offer(*effects[k]);
   }
@@ -49,12 +62,18 @@ void EventPipeline::end() {
 
 EventPtr EventPipeline::resolveWithSubEvents(const EventPtr& event) {
   EventPtr resolved = resolve(event);
-  if (resolved->hasSubEvents()) {
-    for (const EventPtr& sub : resolved->subEvents()) {
-      EventPtr result = resolveTree(sub);
-      if (result != sub) resolved->replaceSubEvent(sub, result);
-    }
-  }
+  // The lists are walked by index up to their counts at the start, which is
+  // what a snapshot would give: resolving a sub-event can only append to them
+  // or put its replacement in its own place.
+  const std::size_t preCount = resolved->preEventList().size();
+  const std::size_t postCount = resolved->postEventList().size();
+  auto resolveEntry = [&](const SubEventList& list, std::size_t i) {
+    const EventPtr sub = list[i];
+    EventPtr result = resolveTree(sub);
+    if (result != sub) resolved->replaceSubEvent(sub, result);
+  };
+  for (std::size_t i = 0; i < preCount; ++i) resolveEntry(resolved->preEventList(), i);
+  for (std::size_t i = 0; i < postCount; ++i) resolveEntry(resolved->postEventList(), i);
   return resolved;
 }
 

@@ -1,6 +1,7 @@
 #include "providers/game_provider.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <stdexcept>
 
@@ -94,31 +95,52 @@ void GameProvider::recomputePieceMoves() {
   const auto& pieces = state_.board.pieces;
   auto& map = state_.pieceMoves;
   // Most calls find the layout as it was: that is checked in place, without
-  // building anything.
-  bool unchanged = movesLayout_.size() == pieces.size() && map.size() == pieces.size();
-  for (std::size_t i = 0; unchanged && i < pieces.size(); ++i) {
-    const LayoutEntry& was = movesLayout_[i];
-    const BoardPiece& piece = *pieces[i];
-    unchanged = was.id == piece.id && was.coord == piece.coord && was.kind == piece.data.get();
+  // building anything. Otherwise the leading pieces that stand as they stood
+  // (all before the one that moved, arrived or left) keep their entries as
+  // they are, and the work starts after them.
+  const std::size_t count = pieces.size();
+  const std::size_t common = std::min(count, movesLayout_.size());
+  std::size_t same = 0;
+  for (; same < common; ++same) {
+    const LayoutEntry& was = movesLayout_[same];
+    const BoardPiece& piece = *pieces[same];
+    if (!(was.id == piece.id && was.coord == piece.coord && was.kind == piece.data.get())) break;
   }
-  if (unchanged) return;
-  layoutScratch_.clear();
-  for (const auto& piece : pieces)
+  if (same == count && movesLayout_.size() == count && map.size() == count) return;
+  layoutScratch_.assign(movesLayout_.begin(),
+                        movesLayout_.begin() + static_cast<std::ptrdiff_t>(same));
+  for (std::size_t i = same; i < count; ++i) {
+    const auto& piece = pieces[i];
     layoutScratch_.push_back({piece->id, piece->coord, piece->data.get(), piece->isPlayer()});
+  }
 
   // Pair each piece with its previous entry; note the tiles that changed.
   changedTiles_.clear();
-  pairedScratch_.assign(pieces.size(), kUnpaired);
+  pairedScratch_.assign(count, kUnpaired);
   auto& oldMatched = matchedScratch_;
-  oldMatched.assign(movesLayout_.size(), false);
-  for (std::size_t i = 0; i < layoutScratch_.size(); ++i) {
+  oldMatched.assign(movesLayout_.size(), 0);
+  for (std::size_t i = 0; i < same; ++i) {
+    pairedScratch_[i] = i;
+    oldMatched[i] = 1;
+  }
+  // A piece that arrived or left shifts every later one by a place, so each
+  // piece is looked for first where the previous one was found (shifted), then
+  // at its own index, and only then in the whole list: a change costs one scan,
+  // not one per later piece. Ids are unique on the board, so the entry found
+  // is the only one.
+  std::size_t shift = 0;  // previous entry's index minus its piece's, modulo 2^64
+  auto holds = [&](std::size_t k, const Uuid& id) {
+    return k < movesLayout_.size() && movesLayout_[k].id == id;
+  };
+  for (std::size_t i = same; i < layoutScratch_.size(); ++i) {
     const LayoutEntry& now = layoutScratch_[i];
-    std::size_t j = i < movesLayout_.size() && movesLayout_[i].id == now.id ? i : kUnpaired;
+    std::size_t j = holds(i + shift, now.id) ? i + shift : holds(i, now.id) ? i : kUnpaired;
     for (std::size_t k = 0; j == kUnpaired && k < movesLayout_.size(); ++k) {
       if (movesLayout_[k].id == now.id) j = k;
     }
     if (j != kUnpaired) {
-      oldMatched[j] = true;
+      shift = j - i;
+      oldMatched[j] = 1;
       if (movesLayout_[j] == now) {
         pairedScratch_[i] = j;
         continue;
@@ -175,14 +197,39 @@ void GameProvider::recomputePieceMoves() {
       continue;
     }
     if (!occupancy) occupancy.emplace(state_.board);
-    moves.clear();
-    GameService::instance().appendPieceMoves(*occupancy, *piece->data, piece->coord, moves);
+    GameService::instance().refreshPieceMoves(*occupancy, *piece->data, piece->coord, moves);
+    // Every step names a tile whoever holds it, so a piece that stands as it
+    // stood (only a tile it reaches changed hands) keeps its box.
+    if (j != kUnpaired) {
+      reachScratch_[i] = reach_[j];
+      continue;
+    }
     Reach reach{piece->coord, piece->coord};
     for (const Move& m : moves) reach.add(m.coord);
     reachScratch_[i] = reach;
   }
   std::swap(reach_, reachScratch_);
   std::swap(movesOf_, movesOfScratch_);
+  if (map.size() != pieces.size()) {
+    // The pieces that left are the previous entries no piece was paired with
+    // (the previous layout is in layoutScratch_ now): their lists go in one
+    // pass over the map. Should any other list be left over, every list is
+    // checked against the board.
+    constexpr std::size_t kFewLeft = 4;
+    std::array<Uuid, kFewLeft> left;
+    std::size_t leftCount = 0;
+    for (std::size_t j = 0; j < layoutScratch_.size() && leftCount <= kFewLeft; ++j) {
+      if (oldMatched[j]) continue;
+      if (leftCount < kFewLeft) left[leftCount] = layoutScratch_[j].id;
+      ++leftCount;
+    }
+    if (leftCount <= kFewLeft) {
+      const auto leftEnd = left.begin() + static_cast<std::ptrdiff_t>(leftCount);
+      std::erase_if(map, [&](const auto& entry) {
+        return std::find(left.begin(), leftEnd, entry.first->id) != leftEnd;
+      });
+    }
+  }
   if (map.size() != pieces.size()) {
     std::erase_if(map, [&](const auto& entry) {
       return std::none_of(pieces.begin(), pieces.end(),

@@ -201,7 +201,7 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   // Buffers of the recomputation, kept between calls.
   std::vector<LayoutEntry> layoutScratch_;
   std::vector<Coord> changedTiles_;
-  std::vector<bool> matchedScratch_;
+  std::vector<unsigned char> matchedScratch_;  // bytes: read and set once per piece
   static constexpr std::size_t kUnpaired = static_cast<std::size_t>(-1);
   std::vector<std::size_t> pairedScratch_;  // per piece: its entry in the previous layout
   // The box around every tile a piece's moves name, per piece of movesLayout_.

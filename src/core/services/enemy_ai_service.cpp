@@ -1,6 +1,6 @@
 #include "services/enemy_ai_service.h"
 
-#include <algorithm>
+#include <cstdint>
 
 #include "data/effects/movement_effect_data.h"
 
@@ -13,18 +13,21 @@ const EnemyAiService& EnemyAiService::instance() {
 
 std::optional<Coord> EnemyAiService::getPreferredMoveCoord(const Board& board,
                                                            const std::vector<Move>& moves) const {
-  std::vector<const Move*> walks;
+  // The first walk of the nearest ones to the centre, in move order: what a
+  // stable sort by distance would put in front, without building the list.
+  const Move* best = nullptr;
+  std::int64_t bestDistance = 0;
   for (const Move& m : moves) {
-    if (m.targetType == MoveTargetType::blank &&
-        isKind<MovementEffectData>(*m.effect.data)) {
-      walks.push_back(&m);
+    if (m.targetType != MoveTargetType::blank || !isKind<MovementEffectData>(*m.effect.data))
+      continue;
+    const auto distance = Coord::distance(m.coord, board.center);
+    if (!best || distance < bestDistance) {
+      best = &m;
+      bestDistance = distance;
     }
   }
-  if (walks.empty()) return std::nullopt;
-  std::stable_sort(walks.begin(), walks.end(), [&](const Move* a, const Move* b) {
-    return Coord::distance(a->coord, board.center) < Coord::distance(b->coord, board.center);
-  });
-  return walks.front()->coord;
+  if (!best) return std::nullopt;
+  return best->coord;
 }
 
 }  // namespace morvane

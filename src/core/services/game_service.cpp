@@ -18,6 +18,8 @@ const BoardPiece* pieceAt(const Board& board, Coord t) {
   return nullptr;
 }
 
+// `emit` gets each step, its tile and its type, and builds the move where it
+// keeps it.
 template <class Lookup, class Emit>
 void classifyChain(const Lookup& pieceAtTile, bool moverIsPlayer, Coord coord,
                    const MoveChain& chain, Emit&& emit) {
@@ -36,7 +38,7 @@ void classifyChain(const Lookup& pieceAtTile, bool moverIsPlayer, Coord coord,
       }
     }
     if (type != MoveTargetType::blank) open = false;
-    emit(Move{step, t, type});
+    emit(step, t, type);
   }
 }
 
@@ -47,10 +49,13 @@ std::vector<std::vector<Move>> GameService::getPieceMoveChains(const Board& boar
                                                                Coord coord) const {
   std::vector<std::vector<Move>> chains;
   chains.reserve(kind.moves.size());
+  const bool player = kind.isPlayer();
   for (const auto& chain : kind.moves) {
     auto& list = chains.emplace_back();
-    classifyChain([&](Coord t) { return pieceAt(board, t); }, kind.isPlayer(), coord, chain,
-                  [&](Move m) { list.push_back(std::move(m)); });
+    classifyChain([&](Coord t) { return pieceAt(board, t); }, player, coord, chain,
+                  [&](const MoveEffect& step, Coord t, MoveTargetType type) {
+                    list.push_back(Move{step, t, type});
+                  });
   }
   return chains;
 }
@@ -64,17 +69,62 @@ std::vector<Move> GameService::getPieceMoves(const Board& board, const PieceData
 
 void GameService::appendPieceMoves(const Board& board, const PieceData& kind, Coord coord,
                                    std::vector<Move>& out) const {
+  const bool player = kind.isPlayer();  // asked once, not once per chain
   for (const auto& chain : kind.moves) {
-    classifyChain([&](Coord t) { return pieceAt(board, t); }, kind.isPlayer(), coord, chain,
-                  [&](Move m) { out.push_back(std::move(m)); });
+    classifyChain([&](Coord t) { return pieceAt(board, t); }, player, coord, chain,
+                  [&](const MoveEffect& step, Coord t, MoveTargetType type) {
+                    out.emplace_back(step, t, type);
+                  });
   }
 }
 
 void GameService::appendPieceMoves(const Occupancy& occupancy, const PieceData& kind, Coord coord,
                                    std::vector<Move>& out) const {
+  // Grown once to its size rather than by doubling (each step moved copies
+  // every move's effect pointer).
+  std::size_t steps = out.size();
+  for (const auto& chain : kind.moves) steps += chain.size();
+  out.reserve(steps);
+  const bool player = kind.isPlayer();
   for (const auto& chain : kind.moves) {
-    classifyChain([&](Coord t) { return occupancy.at(t); }, kind.isPlayer(), coord, chain,
-                  [&](Move m) { out.push_back(std::move(m)); });
+    classifyChain([&](Coord t) { return occupancy.at(t); }, player, coord, chain,
+                  [&](const MoveEffect& step, Coord t, MoveTargetType type) {
+                    out.emplace_back(step, t, type);
+                  });
+  }
+}
+
+void GameService::refreshPieceMoves(const Occupancy& occupancy, const PieceData& kind, Coord coord,
+                                    std::vector<Move>& moves) const {
+  // A recomputed piece most often kept its kind (a neighbour came or went, or
+  // it stepped): its moves are the same steps in the same order, and keeping
+  // them spares dropping and copying every step's effect.
+  std::size_t k = 0;
+  bool sameSteps = true;
+  for (const auto& chain : kind.moves) {
+    for (const MoveEffect& step : chain) {
+      sameSteps = k < moves.size() && moves[k].effect.data == step.data &&
+                  moves[k].effect.offset == step.offset &&
+                  moves[k].effect.strength == step.strength;
+      if (!sameSteps) break;
+      ++k;
+    }
+    if (!sameSteps) break;
+  }
+  if (!sameSteps || k != moves.size()) {
+    moves.clear();
+    appendPieceMoves(occupancy, kind, coord, moves);
+    return;
+  }
+  std::size_t i = 0;
+  const bool player = kind.isPlayer();
+  for (const auto& chain : kind.moves) {
+    classifyChain([&](Coord t) { return occupancy.at(t); }, player, coord, chain,
+                  [&](const MoveEffect&, Coord t, MoveTargetType type) {
+                    Move& m = moves[i++];
+                    m.coord = t;
+                    m.targetType = type;
+                  });
   }
 }
 
@@ -83,10 +133,14 @@ std::vector<const BoardPiece*>& occupancyGrid() {
   thread_local std::vector<const BoardPiece*> grid;
   return grid;
 }
+std::vector<std::size_t>& occupancyUsed() {
+  thread_local std::vector<std::size_t> used;
+  return used;
+}
 }  // namespace
 
 Occupancy::Occupancy(const Board& board)
-    : origin_(board.center - Coord{kHalf, kHalf}), grid_(occupancyGrid()) {
+    : origin_(board.center - Coord{kHalf, kHalf}), grid_(occupancyGrid()), used_(occupancyUsed()) {
   if (grid_.empty()) grid_.assign(static_cast<std::size_t>(kSide * kSide), nullptr);
   for (const auto& p : board.pieces) {
     Coord r = p->coord - origin_;
@@ -104,6 +158,7 @@ Occupancy::Occupancy(const Board& board)
 
 Occupancy::~Occupancy() {
   for (std::size_t i : used_) grid_[i] = nullptr;
+  used_.clear();
 }
 
 const BoardPiece* Occupancy::at(Coord c) const {

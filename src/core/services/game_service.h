@@ -23,8 +23,10 @@ class Occupancy {
   static constexpr std::int64_t kHalf = 32;
   static constexpr std::int64_t kSide = 2 * kHalf;
   Coord origin_;
-  std::vector<const BoardPiece*>& grid_;  // kSide * kSide cells, reused between builds
-  std::vector<std::size_t> used_;
+  // The grid (kSide * kSide cells) and the list of its filled cells are kept
+  // between builds, per thread: one occupancy is alive at a time.
+  std::vector<const BoardPiece*>& grid_;
+  std::vector<std::size_t>& used_;
   std::vector<const BoardPiece*> far_;
 };
 
@@ -45,6 +47,11 @@ class GameService {
                         std::vector<Move>& out) const;
   void appendPieceMoves(const Occupancy& occupancy, const PieceData& kind, Coord coord,
                         std::vector<Move>& out) const;
+  // Makes `moves` what appendPieceMoves would give into an empty list. When it
+  // holds the moves of the same steps (an earlier computation of this kind),
+  // only their tiles and types are written again.
+  void refreshPieceMoves(const Occupancy& occupancy, const PieceData& kind, Coord coord,
+                         std::vector<Move>& moves) const;
 };
 
 }  // namespace morvane
