@@ -49,9 +49,8 @@ Surface {
                     }
                 }
             }
-            // Balances the threats toggle and the speed control, so the turn
-            // number stays centred.
-            Item { Layout.preferredWidth: bar.speedWidth + threatsButton.width - undoButton.width }
+            // Balances the speed control, so the turn number stays centred.
+            Item { Layout.preferredWidth: bar.speedWidth - undoButton.width }
             Item { Layout.fillWidth: true }
             GameText {
                 objectName: "turnText"
@@ -60,15 +59,6 @@ Surface {
                 font.weight: 800
             }
             Item { Layout.fillWidth: true }
-            // Open while a turn plays too: the threats follow the round.
-            GameIconButton {
-                id: threatsButton
-                objectName: "threatsButton"
-                icon: ({ family: "FontAwesomeSolid", codePoint: 0xF05B, text: "\uF05B" })
-                selected: bar.round.board.threatsToggled
-                pressedAction: () => bar.round.board.toggleThreats()
-                tooltip: App.env.isDesktop ? threatsTip : null
-            }
             // Open while a turn plays too: a change holds from the round's
             // next wait on.
             GameTextButton {
@@ -93,51 +83,74 @@ Surface {
             margin: 16
         }
 
-        Row {
-            objectName: "turnChips"
-            anchors.horizontalCenter: parent.horizontalCenter
+        // The turns centred, and the threats toggle at the end of their row:
+        // the row above is full on touch screens.
+        Item {
+            width: parent.width
+            height: turnChips.height
 
-            // The caret stands after the current turn, or alone without one.
-            Caret { visible: !bar.turns.hasCurrent }
+            Row {
+                id: turnChips
+                objectName: "turnChips"
+                anchors.centerIn: parent
 
-            Repeater {
-                model: bar.turns.chips
+                // The caret stands after the current turn, or alone without one.
+                Caret { visible: !bar.turns.hasCurrent }
 
-                Row {
-                    id: entry
-                    // The turn's index in the schedule, as text.
-                    required property string key
-                    required property bool isCurrent
-                    required property int kind
-                    required property string name
-                    required property color color
-                    required property var description
-                    required property bool expandsBoard
-                    required property int wavePoints
+                Repeater {
+                    model: bar.turns.chips
 
-                    Item { width: entry.isCurrent ? 4 : 12; height: 1 }
-                    TurnChip {
-                        objectName: "turnChip" + entry.key
-                        anchors.verticalCenter: parent.verticalCenter
-                        isCurrent: entry.isCurrent
-                        kind: entry.kind
-                        name: entry.name
-                        turnColor: entry.color
-                        description: entry.description
-                        expandsBoard: entry.expandsBoard
-                        wavePoints: entry.wavePoints
-                    }
-                    Item { width: 12; height: 1; visible: entry.isCurrent }
-                    Caret {
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: entry.isCurrent
+                    Row {
+                        id: entry
+                        // The turn's index in the schedule, as text.
+                        required property string key
+                        required property bool isCurrent
+                        required property int kind
+                        required property string name
+                        required property color color
+                        required property var description
+                        required property bool expandsBoard
+                        required property int wavePoints
+
+                        Item { width: entry.isCurrent ? 4 : 12; height: 1 }
+                        TurnChip {
+                            objectName: "turnChip" + entry.key
+                            anchors.verticalCenter: parent.verticalCenter
+                            isCurrent: entry.isCurrent
+                            kind: entry.kind
+                            name: entry.name
+                            turnColor: entry.color
+                            description: entry.description
+                            expandsBoard: entry.expandsBoard
+                            wavePoints: entry.wavePoints
+                        }
+                        Item { width: 12; height: 1; visible: entry.isCurrent }
+                        Caret {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: entry.isCurrent
+                        }
                     }
                 }
+            }
+
+            // Open while a turn plays too: the threats follow the round.
+            GameIconButton {
+                id: threatsButton
+                objectName: "threatsButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                // As tall as the turn chips, so the bar keeps its height.
+                width: turnChips.height
+                height: width
+                icon: ({ family: "FontAwesomeSolid", codePoint: 0xF05B, text: "\uF05B" })
+                selected: bar.round.board.threatsToggled
+                pressedAction: () => bar.round.board.toggleThreats()
+                tooltip: App.env.isDesktop ? threatsTip : null
             }
         }
     }
 
-    // The keys of the two buttons, on desktops.
+    // The keys of the buttons, on desktops.
     Component {
         id: exitTip
         KeyTooltip {
