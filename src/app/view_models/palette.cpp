@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "providers/options_provider.h"
+#include "services/effect_data_service.h"
 
 namespace morvane::app {
 
@@ -61,38 +62,33 @@ QRgb readable(QRgb standard) {
   return withAlpha(0xFF000000, qAlpha(standard));
 }
 
+// Each effect's meaning, by its name in the catalogue: the colours are the
+// catalogue's own, so a colour changed there is still recognised here.
 const std::unordered_map<QRgb, Meaning>& meanings() {
-  static const std::unordered_map<QRgb, Meaning> table = {
-      // Harm: damage, leech, poison, curse, the damage flash, pawns owed.
-      {0xCF3B3B, Meaning::harm},
-      {0x5F0B1F, Meaning::harm},
-      {0x7D37A9, Meaning::harm},
-      {0x222222, Meaning::harm},
-      {rgbOnly(kDamage), Meaning::harm},
-      // Weaken: vulnerable, weak.
-      {0xAE557B, Meaning::weaken},
-      {0xE97DD3, Meaning::weaken},
-      // Guard: heal, regrowth, shield, protected, resilient, thorned, and the
-      // heal and shield flashes.
-      {0x37B749, Meaning::guard},
-      {0x277E1F, Meaning::guard},
-      {0x2B93B1, Meaning::guard},
-      {0x3E6073, Meaning::guard},
-      {0x437E64, Meaning::guard},
-      {0x976273, Meaning::guard},
-      {rgbOnly(kHeal), Meaning::guard},
-      {rgbOnly(kShield), Meaning::guard},
-      // Tempo: movement, haste, slowness, recall, spawn.
-      {0xE2AA3E, Meaning::tempo},
-      {0xDBA912, Meaning::tempo},
-      {0x6D5137, Meaning::tempo},
-      {0x3CBDB6, Meaning::tempo},
-      {0x5A7FA0, Meaning::tempo},
-      // Economy: income, vault, empower.
-      {0xB35431, Meaning::economy},
-      {0x744E44, Meaning::economy},
-      {0xFF8325, Meaning::economy},
-  };
+  static const std::unordered_map<QRgb, Meaning> table = [] {
+    const std::pair<const char*, Meaning> effects[] = {
+        {"Damage", Meaning::harm},       {"Leech", Meaning::harm},
+        {"Poison", Meaning::harm},       {"Curse", Meaning::harm},
+        {"Vulnerable", Meaning::weaken}, {"Weak", Meaning::weaken},
+        {"Heal", Meaning::guard},        {"Regrowth", Meaning::guard},
+        {"Shield", Meaning::guard},      {"Protected", Meaning::guard},
+        {"Resilient", Meaning::guard},   {"Thorned", Meaning::guard},
+        {"Movement", Meaning::tempo},    {"Haste", Meaning::tempo},
+        {"Slowness", Meaning::tempo},    {"Recall", Meaning::tempo},
+        {"Spawn", Meaning::tempo},       {"Income", Meaning::economy},
+        {"Vault", Meaning::economy},     {"Empower", Meaning::economy},
+    };
+    std::unordered_map<QRgb, Meaning> colours;
+    for (const auto& [name, meaning] : effects) {
+      if (const auto effect = EffectDataService::instance().findByName(name))
+        colours.emplace(rgbOnly(effect->color), meaning);
+    }
+    // The tile flashes and pawns owed mean what their effects mean.
+    colours.emplace(rgbOnly(kDamage), Meaning::harm);
+    colours.emplace(rgbOnly(kHeal), Meaning::guard);
+    colours.emplace(rgbOnly(kShield), Meaning::guard);
+    return colours;
+  }();
   return table;
 }
 
