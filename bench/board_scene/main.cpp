@@ -16,6 +16,8 @@
 //   wait MS                          lets MS milliseconds of real time pass
 //   wait-idle | wait-acting          until the round is idle / a piece acts
 //   shot FILE                        saves the window as a PNG
+//   timed-turn                       clicks the begin-turn button and waits until
+//                                    the turn has played out; prints how long
 //   frames SECONDS                   measures frame times for SECONDS while turns
 //                                    keep being started, and prints median, p95
 //                                    and max in milliseconds
@@ -24,6 +26,7 @@
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -44,6 +47,7 @@
 #include "async/spawn.h"
 #include "command_line.h"
 #include "enums/colour_palette.h"
+#include "frame_gaps.h"
 #include "game_headers.h"
 #include "ports/platform.h"
 #include "ports/qt_scheduler.h"
@@ -148,53 +152,41 @@ struct Scene {
   }
 };
 
+// Waits run the event loop as the game's own does, asleep until something is
+// due, so the scene's timers and frames keep the game's pace: a busy loop
+// would delay them.
+bool waitFor(const std::function<bool()>& done, int ms) {
+  if (done()) return true;
+  QEventLoop loop;
+  QTimer poll;
+  poll.setTimerType(Qt::PreciseTimer);
+  QElapsedTimer timer;
+  timer.start();
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done() || timer.elapsed() > ms) loop.quit();
+  });
+  poll.start(2);
+  loop.exec();
+  return done();
+}
+
 void waitMs(int ms) {
   QElapsedTimer timer;
   timer.start();
-  while (timer.elapsed() < ms) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QTest::qSleep(1);
-  }
-}
-
-bool waitFor(const std::function<bool()>& done, int ms) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QTest::qSleep(1);
-  }
-  return true;
+  waitFor([&] { return timer.elapsed() >= ms; }, ms + 1000);
 }
 
 // Frame times while turns keep playing: the gaps between swapped frames.
 void measureFrames(Scene& scene, double seconds) {
-  std::vector<double> gaps;
-  QElapsedTimer clock;
-  clock.start();
-  qint64 last = -1;
-  auto connection = QObject::connect(scene.window, &QQuickWindow::frameSwapped, [&] {
-    const qint64 now = clock.nsecsElapsed();
-    if (last >= 0) gaps.push_back(double(now - last) / 1e6);
-    last = now;
-  });
+  std::printf("renderer: %s\n", bench::rendererName(scene.window));
+  bench::FrameGaps gaps(scene.window);
   // Something must change every frame for the gaps to be frame times: the
   // pulses do, and a turn is started whenever the round is idle.
-  while (clock.elapsed() < seconds * 1000) {
+  while (gaps.elapsedMs() < seconds * 1000) {
     if (scene.round->screen()->canBeginTurn()) scene.round->screen()->beginTurn();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
-  QObject::disconnect(connection);
-  if (gaps.empty()) {
-    std::printf("frames: none\n");
-    return;
-  }
-  std::sort(gaps.begin(), gaps.end());
-  auto at = [&](double q) { return gaps[std::min(gaps.size() - 1, std::size_t(q * gaps.size()))]; };
-  std::printf("frames: %zu  median %.2f ms  p95 %.2f ms  max %.2f ms\n", gaps.size(), at(0.5),
-              at(0.95), gaps.back());
-  std::fflush(stdout);
+  gaps.print();
 }
 
 void runStep(Scene& scene, const QString& step) {
@@ -234,6 +226,28 @@ void runStep(Scene& scene, const QString& step) {
   } else if (verb == QLatin1String("wait-idle")) {
     if (!waitFor([&] { return scene.round->metaState() == QLatin1String("idle"); }, 120000))
       throw std::runtime_error("the round never went idle");
+  } else if (verb == QLatin1String("timed-turn")) {
+    if (scene.round->metaState() != QLatin1String("idle"))
+      throw std::runtime_error("a turn can only be timed from an idle round");
+    scene.pointer = scene.centreOf(scene.item(QStringLiteral("beginTurnButton")));
+    QElapsedTimer clock;
+    clock.start();
+    const bench::FrameGaps frames(scene.window);
+    QTest::mouseClick(scene.window, Qt::LeftButton, {}, scene.pointer);
+    if (!waitFor([&] { return scene.round->metaState() != QLatin1String("idle"); }, 5000))
+      throw std::runtime_error("the turn did not begin");
+    // Until nothing of the turn runs any more: a turn that loses the round
+    // plays on to its end after the king has fallen.
+    if (!waitFor(
+            [&] {
+              return scene.round->metaState() != QLatin1String("running") &&
+                     scene.round->game().runningCount() == 0;
+            },
+            600000))
+      throw std::runtime_error("the turn never ended");
+    std::printf("turn: %lld ms, %zu frames\n", static_cast<long long>(clock.elapsed()),
+                frames.frames());
+    std::fflush(stdout);
   } else if (verb == QLatin1String("wait-acting")) {
     if (!waitFor([&] { return scene.round->game().gameState().actingPiece != nullptr; }, 60000))
       throw std::runtime_error("no piece acted");

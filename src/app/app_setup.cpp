@@ -20,7 +20,7 @@ void prepareProcess() {
   QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 }
 
-void setUpApplication(const QString& fontDir) {
+RendererChoice setUpApplication(const QString& fontDir) {
   QGuiApplication::setApplicationName(QStringLiteral("Morvane"));
   loadFonts(fontDir);
   // The game's default text style is Lexend at weight 600; views only state
@@ -28,6 +28,7 @@ void setUpApplication(const QString& fontDir) {
   QFont font(kTextFamily);
   font.setWeight(QFont::DemiBold);
   QGuiApplication::setFont(font);
+  return chooseRenderer();
 }
 
 void setUpEngine(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/")); }

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include "renderer_choice.h"
+
 class QQmlEngine;
 
 namespace morvane::app {
@@ -9,9 +11,10 @@ namespace morvane::app {
 // Must run before the QGuiApplication exists.
 void prepareProcess();
 
-// Needs the QGuiApplication: registers the fonts found in `fontDir` and makes
-// the game's text font the application's default.
-void setUpApplication(const QString& fontDir);
+// Needs the QGuiApplication, and must run before the first window: registers
+// the fonts found in `fontDir`, makes the game's text font the application's
+// default, and chooses the renderer (see chooseRenderer()).
+RendererChoice setUpApplication(const QString& fontDir);
 
 // Makes the Morvane QML module importable by its URI.
 void setUpEngine(QQmlEngine& engine);

@@ -170,10 +170,11 @@ int main(int argc, char* argv[]) {
       return *code;
   }
   QGuiApplication app(argc, argv);
-  morvane::app::setUpApplication(morvane::app::bundledFontDir());
+  const auto renderer = morvane::app::setUpApplication(morvane::app::bundledFontDir());
 
   morvane::app::QtLogSink logSink;
   morvane::Logger::setSink(&logSink);
+  morvane::Logger::log("Renderer: " + renderer.reason.toStdString(), "Game");
   morvane::app::QtScheduler scheduler;
   morvane::setCurrentScheduler(&scheduler);
   morvane::AudioService::setPlayerFactory(std::make_shared<morvane::app::QtAudioPlayerFactory>());

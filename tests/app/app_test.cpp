@@ -97,6 +97,28 @@ class AppTest : public QObject {
     QCOMPARE(loadFonts(tmp.path()), int(bundledFontFiles().size()) - 1);
   }
 
+  // Renderer strings as drivers report them.
+  void softwareRasterisersAreToldFromGpus_data() {
+    QTest::addColumn<QString>("renderer");
+    QTest::addColumn<bool>("software");
+    QTest::newRow("llvmpipe") << "llvmpipe (LLVM 15.0.6, 256 bits)" << true;
+    QTest::newRow("softpipe") << "softpipe" << true;
+    QTest::newRow("old swrast") << "Mesa DRI Intel(R) Sandybridge (swrast)" << true;
+    QTest::newRow("classic") << "Software Rasterizer" << true;
+    QTest::newRow("Windows' own") << "GDI Generic" << true;
+    QTest::newRow("Intel") << "Mesa Intel(R) UHD Graphics 620 (KBL GT2)" << false;
+    QTest::newRow("AMD, built with LLVM")
+        << "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)" << false;
+    QTest::newRow("NVIDIA") << "NVIDIA GeForce RTX 3060/PCIe/SSE2" << false;
+    QTest::newRow("virtual GPU") << "virgl (Mesa Intel(R) UHD Graphics 620)" << false;
+    QTest::newRow("nothing to ask") << "" << false;
+  }
+  void softwareRasterisersAreToldFromGpus() {
+    QFETCH(QString, renderer);
+    QFETCH(bool, software);
+    QCOMPARE(isSoftwareRasteriser(renderer), software);
+  }
+
   void completeFolderLogsNothing() {
     QTest::failOnWarning(QRegularExpression(".*"));
     QCOMPARE(loadFonts(QStringLiteral(MORVANE_TEST_FONT_DIR)), int(bundledFontFiles().size()));

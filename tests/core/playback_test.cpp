@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,75 @@ TEST_F(PlaybackClock, AWaitPendingWhenItGoesAwayIsNeverResumed) {
   platform.run();
   EXPECT_TRUE(ended.empty());
   destroySpawnedTasks();
+}
+
+// A platform clock that resumes the waits it holds in order, each when due,
+// except that the resumptions named in `stalls` come that many milliseconds
+// late, as when a frame being drawn holds up the thread.
+struct StallingScheduler final : Scheduler {
+  std::int64_t clock = 0;
+  std::multimap<std::int64_t, std::coroutine_handle<>> waits;
+  std::map<int, std::int64_t> stalls;  // resumption number (from 0) -> ms late
+
+  std::int64_t now() const override { return clock; }
+  void schedule(std::int64_t delayMs, std::coroutine_handle<> h) override {
+    waits.emplace(clock + std::max<std::int64_t>(delayMs, 0), h);
+  }
+  void run() {
+    for (int n = 0; !waits.empty(); ++n) {
+      const auto [due, h] = *waits.begin();
+      waits.erase(waits.begin());
+      clock = std::max(clock, due) + (stalls.count(n) ? stalls[n] : 0);
+      h.resume();
+    }
+  }
+};
+
+TEST(PlaybackTimeline, AHoldUpIsTakenOutOfTheNextWaitsNotAddedToTheTurn) {
+  struct Case {
+    const char* what;
+    PlaybackSpeed speed;
+    std::map<int, std::int64_t> stalls;
+    std::int64_t endsAt;
+  };
+  // Forty waits of 50 ms, as forty handled events; resumption n ends wait n.
+  for (const Case& c : {
+           Case{"no hold-up: 12.5 ms waits, not 13", PlaybackSpeed::x4, {}, 500},
+           Case{"a 20 ms frame after each of three waits",
+                PlaybackSpeed::x4,
+                {{1, 20}, {20, 20}, {30, 20}},
+                500},
+           Case{"one held up longer than a wait", PlaybackSpeed::x2, {{3, 90}}, 1000},
+           Case{"a stall past the catch-up is not rushed through",
+                PlaybackSpeed::x4,
+                {{5, 1000}},
+                500 + 1000 - PlaybackScheduler::kMaxCatchUpMs},
+           Case{"the last wait held up ends late", PlaybackSpeed::x1, {{39, 30}}, 2030},
+       }) {
+    SCOPED_TRACE(c.what);
+    StallingScheduler platform;
+    ScopedScheduler scope(platform);
+    auto round = PlaybackScheduler::create(platform, c.speed);
+    platform.stalls = c.stalls;
+    Times ended;
+    spawn(waitsOn(*round, std::vector<std::int64_t>(40, 50), ended));
+    platform.run();
+    ASSERT_EQ(ended.size(), 40u);
+    EXPECT_EQ(ended.back(), c.endsAt);
+  }
+}
+
+TEST(PlaybackTimeline, AWaitThePlayerStartsCountsFromNow) {
+  StallingScheduler platform;
+  ScopedScheduler scope(platform);
+  auto round = PlaybackScheduler::create(platform, PlaybackSpeed::x4);
+  Times ended;
+  spawn(waitsOn(*round, {50, 50}, ended));
+  platform.run();
+  platform.clock += 1000;  // the player thinks
+  spawn(waitsOn(*round, {50}, ended));
+  platform.run();
+  EXPECT_EQ(ended, (Times{13, 25, 1038}));
 }
 
 // ---- whole rounds on it
@@ -199,10 +269,10 @@ TEST(PlaybackRound, AKingOnlyTurnTakesItsTimeDividedByTheSpeed) {
     std::int64_t ms;
   };
   // 1400 ms at 1×: eight handled events of 50 ms, two steps of 300 and the
-  // two end-of-turn pauses of 200. At 4× each 50 ms wait rounds up to 13.
-  for (const Case& c :
-       {Case{PlaybackSpeed::x1, 1400}, Case{PlaybackSpeed::x2, 700},
-        Case{PlaybackSpeed::x4, 8 * 13 + 2 * 75 + 2 * 50}, Case{PlaybackSpeed::skip, 0}}) {
+  // two end-of-turn pauses of 200. At 4× the 12.5 ms waits keep their half
+  // millisecond on the round's timeline.
+  for (const Case& c : {Case{PlaybackSpeed::x1, 1400}, Case{PlaybackSpeed::x2, 700},
+                        Case{PlaybackSpeed::x4, 350}, Case{PlaybackSpeed::skip, 0}}) {
     SCOPED_TRACE(toString(c.speed));
     PlaybackRound r(c.speed, 1);
     r.state().turnIndex = 1;

@@ -21,11 +21,17 @@ void QtScheduler::schedule(std::int64_t delayMs, std::coroutine_handle<> h) {
 }
 
 void QtScheduler::resumeDue() {
-  // Only what was due when the timer fired: a coroutine that waits 0 ms again
-  // goes back through the event loop, so input and painting are never starved.
-  const std::int64_t due = now();
-  const std::uint64_t mark = queue_.mark();
-  while (queue_.due(due, mark)) queue_.pop().handle.resume();
+  // What is due, and what the resumed coroutines make due again at once (a
+  // round at "skip", or one catching up), for one slice; then the event loop
+  // has its turn, so input and painting are never starved. Going back to the
+  // loop after every 0 ms wait would draw a frame for each handled event of a
+  // skipped turn, and the frames, not the rules, would set its length.
+  QElapsedTimer slice;
+  slice.start();
+  while (queue_.due(now())) {
+    queue_.pop().handle.resume();
+    if (slice.elapsed() >= kSliceMs) break;
+  }
   arm();
 }
 

@@ -13,7 +13,8 @@ namespace morvane::app {
 // Resumes waiting coroutines from the GUI event loop with real time. One precise
 // timer is armed for the earliest deadline, so resumptions come in deadline
 // order, and equal deadlines in the order they were asked for, as under the
-// virtual clock the rules are tested with. Lives on the GUI thread; a wait still
+// virtual clock the rules are tested with. What comes due meanwhile runs in the
+// same trip through the event loop, for up to kSliceMs. Lives on the GUI thread; a wait still
 // pending when the scheduler goes away is never resumed.
 class QtScheduler final : public Scheduler {
  public:
@@ -26,6 +27,10 @@ class QtScheduler final : public Scheduler {
   void schedule(std::int64_t delayMs, std::coroutine_handle<> h) override;
 
   std::size_t pending() const { return queue_.size(); }
+
+  // How long the waits that keep coming due may hold the event loop, at most:
+  // about a frame.
+  static constexpr qint64 kSliceMs = 16;
 
  private:
   void resumeDue();

@@ -6,20 +6,42 @@
 
 namespace morvane {
 
+// Marks the resumption of a wait due at `dueUs` for the waits it starts, and
+// puts back the outer mark after (a resumption can run another scheduler's
+// loop only in tests, but nesting costs nothing).
+struct PlaybackResumption {
+  PlaybackResumption(PlaybackScheduler& round, std::int64_t dueUs)
+      : round_(round), outer_(round.resumingDueUs_) {
+    round_.resumingDueUs_ = dueUs;
+  }
+  ~PlaybackResumption() { round_.resumingDueUs_ = outer_; }
+  PlaybackResumption(const PlaybackResumption&) = delete;
+  PlaybackResumption& operator=(const PlaybackResumption&) = delete;
+
+ private:
+  PlaybackScheduler& round_;
+  std::int64_t outer_;
+};
+
 namespace {
 
 // One wait of the round on the platform's scheduler. Made a spawned frame so
 // that one stranded by a scheduler that went away is freed with the other
-// spawned tasks at shutdown.
+// spawned tasks at shutdown. `dueUs` is negative for a diverted wait, which
+// keeps no timeline.
 detail::Detached resumeLater(Scheduler& base, std::int64_t delayMs,
-                             std::weak_ptr<PlaybackScheduler> round, std::coroutine_handle<> h) {
+                             std::weak_ptr<PlaybackScheduler> round, std::coroutine_handle<> h,
+                             std::int64_t dueUs) {
   co_await SleepAwaiter{base, delayMs};
   // Held for the whole resumption: the round's code may drop the last other
   // owner while it runs.
   const std::shared_ptr<PlaybackScheduler> alive = round.lock();
   if (!alive) co_return;
   ScopedScheduler current(*alive);
-  h.resume();
+  {
+    PlaybackResumption resuming(*alive, dueUs);
+    h.resume();
+  }
   if (alive->afterResume) alive->afterResume();
 }
 
@@ -29,18 +51,26 @@ std::shared_ptr<PlaybackScheduler> PlaybackScheduler::create(Scheduler& base, Pl
   return std::shared_ptr<PlaybackScheduler>(new PlaybackScheduler(base, speed));
 }
 
-std::int64_t PlaybackScheduler::scaled(std::int64_t delayMs, PlaybackSpeed speed) {
+std::int64_t PlaybackScheduler::scaledMicroseconds(std::int64_t delayMs, PlaybackSpeed speed) {
   const std::int64_t d = std::max<std::int64_t>(delayMs, 0);
   const auto factor = playbackFactor(speed);
   if (!factor) return 0;
-  return (d + *factor / 2) / *factor;
+  return d * 1000 / *factor;
 }
 
 void PlaybackScheduler::schedule(std::int64_t delayMs, std::coroutine_handle<> h) {
-  if (divert_)
-    resumeLater(*divert_, delayMs, weak_from_this(), h);
-  else
-    resumeLater(base_, scaled(delayMs, speed_), weak_from_this(), h);
+  if (divert_) {
+    resumeLater(*divert_, delayMs, weak_from_this(), h, -1);
+    return;
+  }
+  const std::int64_t nowUs = base_.now() * 1000;
+  std::int64_t originUs = nowUs;
+  if (resumingDueUs_ >= 0)
+    originUs = std::clamp(resumingDueUs_, nowUs - kMaxCatchUpMs * 1000, nowUs);
+  const std::int64_t dueUs = originUs + scaledMicroseconds(delayMs, speed_);
+  // The platform's timers count whole milliseconds: round up, never early.
+  const std::int64_t waitMs = std::max<std::int64_t>((dueUs - nowUs + 999) / 1000, 0);
+  resumeLater(base_, waitMs, weak_from_this(), h, dueUs);
 }
 
 Scheduler& platformScheduler() {

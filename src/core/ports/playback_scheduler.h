@@ -17,6 +17,16 @@ namespace morvane {
 // the order they would at 1×, and a change of speed holds from the next wait
 // on: a wait already running ends when it was due.
 //
+// The round keeps its own timeline: a wait that the round's code starts while
+// resumed from one of its waits counts from when that wait was due, not from
+// when it was resumed. So whatever held the thread up meanwhile (a frame being
+// drawn, a slow event) is taken out of the next wait rather than added to the
+// turn: at 4× a wait of 12.5 ms is shorter than a frame of a slow machine,
+// and the turn still takes a quarter of its time at 1×. Times are kept in
+// microseconds, so 12.5 ms waits do not add up to 13 ms ones. A hold-up longer
+// than kMaxCatchUpMs (the window dragged, the machine busy) is not caught up
+// beyond that, so the round does not rush through a burst of events after it.
+//
 // The round's controller captures its scheduler when it is made, and the
 // services it calls wait on the current one; so while a coroutine it resumed
 // runs, this scheduler is the current one. Waits that pace the player rather
@@ -48,15 +58,22 @@ class PlaybackScheduler final : public Scheduler,
   // has run as far as it goes: the moments a recorded command may come at.
   std::function<void()> afterResume;
 
-  // How long a wait of `delayMs` lasts at `speed`.
-  static std::int64_t scaled(std::int64_t delayMs, PlaybackSpeed speed);
+  // How long a wait of `delayMs` lasts at `speed`, in microseconds.
+  static std::int64_t scaledMicroseconds(std::int64_t delayMs, PlaybackSpeed speed);
+
+  static constexpr std::int64_t kMaxCatchUpMs = 250;
 
  private:
   PlaybackScheduler(Scheduler& base, PlaybackSpeed speed) : base_(base), speed_(speed) {}
 
+  friend struct PlaybackResumption;
+
   Scheduler& base_;
   PlaybackSpeed speed_;
   Scheduler* divert_ = nullptr;
+  // While one of this clock's waits is being resumed: when it was due, in
+  // microseconds of the platform's clock.
+  std::int64_t resumingDueUs_ = -1;
 };
 
 // The current scheduler without any round's playback speed: for waits that
