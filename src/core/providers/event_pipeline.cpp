@@ -34,6 +34,14 @@ EventPtr EventPipeline::resolve(const EventPtr& event) {
     kind = current->kind();
     resolverRan = true;
   };
+  // Most kinds are hooked by no rule a piece or an effect can carry: those go
+  // straight to the global resolver.
+  if (!(EventResolver<Piece>::kindsAnyMayResolve() |
+        EventResolver<AppliedEffect>::kindsAnyMayResolve())
+           .contains(kind)) {
+    offer(globalResolver_);
+    return current;
+  }
   // Few pieces carry effects: the first that does is noted on the way through
   // the pieces, and the effects are walked from it. Were a piece's hook to give
   // effects to an earlier piece, the walk starts from the first piece instead.
