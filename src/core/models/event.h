@@ -75,6 +75,19 @@ inline constexpr int kEventKindCount = 0
 
 std::string_view eventClassName(EventKind kind);
 
+// Where an event writes its text, piece by piece: the log line's string, or a
+// hash that takes the same bytes without gathering them first.
+class EventTextWriter {
+ public:
+  virtual void write(std::string_view text) = 0;
+  // The class name of `kind`; a writer that knows these texts ahead may take
+  // it whole.
+  virtual void writeClassName(EventKind kind) { write(eventClassName(kind)); }
+
+ protected:
+  ~EventTextWriter() = default;
+};
+
 class Event;
 using EventPtr = std::shared_ptr<Event>;
 using EventList = std::vector<EventPtr>;
@@ -118,7 +131,16 @@ class Event {
     return text;
   }
   // The same, appended to `out` (a caller writing many reuses one buffer).
-  virtual void appendText(std::string& out) const { out += className(); }
+  void appendText(std::string& out) const {
+    struct Append final : EventTextWriter {
+      std::string& out;
+      explicit Append(std::string& out) : out(out) {}
+      void write(std::string_view text) override { out += text; }
+    } append(out);
+    writeText(append);
+  }
+  // The same text, to any writer.
+  virtual void writeText(EventTextWriter& out) const { out.writeClassName(kind()); }
 
   // Snapshots: later attachments do not show in a list already taken.
   EventList preEvents() const { return {pre_.begin(), pre_.end()}; }
