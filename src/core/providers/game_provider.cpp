@@ -106,6 +106,7 @@ void GameProvider::recomputePieceMoves() {
     const BoardPiece& piece = *pieces[same];
     if (!(was.id == piece.id && was.coord == piece.coord && was.kind == piece.data.get())) break;
   }
+  movesLayoutVersion_ = state_.board.layoutVersion();
   if (same == count && movesLayout_.size() == count && map.size() == count) return;
   layoutScratch_.assign(movesLayout_.begin(),
                         movesLayout_.begin() + static_cast<std::ptrdiff_t>(same));
@@ -240,6 +241,16 @@ void GameProvider::recomputePieceMoves() {
 
 void GameProvider::updatePieceMoves() {
   recomputePieceMoves();
+  notifyListeners();
+}
+
+void GameProvider::updatePieceMovesAfterEvent() {
+  // Only the handlers change the round's state, and those that change which
+  // piece of which kind stands where count it in the board's version; the
+  // other events (most of them) leave every move as it was.
+  if (state_.board.layoutVersion() != movesLayoutVersion_ ||
+      state_.pieceMoves.size() != state_.board.pieces.size())
+    recomputePieceMoves();
   notifyListeners();
 }
 
@@ -433,6 +444,7 @@ void GameProvider::resetForReplay() {
     throw std::logic_error("A round cannot be reset while it is running");
   state_ = newGameState();
   movesLayout_.clear();
+  movesLayoutVersion_ = kNoLayoutVersion;
   reach_.clear();
   movesOf_.clear();
   commandLog_.clear();
@@ -556,12 +568,13 @@ void GameProvider::react(const Event& event) {
   switch (event.kind()) {
     case EventKind::BeginTurnEvent:
       spawn(audio().playTrumpet(), kLogSource);
-      updatePieceMoves();
+      updatePieceMovesAfterEvent();
       break;
     case EventKind::ExecutePieceTurnEvent:
       // An inactive piece's turn is over at once; an active one's moves are
       // brought up to date when its turn has played (followUp).
-      if (!static_cast<const ExecutePieceTurnEvent&>(event).piece->active) updatePieceMoves();
+      if (!static_cast<const ExecutePieceTurnEvent&>(event).piece->active)
+        updatePieceMovesAfterEvent();
       break;
     case EventKind::GameWinEvent:
       meta().win();
@@ -587,15 +600,15 @@ void GameProvider::react(const Event& event) {
     case EventKind::BoardAddPieceEvent: {
       const auto& piece = static_cast<const BoardAddPieceEvent&>(event).piece;
       if (piece->isPlayer() && !isKing(*piece)) statistics().incrementPieceUsage(piece->data->name);
-      updatePieceMoves();
+      updatePieceMovesAfterEvent();
       break;
     }
     case EventKind::BoardRemovePieceEvent:
-      updatePieceMoves();
+      updatePieceMovesAfterEvent();
       break;
     case EventKind::BoardMovePieceEvent:
       spawn(audio().playTap(), kLogSource);
-      updatePieceMoves();
+      updatePieceMovesAfterEvent();
       break;
     case EventKind::DamagePieceEvent: {
       const auto& e = static_cast<const DamagePieceEvent&>(event);
@@ -685,14 +698,14 @@ Task<void> GameProvider::executePieceTurn(BoardPiecePtr piece) {
   if (piece->isPlayer() && !isKing(*piece) && !piece->data->moves.empty())
     statistics().incrementPieceUsage(piece->data->name);
   co_await pipeline_.pause(kPieceStepPauseMs);
-  updatePieceMoves();
+  updatePieceMovesAfterEvent();
 }
 
 Task<void> GameProvider::endTurn() {
   const int endedTurn = endingTurnIndex_;
   turnPlaying_ = false;
   co_await pipeline_.pause(kEndTurnPauseMs);
-  updatePieceMoves();
+  updatePieceMovesAfterEvent();
   if (!firstKing(state_.board.pieces)) {
     spawn(dispatch(makeEvent<GameLoseEvent>()), kLogSource);
     co_return;
