@@ -185,16 +185,16 @@ void GameProvider::recomputePieceMoves() {
     auto& moves = *list;
     movesOfScratch_[i] = list;
     if (!stale) {
+      // It stands as it stood: only its chains through a changed tile are
+      // classified again, and only when its box holds one.
       const Reach& reach = reach_[j];
-      for (const Coord& c : changedTiles_) {
-        if (!reach.contains(c)) continue;
-        stale =
-            std::any_of(moves.begin(), moves.end(), [&](const Move& m) { return m.coord == c; });
-        if (stale) break;
+      reachScratch_[i] = reach;
+      if (std::any_of(changedTiles_.begin(), changedTiles_.end(),
+                      [&](Coord c) { return reach.contains(c); })) {
+        GameService::instance().refreshChainsThrough(occupancy, state_.board, *piece->data,
+                                                     chainIndexOf(piece->data), piece->coord,
+                                                     changedTiles_, moves);
       }
-    }
-    if (!stale) {
-      reachScratch_[i] = reach_[j];
       continue;
     }
     if (!occupancy) occupancy.emplace(state_.board);
@@ -237,6 +237,13 @@ void GameProvider::recomputePieceMoves() {
                           [&](const BoardPiecePtr& p) { return p->id == entry.first->id; });
     });
   }
+}
+
+const ChainIndex& GameProvider::chainIndexOf(const PieceDataPtr& kind) {
+  auto found = chainIndexes_.find(kind.get());
+  if (found == chainIndexes_.end())
+    found = chainIndexes_.try_emplace(kind.get(), KindChains{kind, ChainIndex(*kind)}).first;
+  return found->second.index;
 }
 
 void GameProvider::updatePieceMoves() {
