@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -74,6 +75,36 @@ inline constexpr int kEventKindCount = 0
     ;
 
 std::string_view eventClassName(EventKind kind);
+
+// A set of event kinds.
+class EventKindSet {
+ public:
+  static_assert(kEventKindCount <= 64, "one bit per kind");
+  static constexpr EventKindSet all() { return EventKindSet(~std::uint64_t{0}); }
+  constexpr EventKindSet() = default;
+  static constexpr EventKindSet of(EventKind kind) {
+    EventKindSet kinds;
+    kinds.add(kind);
+    return kinds;
+  }
+  constexpr void add(EventKind kind) { bits_ |= bit(kind); }
+  constexpr bool contains(EventKind kind) const { return (bits_ & bit(kind)) != 0; }
+  constexpr bool empty() const { return bits_ == 0; }
+  constexpr bool operator==(const EventKindSet&) const = default;
+  constexpr EventKindSet operator|(EventKindSet other) const {
+    return EventKindSet(bits_ | other.bits_);
+  }
+  // One bit per kind, by the kind's place in the list.
+  constexpr std::uint64_t bits() const { return bits_; }
+  static constexpr EventKindSet fromBits(std::uint64_t bits) { return EventKindSet(bits); }
+
+ private:
+  constexpr explicit EventKindSet(std::uint64_t bits) : bits_(bits) {}
+  static constexpr std::uint64_t bit(EventKind kind) {
+    return std::uint64_t{1} << static_cast<unsigned>(kind);
+  }
+  std::uint64_t bits_ = 0;
+};
 
 // Where an event writes its text, piece by piece: the log line's string, or a
 // hash that takes the same bytes without gathering them first.

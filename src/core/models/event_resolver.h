@@ -8,31 +8,6 @@
 
 namespace morvane {
 
-// A set of event kinds.
-class EventKindSet {
- public:
-  static_assert(kEventKindCount <= 64, "one bit per kind");
-  static constexpr EventKindSet all() { return EventKindSet(~std::uint64_t{0}); }
-  constexpr EventKindSet() = default;
-  constexpr void add(EventKind kind) { bits_ |= bit(kind); }
-  constexpr bool contains(EventKind kind) const { return (bits_ & bit(kind)) != 0; }
-  constexpr bool empty() const { return bits_ == 0; }
-  constexpr bool operator==(const EventKindSet&) const = default;
-  constexpr EventKindSet operator|(EventKindSet other) const {
-    return EventKindSet(bits_ | other.bits_);
-  }
-  // One bit per kind, by the kind's place in the list.
-  constexpr std::uint64_t bits() const { return bits_; }
-  static constexpr EventKindSet fromBits(std::uint64_t bits) { return EventKindSet(bits); }
-
- private:
-  constexpr explicit EventKindSet(std::uint64_t bits) : bits_(bits) {}
-  static constexpr std::uint64_t bit(EventKind kind) {
-    return std::uint64_t{1} << static_cast<unsigned>(kind);
-  }
-  std::uint64_t bits_ = 0;
-};
-
 // Offers events to rules, which are stateless (hooks are const). Each kind has a
 // hook named after it; a hook returns the event to continue with: the same one
 // (maybe with events attached), or a replacement that every later resolver sees
