@@ -117,6 +117,19 @@ Task<EventPtr> EventPipeline::dispatch(EventPtr event, bool handle) {
   co_return resolved;
 }
 
+Task<void> EventPipeline::dispatchToEnd(EventPtr event) {
+  begin();
+  try {
+    resolveWithSubEvents(event);
+    co_await handleEvent(event);
+  } catch (...) {
+    end();
+    throw;
+  }
+  end();
+  host_.notifyObservers();
+}
+
 Task<void> EventPipeline::handleEvent(const EventPtr& event) {
   // The caller keeps `event` alive: a parent's sub-event lists are not changed
   // while they are handled, and a dispatch holds its own event.
