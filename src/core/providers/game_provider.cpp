@@ -192,7 +192,7 @@ void GameProvider::recomputePieceMoves() {
       if (std::any_of(changedTiles_.begin(), changedTiles_.end(),
                       [&](Coord c) { return reach.contains(c); })) {
         GameService::instance().refreshChainsThrough(occupancy, state_.board, *piece->data,
-                                                     chainIndexOf(piece->data), piece->coord,
+                                                     ChainIndex::of(piece->data), piece->coord,
                                                      changedTiles_, moves);
       }
       continue;
@@ -237,13 +237,6 @@ void GameProvider::recomputePieceMoves() {
                           [&](const BoardPiecePtr& p) { return p->id == entry.first->id; });
     });
   }
-}
-
-const ChainIndex& GameProvider::chainIndexOf(const PieceDataPtr& kind) {
-  auto found = chainIndexes_.find(kind.get());
-  if (found == chainIndexes_.end())
-    found = chainIndexes_.try_emplace(kind.get(), KindChains{kind, ChainIndex(*kind)}).first;
-  return found->second.index;
 }
 
 void GameProvider::updatePieceMoves() {
@@ -690,7 +683,9 @@ Task<void> GameProvider::followUp(const EventPtr& event) {
   }
 }
 
-Task<void> GameProvider::dispatchAndWait(EventPtr event) { co_await dispatch(std::move(event)); }
+Task<void> GameProvider::dispatchAndWait(EventPtr event) {
+  return pipeline_.dispatchToEnd(std::move(event));
+}
 
 Task<void> GameProvider::runTurn() {
   // The queue is read again before every step: pieces die and arrive mid-turn.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "async/event_stream.h"
@@ -13,7 +12,6 @@
 #include "models/game_state.h"
 #include "providers/base_provider.h"
 #include "providers/event_pipeline.h"
-#include "services/game_service.h"
 
 namespace morvane {
 
@@ -226,14 +224,6 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   };
   std::vector<Reach> reach_;
   std::vector<Reach> reachScratch_;
-  // Each kind's chain index, by its data (held, so that the address stays
-  // that kind's while it is a key).
-  struct KindChains {
-    PieceDataPtr kind;
-    ChainIndex index;
-  };
-  std::unordered_map<const PieceData*, KindChains> chainIndexes_;
-  const ChainIndex& chainIndexOf(const PieceDataPtr& kind);
   // Each piece's entry of GameState::pieceMoves, per piece of movesLayout_.
   std::vector<std::vector<Move>*> movesOf_;
   std::vector<std::vector<Move>*> movesOfScratch_;

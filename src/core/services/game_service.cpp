@@ -1,6 +1,8 @@
 #include "services/game_service.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace morvane {
 
@@ -192,6 +194,37 @@ ChainIndex::ChainIndex(const PieceData& kind) {
       chains_[fill[cell]++] = k;
     }
   }
+}
+
+namespace {
+// The same chains, of the same lengths, naming the same offsets in order.
+bool sameOffsets(const std::vector<MoveChain>& a, const std::vector<MoveChain>& b) {
+  auto sameChain = [](const MoveChain& x, const MoveChain& y) {
+    return std::equal(
+        x.begin(), x.end(), y.begin(), y.end(),
+        [](const MoveEffect& s, const MoveEffect& t) { return s.offset == t.offset; });
+  };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameChain);
+}
+
+struct KindChains {
+  PieceDataPtr kind;
+  ChainIndex index;
+};
+}  // namespace
+
+const ChainIndex& ChainIndex::of(const PieceDataPtr& kind) {
+  thread_local std::unordered_map<const std::type_info*, KindChains> indexes;
+  const std::type_info* type = &typeid(*kind);
+  auto found = indexes.find(type);
+  if (found == indexes.end())
+    return indexes.try_emplace(type, KindChains{kind, ChainIndex(*kind)}).first->second.index;
+  KindChains& chains = found->second;
+  if (chains.kind != kind) {
+    if (!sameOffsets(chains.kind->moves, kind->moves)) chains.index = ChainIndex(*kind);
+    chains.kind = kind;
+  }
+  return chains.index;
 }
 
 std::span<const std::uint32_t> ChainIndex::chainsAt(Coord offset) const {

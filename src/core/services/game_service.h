@@ -38,6 +38,12 @@ class Occupancy {
 class ChainIndex {
  public:
   explicit ChainIndex(const PieceData& kind);
+  // The index of `kind`'s pattern, kept per thread for the rest of the run by
+  // the kind's class: kinds compare by class, and most classes lay the same
+  // pattern out whenever one is made. The data it was last asked for is
+  // held; another data object of the class has its pattern's offsets
+  // compared first, and gets an index of its own when they differ.
+  static const ChainIndex& of(const PieceDataPtr& kind);
   // The chains naming `offset`, by their place in the pattern.
   std::span<const std::uint32_t> chainsAt(Coord offset) const;
   // Where the moves of chain `chain` start.
