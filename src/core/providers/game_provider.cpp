@@ -115,43 +115,42 @@ void GameProvider::recomputePieceMoves() {
     layoutScratch_.push_back({piece->id, piece->coord, piece->data.get(), piece->isPlayer()});
   }
 
-  // Pair each piece with its previous entry; note the tiles that changed.
+  // Pair each piece after the leading ones with its previous entry; note the
+  // tiles that changed. The pairing lists are kept from `same` on: the leading
+  // pieces are their own entries.
   changedTiles_.clear();
-  pairedScratch_.assign(count, kUnpaired);
+  const std::size_t oldCount = movesLayout_.size();
+  pairedScratch_.assign(count - same, kUnpaired);
   auto& oldMatched = matchedScratch_;
-  oldMatched.assign(movesLayout_.size(), 0);
-  for (std::size_t i = 0; i < same; ++i) {
-    pairedScratch_[i] = i;
-    oldMatched[i] = 1;
-  }
+  oldMatched.assign(oldCount - same, 0);
   // A piece that arrived or left shifts every later one by a place, so each
   // piece is looked for first where the previous one was found (shifted), then
   // at its own index, and only then in the whole list: a change costs one scan,
   // not one per later piece. Ids are unique on the board, so the entry found
-  // is the only one.
+  // is the only one, and none of the leading entries.
   std::size_t shift = 0;  // previous entry's index minus its piece's, modulo 2^64
   auto holds = [&](std::size_t k, const Uuid& id) {
-    return k < movesLayout_.size() && movesLayout_[k].id == id;
+    return k >= same && k < oldCount && movesLayout_[k].id == id;
   };
-  for (std::size_t i = same; i < layoutScratch_.size(); ++i) {
+  for (std::size_t i = same; i < count; ++i) {
     const LayoutEntry& now = layoutScratch_[i];
     std::size_t j = holds(i + shift, now.id) ? i + shift : holds(i, now.id) ? i : kUnpaired;
-    for (std::size_t k = 0; j == kUnpaired && k < movesLayout_.size(); ++k) {
+    for (std::size_t k = same; j == kUnpaired && k < oldCount; ++k) {
       if (movesLayout_[k].id == now.id) j = k;
     }
     if (j != kUnpaired) {
       shift = j - i;
-      oldMatched[j] = 1;
+      oldMatched[j - same] = 1;
       if (movesLayout_[j] == now) {
-        pairedScratch_[i] = j;
+        pairedScratch_[i - same] = j;
         continue;
       }
       changedTiles_.push_back(movesLayout_[j].coord);
     }
     changedTiles_.push_back(now.coord);
   }
-  for (std::size_t j = 0; j < movesLayout_.size(); ++j) {
-    if (!oldMatched[j]) changedTiles_.push_back(movesLayout_[j].coord);
+  for (std::size_t j = same; j < oldCount; ++j) {
+    if (!oldMatched[j - same]) changedTiles_.push_back(movesLayout_[j].coord);
   }
   // A tile whose holder left and another of the same side arrived still
   // changes no move; any other difference does.
@@ -167,34 +166,44 @@ void GameProvider::recomputePieceMoves() {
 
   // Each piece's reach (the box around every tile its pattern names) rules
   // most pieces out at once; only a box holding a changed tile is searched.
-  reachScratch_.resize(pieces.size());
-  movesOfScratch_.assign(pieces.size(), nullptr);
+  // The leading pieces keep their boxes and lists where they are; the others'
+  // previous ones are set aside first, since a piece that arrived shifts the
+  // later ones a place on.
+  reachScratch_.assign(reach_.begin() + static_cast<std::ptrdiff_t>(same), reach_.end());
+  movesOfScratch_.assign(movesOf_.begin() + static_cast<std::ptrdiff_t>(same), movesOf_.end());
+  reach_.resize(count);
+  movesOf_.resize(count);
   std::optional<Occupancy> occupancy;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
+  auto refreshThrough = [&](const BoardPiece& piece, const Reach& reach, std::vector<Move>& moves) {
+    // It stands as it stood: only its chains through a changed tile are
+    // classified again, and only when its box holds one.
+    if (std::any_of(changedTiles_.begin(), changedTiles_.end(),
+                    [&](Coord c) { return reach.contains(c); })) {
+      GameService::instance().refreshChainsThrough(occupancy, state_.board, *piece.data,
+                                                   ChainIndex::of(piece.data), piece.coord,
+                                                   changedTiles_, moves);
+    }
+  };
+  if (!changedTiles_.empty()) {
+    for (std::size_t i = 0; i < same; ++i) refreshThrough(*pieces[i], reach_[i], *movesOf_[i]);
+  }
+  for (std::size_t i = same; i < count; ++i) {
     const auto& piece = pieces[i];
-    const std::size_t j = pairedScratch_[i];
+    const std::size_t j = pairedScratch_[i - same];
     // A paired piece's list is where it was (map nodes never move); only a new
     // piece is looked up.
     bool stale = j == kUnpaired;
-    std::vector<Move>* list = stale ? nullptr : movesOf_[j];
+    std::vector<Move>* list = stale ? nullptr : movesOfScratch_[j - same];
     if (!list) {
       auto [entry, added] = map.try_emplace(piece);
       list = &entry->second;
       stale = stale || added;
     }
     auto& moves = *list;
-    movesOfScratch_[i] = list;
+    movesOf_[i] = list;
     if (!stale) {
-      // It stands as it stood: only its chains through a changed tile are
-      // classified again, and only when its box holds one.
-      const Reach& reach = reach_[j];
-      reachScratch_[i] = reach;
-      if (std::any_of(changedTiles_.begin(), changedTiles_.end(),
-                      [&](Coord c) { return reach.contains(c); })) {
-        GameService::instance().refreshChainsThrough(occupancy, state_.board, *piece->data,
-                                                     ChainIndex::of(piece->data), piece->coord,
-                                                     changedTiles_, moves);
-      }
+      reach_[i] = reachScratch_[j - same];
+      refreshThrough(*piece, reach_[i], moves);
       continue;
     }
     if (!occupancy) occupancy.emplace(state_.board);
@@ -202,15 +211,13 @@ void GameProvider::recomputePieceMoves() {
     // Every step names a tile whoever holds it, so a piece that stands as it
     // stood (only a tile it reaches changed hands) keeps its box.
     if (j != kUnpaired) {
-      reachScratch_[i] = reach_[j];
+      reach_[i] = reachScratch_[j - same];
       continue;
     }
     Reach reach{piece->coord, piece->coord};
     for (const Move& m : moves) reach.add(m.coord);
-    reachScratch_[i] = reach;
+    reach_[i] = reach;
   }
-  std::swap(reach_, reachScratch_);
-  std::swap(movesOf_, movesOfScratch_);
   if (map.size() != pieces.size()) {
     // The pieces that left are the previous entries no piece was paired with
     // (the previous layout is in layoutScratch_ now): their lists go in one
@@ -219,8 +226,8 @@ void GameProvider::recomputePieceMoves() {
     constexpr std::size_t kFewLeft = 4;
     std::array<Uuid, kFewLeft> left;
     std::size_t leftCount = 0;
-    for (std::size_t j = 0; j < layoutScratch_.size() && leftCount <= kFewLeft; ++j) {
-      if (oldMatched[j]) continue;
+    for (std::size_t j = same; j < layoutScratch_.size() && leftCount <= kFewLeft; ++j) {
+      if (oldMatched[j - same]) continue;
       if (leftCount < kFewLeft) left[leftCount] = layoutScratch_[j].id;
       ++leftCount;
     }
