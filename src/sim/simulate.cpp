@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -153,7 +154,10 @@ nlohmann::ordered_json simulate(const SimulateOptions& o, nlohmann::ordered_json
 
   for (std::int64_t r = 0; r < o.rounds; ++r) {
     const std::int64_t roundSeed = seeds.nextSeed();
-    Rng policyRng(roundSeed ^ 0x5bd1e995);
+    // Seeding a generator fills its whole state: only the random policy, which
+    // draws from one, gets one.
+    std::optional<Rng> policyRng;
+    if (o.policy == "random") policyRng.emplace(roundSeed ^ 0x5bd1e995);
     try {
       RoundRunner round(statistics, achievements, roundSeed);
       GameProvider& game = round.game();
@@ -177,7 +181,7 @@ nlohmann::ordered_json simulate(const SimulateOptions& o, nlohmann::ordered_json
       std::int64_t finalTurns = 0;
       for (std::int64_t t = 0; t < o.maxTurns && !round.meta().finished(); ++t) {
         if (o.policy == "random")
-          playRandom(round, policyRng);
+          playRandom(round, *policyRng);
         else if (lookahead)
           lookahead->plan(round);
         else

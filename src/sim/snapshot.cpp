@@ -63,15 +63,35 @@ nlohmann::ordered_json snapshotState(const GameProvider& game, const GameMetaPro
   return out;
 }
 
-void EventSignature::add(const Event& event) {
-  text_.clear();
-  event.appendText(text_);
-  for (unsigned char c : text_) {
-    hash_ ^= c;
-    hash_ *= 1099511628211ull;
+namespace {
+std::uint64_t fnv1a(std::uint64_t hash, std::string_view text) {
+  for (unsigned char c : text) {
+    hash ^= c;
+    hash *= EventSignature::kPrime;
   }
-  hash_ ^= '\n';
-  hash_ *= 1099511628211ull;
+  return hash;
+}
+}  // namespace
+
+EventSignature::Text::Text(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) factor_ *= kPrime;
+  // From a hash that is its own low byte, what the text adds is the result
+  // less that byte times the factor.
+  for (std::uint64_t low = 0; low < terms_.size(); ++low)
+    terms_[low] = fnv1a(low, text) - low * factor_;
+}
+
+void EventSignature::add(const Event& event) {
+  event.writeText(*this);
+  hash_ = fnv1a(hash_, "\n");
+}
+
+void EventSignature::write(std::string_view text) { hash_ = fnv1a(hash_, text); }
+
+void EventSignature::writeClassName(EventKind kind) {
+  auto& name = classNames_[static_cast<std::size_t>(kind)];
+  if (!name) name = std::make_shared<const Text>(eventClassName(kind));
+  hash_ = name->after(hash_);
 }
 
 std::string EventSignature::hex() const {

@@ -205,6 +205,15 @@ TEST(AchievementRoundProgressTest, EachKindCountsOnlyWhatItShould) {
   for (const auto& cs : cases) {
     SCOPED_TRACE(cs.name);
     EXPECT_EQ(roundProgress(cs.events), cs.expected);
+    // The keeper gives each kind only the events of the kinds it says it reads.
+    for (const auto& data : AchievementDataService::instance().achievements) {
+      EventList read;
+      for (const auto& e : cs.events) {
+        if (data->reads().contains(e->kind())) read.push_back(e);
+      }
+      EXPECT_EQ(data->computeRoundProgress(read), data->computeRoundProgress(cs.events))
+          << data->title;
+    }
   }
 }
 

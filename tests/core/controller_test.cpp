@@ -337,45 +337,51 @@ TEST_F(Controller, SameSeedSameShopsAndWavesAndARerollShiftsThem) {
 }
 
 // Moves are only worked out again where the board changed; after any handled
-// event they must equal a full computation from the board as it stands.
+// event they must equal a full computation from the board as it stands. Left
+// to itself, the controller must have them up to date whenever the next
+// piece's turn is about to be resolved (the rules read its moves then).
 TEST(ControllerMoves, KeptMovesEqualAFullComputationAfterEveryEvent) {
-  for (std::int64_t seed : {1, 7, 38}) {
-    SCOPED_TRACE(seed);
-    RoundFixture r(seed);
-    int checked = 0, mismatches = 0;
-    r.game.afterEventHandled = [&](const EventPtr&) {
-      r.game.recomputePieceMoves();
-      for (const auto& piece : r.s.board.pieces) {
-        const auto full =
-            GameService::instance().getPieceMoves(r.s.board, *piece->data, piece->coord);
-        const auto& kept = r.game.getMovesOf(piece);
-        bool same = kept.size() == full.size();
-        for (std::size_t i = 0; same && i < full.size(); ++i) {
-          same = kept[i].coord == full[i].coord && kept[i].targetType == full[i].targetType &&
-                 kept[i].effect == full[i].effect;
+  for (const bool leftToItself : {false, true}) {
+    for (std::int64_t seed : {1, 7, 38}) {
+      SCOPED_TRACE(::testing::Message()
+                   << "seed " << seed << (leftToItself ? ", left to itself" : ""));
+      RoundFixture r(seed);
+      int checked = 0, mismatches = 0;
+      r.game.afterEventHandled = [&](const EventPtr& e) {
+        if (leftToItself && e->kind() != EventKind::ExecuteNextPieceTurnEvent) return;
+        if (!leftToItself) r.game.recomputePieceMoves();
+        for (const auto& piece : r.s.board.pieces) {
+          const auto full =
+              GameService::instance().getPieceMoves(r.s.board, *piece->data, piece->coord);
+          const auto& kept = r.game.getMovesOf(piece);
+          bool same = kept.size() == full.size();
+          for (std::size_t i = 0; same && i < full.size(); ++i) {
+            same = kept[i].coord == full[i].coord && kept[i].targetType == full[i].targetType &&
+                   kept[i].effect == full[i].effect;
+          }
+          mismatches += same ? 0 : 1;
+          ++checked;
         }
-        mismatches += same ? 0 : 1;
-        ++checked;
-      }
-    };
-    // Buy and place whatever the shop offers, nearest placement first, so the
-    // board fills, fights, loses pieces and moves them around.
-    for (int turn = 0; turn < 12 && !r.meta.finished(); ++turn) {
-      for (int slot = 0; slot < static_cast<int>(Shop::kSlots); ++slot) {
-        const auto& piece = r.s.shop.slots[static_cast<std::size_t>(slot)];
-        if (!piece || !r.game.canBuyPiece(slot)) continue;
-        for (const Coord& c : r.game.getPiecePlacementCoords()) {
-          if (!r.game.canPlacePiece(c, piece)) continue;
-          r.run(r.game.placePiece(c, piece));
-          break;
+      };
+      // Buy and place whatever the shop offers, nearest placement first, so the
+      // board fills, fights, loses pieces and moves them around.
+      for (int turn = 0; turn < 12 && !r.meta.finished(); ++turn) {
+        for (int slot = 0; slot < static_cast<int>(Shop::kSlots); ++slot) {
+          const auto& piece = r.s.shop.slots[static_cast<std::size_t>(slot)];
+          if (!piece || !r.game.canBuyPiece(slot)) continue;
+          for (const Coord& c : r.game.getPiecePlacementCoords()) {
+            if (!r.game.canPlacePiece(c, piece)) continue;
+            r.run(r.game.placePiece(c, piece));
+            break;
+          }
         }
+        if (const auto steps = r.game.kingMoveCoords(); !steps.empty())
+          r.run(r.game.moveKing(steps.front()));
+        r.run(r.game.beginTurn());
       }
-      if (const auto steps = r.game.kingMoveCoords(); !steps.empty())
-        r.run(r.game.moveKing(steps.front()));
-      r.run(r.game.beginTurn());
+      EXPECT_GT(checked, leftToItself ? 40 : 100);
+      EXPECT_EQ(mismatches, 0);
     }
-    EXPECT_GT(checked, 100);
-    EXPECT_EQ(mismatches, 0);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/effects/instant_damage_effect_data.h"
 #include "data/pieces/enemy_pieces/enemy_pieces.h"
 #include "data/pieces/player_pieces/player_pieces.h"
 #include "data/round_start.h"
@@ -61,6 +62,47 @@ TEST(MoveCounts, PatternsMeetPiecesAsTheyShould) {
            {"boss beside the king", boss, {{king, {1, 1}}}, {1, 2, 21}},
        }) {
     EXPECT_EQ(countMoves(c.kind, {0, 0}, c.others), c.expected) << c.name;
+  }
+}
+
+// A kind whose pattern is laid out by whoever makes it, unlike the game's.
+class LaidOutPieceData final : public PlayerPieceData {
+ public:
+  explicit LaidOutPieceData(std::vector<MoveChain> chains) {
+    name = "Laid out";
+    moves = std::move(chains);
+    offerOnlyHookedKinds<LaidOutPieceData>();
+  }
+  PieceGraphic buildGraphic() const override { return {}; }
+};
+
+TEST(ChainIndexes, EachDataObjectIsServedTheChainsOfItsOwnPattern) {
+  const EffectDataPtr hit = InstantDamageEffectData::instance();
+  auto chains = [](const ChainIndex& index, Coord offset) {
+    const auto found = index.chainsAt(offset);
+    return std::vector<std::uint32_t>(found.begin(), found.end());
+  };
+  using Chains = std::vector<std::uint32_t>;
+  // Two chains through (1, 0); the second starts after the first's two steps.
+  const PieceDataPtr ray = std::make_shared<LaidOutPieceData>(
+      std::vector<MoveChain>{{MoveEffect(hit, {1, 0}, 1), MoveEffect(hit, {2, 0}, 1)},
+                             {MoveEffect(hit, {1, 0}, 1), MoveEffect(hit, {1, 1}, 1)}});
+  const PieceDataPtr sameRay = std::make_shared<LaidOutPieceData>(ray->moves);
+  const PieceDataPtr other =
+      std::make_shared<LaidOutPieceData>(std::vector<MoveChain>{{MoveEffect(hit, {0, -1}, 1)}});
+  for (const PieceDataPtr& kind : {ray, other, sameRay, ray}) {
+    const ChainIndex& index = ChainIndex::of(kind);
+    if (kind == other) {
+      EXPECT_EQ(chains(index, {0, -1}), Chains{0});
+      EXPECT_EQ(chains(index, {1, 0}), Chains{});
+      continue;
+    }
+    EXPECT_EQ(chains(index, {1, 0}), (Chains{0, 1}));
+    EXPECT_EQ(chains(index, {2, 0}), Chains{0});
+    EXPECT_EQ(chains(index, {1, 1}), Chains{1});
+    EXPECT_EQ(chains(index, {0, -1}), Chains{});
+    EXPECT_EQ(chains(index, {9, 9}), Chains{});
+    EXPECT_EQ(index.start(1), 2u);
   }
 }
 

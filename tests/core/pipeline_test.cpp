@@ -247,6 +247,56 @@ TEST_F(PipelineTest, EveryEffectOnTheBoardIsOfferedTheEventWhereverItStands) {
   }
 }
 
+// An effect kind that hooks only heals, which no kind of the game hooks.
+class HealWatchData final : public EffectData {
+ public:
+  explicit HealWatchData(std::vector<std::string>* trace) : trace_(trace) {
+    name = "Heal watch";
+    offerOnlyHookedKinds<HealWatchData>();
+  }
+  EventPtr resolveHealPieceEvent(const std::shared_ptr<HealPieceEvent>& e,
+                                 AppliedEffect& applied) const override {
+    trace_->push_back("heal seen on " + applied.target()->data->name);
+    return e;
+  }
+
+ private:
+  std::vector<std::string>* trace_;
+};
+
+TEST_F(PipelineTest, ARuleThatCameLaterIsOfferedTheKindsNobodyHookedBefore) {
+  // Heals are resolved while nothing on the board hooks them; then a rule that
+  // hooks them is made and put on a piece, and the next heal reaches it.
+  auto piece = std::make_shared<BoardPiece>(std::make_shared<QuietPieceData>(), Coord{1, 0});
+  state.board.addPiece(piece);
+  global.onHandle = nullptr;
+  dispatch(makeEvent<HealPieceEvent>(piece, 1));
+  EXPECT_TRUE(trace.empty());
+  auto watch = std::make_shared<HealWatchData>(&trace);
+  piece->effects.push_back(std::make_shared<AppliedEffect>(watch, piece, piece, 1));
+  dispatch(makeEvent<HealPieceEvent>(piece, 1));
+  dispatch(makeEvent<GainPawnsEvent>(1));
+  EXPECT_EQ(trace, (std::vector<std::string>{"heal seen on Quiet"}));
+}
+
+TEST(EventResolverKinds, TheKindsAnyRuleMayResolveCoverEveryRuleAlive) {
+  std::vector<std::string> trace;
+  const HealWatchData narrowed(&trace);
+  EXPECT_TRUE(
+      EventResolver<AppliedEffect>::kindsAnyMayResolve().contains(EventKind::HealPieceEvent));
+  {
+    // A rule that takes every kind, or a copy of one, makes every kind count.
+    const TracingEffectData takesAll(&trace);
+    EXPECT_EQ(EventResolver<AppliedEffect>::kindsAnyMayResolve(), EventKindSet::all());
+    const TracingEffectData copy(takesAll);
+    EXPECT_EQ(EventResolver<AppliedEffect>::kindsAnyMayResolve(), EventKindSet::all());
+  }
+  // Each kind of the game narrows its kinds: with the rules above gone, some
+  // kind is hooked by none.
+  EXPECT_NE(EventResolver<AppliedEffect>::kindsAnyMayResolve(), EventKindSet::all());
+  EXPECT_NE(EventResolver<Piece>::kindsAnyMayResolve(), EventKindSet::all());
+}
+
 TEST_F(PipelineTest, AttachmentsOfEarlierResolversStayAndKeepTheirOrder) {
   auto first =
       std::make_shared<BoardPiece>(std::make_shared<TracingPieceData>(&steps, "P"), Coord{1, 1});

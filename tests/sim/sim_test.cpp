@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/pieces/enemy_pieces/enemy_frog_piece_data.h"
+#include "data/pieces/player_pieces/player_king_piece_data.h"
+#include "models/events.h"
 #include "round_copy.h"
 #include "round_runner.h"
 #include "scenario.h"
@@ -109,6 +112,49 @@ TEST(Simulate, AFixedRunKeepsItsSignature) {
   EXPECT_EQ(random["invariantViolations"], 0);
   EXPECT_EQ(random["errors"], 0);
   EXPECT_NE(random["signature"], first["signature"]);
+}
+
+// FNV-1a over the text byte by byte, as the signature is defined.
+std::uint64_t fnv1a(std::uint64_t hash, std::string_view text) {
+  for (unsigned char c : text) {
+    hash ^= c;
+    hash *= EventSignature::kPrime;
+  }
+  return hash;
+}
+
+TEST(Signature, AFixedTextInOneStepIsTheTextByteByByte) {
+  // Every class name, from hashes with every low byte and scattered high bits.
+  for (int k = 0; k < kEventKindCount; ++k) {
+    const std::string_view name = eventClassName(static_cast<EventKind>(k));
+    const EventSignature::Text text(name);
+    std::uint64_t high = 0x9e3779b97f4a7c15ull;
+    for (std::uint64_t low = 0; low < 256; ++low) {
+      high = high * 6364136223846793005ull + 1442695040888963407ull;
+      const std::uint64_t hash = (high & ~std::uint64_t{0xff}) | low;
+      ASSERT_EQ(text.after(hash), fnv1a(hash, name)) << name << " from " << hash;
+    }
+  }
+  EXPECT_EQ(EventSignature::Text("").after(12345), 12345u);
+}
+
+TEST(Signature, EachEventAddsItsTextAndALineBreak) {
+  auto frog = std::make_shared<BoardPiece>(std::make_shared<EnemyFrogPieceData>(), Coord{1, 2});
+  auto king = std::make_shared<BoardPiece>(std::make_shared<PlayerKingPieceData>(), Coord{0, 0});
+  const EventList events = {makeEvent<TurnEvent>(),
+                            makeEvent<KillPieceEvent>(king, frog),
+                            makeEvent<KillPieceEvent>(nullptr, frog),
+                            makeEvent<ExecutePieceTurnEvent>(frog),
+                            makeEvent<TurnEvent>(),
+                            makeEvent<BoardRemovePieceEvent>(frog)};
+  EventSignature signature;
+  std::uint64_t expected = EventSignature::kOffsetBasis;
+  for (const auto& e : events) {
+    signature.add(*e);
+    expected = fnv1a(expected, e->toString() + "\n");
+    EXPECT_EQ(signature.value(), expected) << e->toString();
+  }
+  EXPECT_EQ(events[1]->toString(), "KillPieceEvent(King > Frog)");
 }
 
 // Every round is counted once: won, lost, or undecided when the turn cap ends it.

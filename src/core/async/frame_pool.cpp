@@ -18,21 +18,33 @@ struct FreeNode {
   FreeNode* next;
 };
 
+// Trivially destructible, so that reaching it costs no check of whether this
+// thread has set it up yet: every frame and event goes through it.
 struct Pool {
   std::array<FreeNode*, kClasses> heads{};
   std::array<std::size_t, kClasses> counts{};
-  ~Pool() {
-    for (auto*& head : heads) {
+};
+
+thread_local constinit Pool pool;
+
+// Gives the thread's free blocks back when the thread ends. Only the path that
+// takes a new block from the heap touches it, so only that path pays for the
+// check that it is set up.
+struct PoolRelease {
+  bool armed = false;
+  ~PoolRelease() {
+    for (auto*& head : pool.heads) {
       while (head) {
         FreeNode* n = head;
         head = n->next;
         ::operator delete(n);
       }
     }
+    pool.counts = {};
   }
 };
 
-thread_local Pool pool;
+thread_local PoolRelease poolRelease;
 
 std::size_t classOf(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
 constexpr std::size_t maxFree(std::size_t c) {
@@ -52,6 +64,7 @@ void* framePoolAllocate(std::size_t size) {
       --pool.counts[c];
       return n;
     }
+    poolRelease.armed = true;
     return ::operator new((c + 1) * kGranule);
   }
   return ::operator new(size);

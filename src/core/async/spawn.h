@@ -49,10 +49,12 @@ Detached runDetached(Task<T> task, std::string origin) {
 }  // namespace detail
 
 // Starts `task` without waiting for it. An error inside it is logged under
-// `origin` and ends only that task.
+// `origin` and ends only that task. A ready-made task (most sounds and
+// reactions are) has nothing to run, and starts nothing.
 template <class T>
-void spawn(Task<T> task, std::string origin = "spawn") {
-  detail::runDetached(std::move(task), std::move(origin));
+void spawn(Task<T> task, std::string_view origin = "spawn") {
+  if (!task.hasFrame()) return;
+  detail::runDetached(std::move(task), std::string(origin));
 }
 
 // Where the error that ends a spawned task is told, as a message under the

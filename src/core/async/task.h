@@ -89,6 +89,8 @@ class [[nodiscard]] Task {
   }
 
   bool valid() const noexcept { return handle_ || ready_.has_value(); }
+  // Whether there is a coroutine to run: a ready-made task has none.
+  bool hasFrame() const noexcept { return static_cast<bool>(handle_); }
 
   auto operator co_await() && noexcept {
     struct Awaiter {
@@ -142,6 +144,9 @@ class [[nodiscard]] Task<void> {
   ~Task() { reset(); }
 
   static Task ready() { return Task(); }
+
+  // Whether there is a coroutine to run: a ready-made task has none.
+  bool hasFrame() const noexcept { return static_cast<bool>(handle_); }
 
   auto operator co_await() && noexcept {
     struct Awaiter {

@@ -38,6 +38,10 @@ class AchievementData {
   // What the round whose handled events are `roundEvents` adds to the
   // progress; never negative.
   virtual std::int64_t computeRoundProgress(const std::vector<EventPtr>& roundEvents) const = 0;
+  // The kinds of event computeRoundProgress reads: it answers the same for
+  // the round's events of these kinds alone. Every kind, unless a kind says
+  // fewer.
+  EventKindSet reads() const { return reads_; }
   AchievementGraphic buildGraphic(std::optional<Color> color = std::nullopt) const {
     return AchievementGraphic{icon_, color};
   }
@@ -48,6 +52,7 @@ class AchievementData {
  protected:
   AchievementData() = default;
   IconGlyph icon_;
+  EventKindSet reads_ = EventKindSet::all();
 };
 
 using AchievementDataPtr = std::shared_ptr<const AchievementData>;

@@ -46,6 +46,7 @@ std::vector<Coord> Board::borderCoords() const {
 void Board::addPiece(BoardPiecePtr piece) {
   if (anyAtCoord(pieces, piece->coord)) throw std::logic_error("Board pieces cannot overlap");
   pieces.push_back(std::move(piece));
+  layoutChanged();
 }
 
 void Board::removePiece(const BoardPiecePtr& piece) {
@@ -53,6 +54,7 @@ void Board::removePiece(const BoardPiecePtr& piece) {
                          [&](const BoardPiecePtr& p) { return p->id == piece->id; });
   if (it == pieces.end()) throw std::logic_error("Could not find piece on board");
   pieces.erase(it);
+  layoutChanged();
 }
 
 }  // namespace morvane

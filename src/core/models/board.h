@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "models/coord.h"
@@ -34,6 +35,21 @@ class Board {
   void addPiece(BoardPiecePtr piece);
   // Removes the first equal piece; throws "Could not find piece on board" when absent.
   void removePiece(const BoardPiecePtr& piece);
+  // Puts a piece of the board on another tile.
+  void movePiece(BoardPiece& piece, Coord to) {
+    piece.coord = to;
+    layoutChanged();
+  }
+
+  // Counts the changes of which piece, of which kind, stands where: adding,
+  // removing and moving pieces count themselves; whoever changes a piece's
+  // kind or tile otherwise says so here. The pieces' moves are worked out
+  // again only when this has changed.
+  std::uint64_t layoutVersion() const { return layoutVersion_; }
+  void layoutChanged() { ++layoutVersion_; }
+
+ private:
+  std::uint64_t layoutVersion_ = 0;
 };
 
 }  // namespace morvane

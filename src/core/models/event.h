@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -75,6 +76,49 @@ inline constexpr int kEventKindCount = 0
 
 std::string_view eventClassName(EventKind kind);
 
+// A set of event kinds.
+class EventKindSet {
+ public:
+  static_assert(kEventKindCount <= 64, "one bit per kind");
+  static constexpr EventKindSet all() { return EventKindSet(~std::uint64_t{0}); }
+  constexpr EventKindSet() = default;
+  static constexpr EventKindSet of(EventKind kind) {
+    EventKindSet kinds;
+    kinds.add(kind);
+    return kinds;
+  }
+  constexpr void add(EventKind kind) { bits_ |= bit(kind); }
+  constexpr bool contains(EventKind kind) const { return (bits_ & bit(kind)) != 0; }
+  constexpr bool empty() const { return bits_ == 0; }
+  constexpr bool operator==(const EventKindSet&) const = default;
+  constexpr EventKindSet operator|(EventKindSet other) const {
+    return EventKindSet(bits_ | other.bits_);
+  }
+  // One bit per kind, by the kind's place in the list.
+  constexpr std::uint64_t bits() const { return bits_; }
+  static constexpr EventKindSet fromBits(std::uint64_t bits) { return EventKindSet(bits); }
+
+ private:
+  constexpr explicit EventKindSet(std::uint64_t bits) : bits_(bits) {}
+  static constexpr std::uint64_t bit(EventKind kind) {
+    return std::uint64_t{1} << static_cast<unsigned>(kind);
+  }
+  std::uint64_t bits_ = 0;
+};
+
+// Where an event writes its text, piece by piece: the log line's string, or a
+// hash that takes the same bytes without gathering them first.
+class EventTextWriter {
+ public:
+  virtual void write(std::string_view text) = 0;
+  // The class name of `kind`; a writer that knows these texts ahead may take
+  // it whole.
+  virtual void writeClassName(EventKind kind) { write(eventClassName(kind)); }
+
+ protected:
+  ~EventTextWriter() = default;
+};
+
 class Event;
 using EventPtr = std::shared_ptr<Event>;
 using EventList = std::vector<EventPtr>;
@@ -118,7 +162,16 @@ class Event {
     return text;
   }
   // The same, appended to `out` (a caller writing many reuses one buffer).
-  virtual void appendText(std::string& out) const { out += className(); }
+  void appendText(std::string& out) const {
+    struct Append final : EventTextWriter {
+      std::string& out;
+      explicit Append(std::string& out) : out(out) {}
+      void write(std::string_view text) override { out += text; }
+    } append(out);
+    writeText(append);
+  }
+  // The same text, to any writer.
+  virtual void writeText(EventTextWriter& out) const { out.writeClassName(kind()); }
 
   // Snapshots: later attachments do not show in a list already taken.
   EventList preEvents() const { return {pre_.begin(), pre_.end()}; }

@@ -1,30 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <type_traits>
 
 #include "models/events.h"
 
 namespace morvane {
-
-// A set of event kinds.
-class EventKindSet {
- public:
-  static_assert(kEventKindCount <= 64, "one bit per kind");
-  static constexpr EventKindSet all() { return EventKindSet(~std::uint64_t{0}); }
-  constexpr EventKindSet() = default;
-  constexpr void add(EventKind kind) { bits_ |= bit(kind); }
-  constexpr bool contains(EventKind kind) const { return (bits_ & bit(kind)) != 0; }
-  constexpr bool empty() const { return bits_ == 0; }
-  constexpr bool operator==(const EventKindSet&) const = default;
-
- private:
-  constexpr explicit EventKindSet(std::uint64_t bits) : bits_(bits) {}
-  static constexpr std::uint64_t bit(EventKind kind) {
-    return std::uint64_t{1} << static_cast<unsigned>(kind);
-  }
-  std::uint64_t bits_ = 0;
-};
 
 // Offers events to rules, which are stateless (hooks are const). Each kind has a
 // hook named after it; a hook returns the event to continue with: the same one
@@ -33,12 +15,37 @@ class EventKindSet {
 template <class C>
 class EventResolver {
  public:
-  virtual ~EventResolver() = default;
+  EventResolver() { takingEvery_.fetch_add(1, std::memory_order_relaxed); }
+  EventResolver(const EventResolver& other) : hooked_(other.hooked_), narrowed_(other.narrowed_) {
+    if (!narrowed_) takingEvery_.fetch_add(1, std::memory_order_relaxed);
+  }
+  EventResolver& operator=(const EventResolver& other) {
+    if (narrowed_ != other.narrowed_)
+      takingEvery_.fetch_add(narrowed_ ? 1 : -1, std::memory_order_relaxed);
+    hooked_ = other.hooked_;
+    narrowed_ = other.narrowed_;
+    return *this;
+  }
+  virtual ~EventResolver() {
+    if (!narrowed_) takingEvery_.fetch_sub(1, std::memory_order_relaxed);
+  }
 
   // Whether `resolveEvent` may do anything with an event of `kind`. Most rules
   // hook one or two kinds, and the pipeline asks this before every offer, so a
   // board full of pieces costs little for the events nobody hooks.
   bool mayResolve(EventKind kind) const { return hooked_.contains(kind); }
+
+  // The kinds that some resolver of this context, alive now or earlier, may
+  // resolve: every kind while one that takes them all is alive. The board's
+  // rules are resolvers of a piece or of an applied effect, and most event
+  // kinds are hooked by no rule at all, so the pipeline asks this once per
+  // event and skips the walk over the board for the others. Kept for the
+  // whole process rather than per board: it can never be narrower than what
+  // stands on any board, whatever added or changed pieces and effects.
+  static EventKindSet kindsAnyMayResolve() {
+    if (takingEvery_.load(std::memory_order_relaxed) > 0) return EventKindSet::all();
+    return EventKindSet::fromBits(hookedByAny_.load(std::memory_order_relaxed));
+  }
 
   // Calls the hook of the event's kind.
   virtual EventPtr resolveEvent(const EventPtr& event, C& context) const {
@@ -87,10 +94,18 @@ class EventResolver {
   template <class Self>
   void offerOnlyHookedKinds() {
     hooked_ = hookedKindsOf<Self>();
+    hookedByAny_.fetch_or(hooked_.bits(), std::memory_order_relaxed);
+    if (!narrowed_) takingEvery_.fetch_sub(1, std::memory_order_relaxed);
+    narrowed_ = true;
   }
 
  private:
   EventKindSet hooked_ = EventKindSet::all();
+  bool narrowed_ = false;
+  // Per context: resolvers alive that take every kind, and the union of the
+  // kinds of those that narrowed theirs (it only grows).
+  static inline constinit std::atomic<std::int64_t> takingEvery_{0};
+  static inline constinit std::atomic<std::uint64_t> hookedByAny_{0};
 };
 
 // Applies events to a context. Each kind has a method named after it; defaults

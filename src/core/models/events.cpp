@@ -5,14 +5,14 @@
 namespace morvane {
 
 namespace {
-void appendPieceName(std::string& out, const PiecePtr& p) {
-  out += p ? std::string_view(p->data->name) : std::string_view("null");
+void writePieceName(EventTextWriter& out, const PiecePtr& p) {
+  out.write(p ? std::string_view(p->data->name) : std::string_view("null"));
 }
-void appendWithPieceName(std::string& out, const Event& e, const PiecePtr& p) {
-  out += e.className();
-  out += '(';
-  appendPieceName(out, p);
-  out += ')';
+void writeWithPieceName(EventTextWriter& out, const Event& e, const PiecePtr& p) {
+  out.writeClassName(e.kind());
+  out.write("(");
+  writePieceName(out, p);
+  out.write(")");
 }
 }  // namespace
 
@@ -24,22 +24,23 @@ InventoryPlacePieceEvent::InventoryPlacePieceEvent(PiecePtr piece, int slot)
       slot(slot),
       inventoryPiece(std::make_shared<InventoryPiece>(this->piece->data, slot)) {}
 
-void BoardRemovePieceEvent::appendText(std::string& out) const {
-  appendWithPieceName(out, *this, piece);
+void BoardRemovePieceEvent::writeText(EventTextWriter& out) const {
+  writeWithPieceName(out, *this, piece);
 }
-void ExecutePieceTurnEvent::appendText(std::string& out) const {
-  appendWithPieceName(out, *this, piece);
+void ExecutePieceTurnEvent::writeText(EventTextWriter& out) const {
+  writeWithPieceName(out, *this, piece);
 }
-void RecallPieceEvent::appendText(std::string& out) const {
-  appendWithPieceName(out, *this, piece);
+void RecallPieceEvent::writeText(EventTextWriter& out) const {
+  writeWithPieceName(out, *this, piece);
 }
 
-void KillPieceEvent::appendText(std::string& out) const {
-  out += "KillPieceEvent(";
-  appendPieceName(out, killer);
-  out += " > ";
-  appendPieceName(out, piece);
-  out += ')';
+void KillPieceEvent::writeText(EventTextWriter& out) const {
+  out.writeClassName(kind());
+  out.write("(");
+  writePieceName(out, killer);
+  out.write(" > ");
+  writePieceName(out, piece);
+  out.write(")");
 }
 
 }  // namespace morvane

@@ -114,7 +114,7 @@ class BoardRemovePieceEvent final : public EventOf<BoardRemovePieceEvent> {
  public:
   MORVANE_EVENT_KIND(BoardRemovePieceEvent)
   explicit BoardRemovePieceEvent(BoardPiecePtr piece) : piece(std::move(piece)) {}
-  void appendText(std::string& out) const override;
+  void writeText(EventTextWriter& out) const override;
   BoardPiecePtr piece;
 };
 
@@ -179,7 +179,7 @@ class ExecutePieceTurnEvent final : public EventOf<ExecutePieceTurnEvent> {
  public:
   MORVANE_EVENT_KIND(ExecutePieceTurnEvent)
   explicit ExecutePieceTurnEvent(BoardPiecePtr piece) : piece(std::move(piece)) {}
-  void appendText(std::string& out) const override;
+  void writeText(EventTextWriter& out) const override;
   BoardPiecePtr piece;
 };
 
@@ -277,7 +277,7 @@ class KillPieceEvent final : public EventOf<KillPieceEvent> {
   KillPieceEvent(PiecePtr killer, PiecePtr piece)
       : killer(std::move(killer)), piece(std::move(piece)) {}
   // "KillPieceEvent(Killer > Victim)", with "null" when nobody gets the credit.
-  void appendText(std::string& out) const override;
+  void writeText(EventTextWriter& out) const override;
   PiecePtr killer;  // may be null
   PiecePtr piece;
 };
@@ -293,7 +293,7 @@ class RecallPieceEvent final : public EventOf<RecallPieceEvent> {
  public:
   MORVANE_EVENT_KIND(RecallPieceEvent)
   explicit RecallPieceEvent(BoardPiecePtr piece) : piece(std::move(piece)) {}
-  void appendText(std::string& out) const override;
+  void writeText(EventTextWriter& out) const override;
   BoardPiecePtr piece;
 };
 

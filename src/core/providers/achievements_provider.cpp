@@ -24,10 +24,21 @@ void AchievementsProvider::markAllAchievementsAsSeen() {
 }
 
 void AchievementsProvider::updateRoundAchievementsProgress() {
+  // Each kind reads an event kind or two out of the hundreds of events of a
+  // round: they all get the round's events of the kinds any of them reads,
+  // gathered in one pass, instead of each scanning the whole round.
+  EventKindSet read;
+  for (const auto& achievement : achievements_->achievements) {
+    if (!achievement.isComplete()) read = read | achievement.data->reads();
+  }
+  std::vector<EventPtr> readEvents;
+  for (const auto& event : roundGameEvents_) {
+    if (event && read.contains(event->kind())) readEvents.push_back(event);
+  }
   for (auto& achievement : achievements_->achievements) {
     // A completed achievement never changes again, so it is not flagged twice.
     if (achievement.isComplete()) continue;
-    const std::int64_t gained = achievement.data->computeRoundProgress(roundGameEvents_);
+    const std::int64_t gained = achievement.data->computeRoundProgress(readEvents);
     if (gained > 0) {
       achievement.progress = std::min(achievement.progress + gained, achievement.data->goal);
     }

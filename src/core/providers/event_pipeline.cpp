@@ -34,18 +34,26 @@ EventPtr EventPipeline::resolve(const EventPtr& event) {
     kind = current->kind();
     resolverRan = true;
   };
+  // Most kinds are hooked by no rule a piece or an effect can carry, and many
+  // of the others by the rules of only one of the two: a walk that no rule of
+  // its kind can answer is skipped.
+  const bool piecesMay = EventResolver<Piece>::kindsAnyMayResolve().contains(kind);
   // Few pieces carry effects: the first that does is noted on the way through
   // the pieces, and the effects are walked from it. Were a piece's hook to give
-  // effects to an earlier piece, the walk starts from the first piece instead.
-  std::size_t firstWithEffects = pieceCount;
-  for (std::size_t i = 0; i < pieceCount; ++i) {
+  // effects to an earlier piece, or the pieces not walked, the walk starts from
+  // the first piece instead.
+  std::size_t firstWithEffects = piecesMay ? pieceCount : 0;
+  for (std::size_t i = 0; piecesMay && i < pieceCount; ++i) {
     const BoardPiece& piece = *pieces[i];
     if (firstWithEffects == pieceCount && !piece.effects.empty()) firstWithEffects = i;
     offer(piece);
   }
-  for (std::size_t i = resolverRan ? 0 : firstWithEffects; i < pieceCount; ++i) {
-    const auto& effects = pieces[i]->effects;
-    for (std::size_t k = 0, n = effects.size(); k < n; ++k) offer(*effects[k]);
+  // A piece's hook may have replaced the event by one of another kind.
+  if (resolverRan || EventResolver<AppliedEffect>::kindsAnyMayResolve().contains(kind)) {
+    for (std::size_t i = resolverRan ? 0 : firstWithEffects; i < pieceCount; ++i) {
+      const auto& effects = pieces[i]->effects;
+      for (std::size_t k = 0, n = effects.size(); k < n; ++k) offer(*effects[k]);
+    }
   }
   offer(globalResolver_);
   return current;
@@ -107,6 +115,19 @@ Task<EventPtr> EventPipeline::dispatch(EventPtr event, bool handle) {
   end();
   host_.notifyObservers();
   co_return resolved;
+}
+
+Task<void> EventPipeline::dispatchToEnd(EventPtr event) {
+  begin();
+  try {
+    resolveWithSubEvents(event);
+    co_await handleEvent(event);
+  } catch (...) {
+    end();
+    throw;
+  }
+  end();
+  host_.notifyObservers();
 }
 
 Task<void> EventPipeline::handleEvent(const EventPtr& event) {

@@ -45,6 +45,9 @@ class EventPipeline {
   // Completes with the resolved event, which may be a replacement; the handling
   // still receives the event that was dispatched.
   Task<EventPtr> dispatch(EventPtr event, bool handle = true);
+  // The same, handled, for a caller that only waits for its end: the
+  // controller's follow-ups take no frame of their own to drop the result.
+  Task<void> dispatchToEnd(EventPtr event);
 
   // The handling procedure for one event and its attached events.
   Task<void> handleEvent(const EventPtr& event);

@@ -106,6 +106,7 @@ void GameProvider::recomputePieceMoves() {
     const BoardPiece& piece = *pieces[same];
     if (!(was.id == piece.id && was.coord == piece.coord && was.kind == piece.data.get())) break;
   }
+  movesLayoutVersion_ = state_.board.layoutVersion();
   if (same == count && movesLayout_.size() == count && map.size() == count) return;
   layoutScratch_.assign(movesLayout_.begin(),
                         movesLayout_.begin() + static_cast<std::ptrdiff_t>(same));
@@ -114,43 +115,42 @@ void GameProvider::recomputePieceMoves() {
     layoutScratch_.push_back({piece->id, piece->coord, piece->data.get(), piece->isPlayer()});
   }
 
-  // Pair each piece with its previous entry; note the tiles that changed.
+  // Pair each piece after the leading ones with its previous entry; note the
+  // tiles that changed. The pairing lists are kept from `same` on: the leading
+  // pieces are their own entries.
   changedTiles_.clear();
-  pairedScratch_.assign(count, kUnpaired);
+  const std::size_t oldCount = movesLayout_.size();
+  pairedScratch_.assign(count - same, kUnpaired);
   auto& oldMatched = matchedScratch_;
-  oldMatched.assign(movesLayout_.size(), 0);
-  for (std::size_t i = 0; i < same; ++i) {
-    pairedScratch_[i] = i;
-    oldMatched[i] = 1;
-  }
+  oldMatched.assign(oldCount - same, 0);
   // A piece that arrived or left shifts every later one by a place, so each
   // piece is looked for first where the previous one was found (shifted), then
   // at its own index, and only then in the whole list: a change costs one scan,
   // not one per later piece. Ids are unique on the board, so the entry found
-  // is the only one.
+  // is the only one, and none of the leading entries.
   std::size_t shift = 0;  // previous entry's index minus its piece's, modulo 2^64
   auto holds = [&](std::size_t k, const Uuid& id) {
-    return k < movesLayout_.size() && movesLayout_[k].id == id;
+    return k >= same && k < oldCount && movesLayout_[k].id == id;
   };
-  for (std::size_t i = same; i < layoutScratch_.size(); ++i) {
+  for (std::size_t i = same; i < count; ++i) {
     const LayoutEntry& now = layoutScratch_[i];
     std::size_t j = holds(i + shift, now.id) ? i + shift : holds(i, now.id) ? i : kUnpaired;
-    for (std::size_t k = 0; j == kUnpaired && k < movesLayout_.size(); ++k) {
+    for (std::size_t k = same; j == kUnpaired && k < oldCount; ++k) {
       if (movesLayout_[k].id == now.id) j = k;
     }
     if (j != kUnpaired) {
       shift = j - i;
-      oldMatched[j] = 1;
+      oldMatched[j - same] = 1;
       if (movesLayout_[j] == now) {
-        pairedScratch_[i] = j;
+        pairedScratch_[i - same] = j;
         continue;
       }
       changedTiles_.push_back(movesLayout_[j].coord);
     }
     changedTiles_.push_back(now.coord);
   }
-  for (std::size_t j = 0; j < movesLayout_.size(); ++j) {
-    if (!oldMatched[j]) changedTiles_.push_back(movesLayout_[j].coord);
+  for (std::size_t j = same; j < oldCount; ++j) {
+    if (!oldMatched[j - same]) changedTiles_.push_back(movesLayout_[j].coord);
   }
   // A tile whose holder left and another of the same side arrived still
   // changes no move; any other difference does.
@@ -166,34 +166,44 @@ void GameProvider::recomputePieceMoves() {
 
   // Each piece's reach (the box around every tile its pattern names) rules
   // most pieces out at once; only a box holding a changed tile is searched.
-  reachScratch_.resize(pieces.size());
-  movesOfScratch_.assign(pieces.size(), nullptr);
+  // The leading pieces keep their boxes and lists where they are; the others'
+  // previous ones are set aside first, since a piece that arrived shifts the
+  // later ones a place on.
+  reachScratch_.assign(reach_.begin() + static_cast<std::ptrdiff_t>(same), reach_.end());
+  movesOfScratch_.assign(movesOf_.begin() + static_cast<std::ptrdiff_t>(same), movesOf_.end());
+  reach_.resize(count);
+  movesOf_.resize(count);
   std::optional<Occupancy> occupancy;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
+  auto refreshThrough = [&](const BoardPiece& piece, const Reach& reach, std::vector<Move>& moves) {
+    // It stands as it stood: only its chains through a changed tile are
+    // classified again, and only when its box holds one.
+    if (std::any_of(changedTiles_.begin(), changedTiles_.end(),
+                    [&](Coord c) { return reach.contains(c); })) {
+      GameService::instance().refreshChainsThrough(occupancy, state_.board, *piece.data,
+                                                   ChainIndex::of(piece.data), piece.coord,
+                                                   changedTiles_, moves);
+    }
+  };
+  if (!changedTiles_.empty()) {
+    for (std::size_t i = 0; i < same; ++i) refreshThrough(*pieces[i], reach_[i], *movesOf_[i]);
+  }
+  for (std::size_t i = same; i < count; ++i) {
     const auto& piece = pieces[i];
-    const std::size_t j = pairedScratch_[i];
+    const std::size_t j = pairedScratch_[i - same];
     // A paired piece's list is where it was (map nodes never move); only a new
     // piece is looked up.
     bool stale = j == kUnpaired;
-    std::vector<Move>* list = stale ? nullptr : movesOf_[j];
+    std::vector<Move>* list = stale ? nullptr : movesOfScratch_[j - same];
     if (!list) {
       auto [entry, added] = map.try_emplace(piece);
       list = &entry->second;
       stale = stale || added;
     }
     auto& moves = *list;
-    movesOfScratch_[i] = list;
+    movesOf_[i] = list;
     if (!stale) {
-      const Reach& reach = reach_[j];
-      for (const Coord& c : changedTiles_) {
-        if (!reach.contains(c)) continue;
-        stale =
-            std::any_of(moves.begin(), moves.end(), [&](const Move& m) { return m.coord == c; });
-        if (stale) break;
-      }
-    }
-    if (!stale) {
-      reachScratch_[i] = reach_[j];
+      reach_[i] = reachScratch_[j - same];
+      refreshThrough(*piece, reach_[i], moves);
       continue;
     }
     if (!occupancy) occupancy.emplace(state_.board);
@@ -201,15 +211,13 @@ void GameProvider::recomputePieceMoves() {
     // Every step names a tile whoever holds it, so a piece that stands as it
     // stood (only a tile it reaches changed hands) keeps its box.
     if (j != kUnpaired) {
-      reachScratch_[i] = reach_[j];
+      reach_[i] = reachScratch_[j - same];
       continue;
     }
     Reach reach{piece->coord, piece->coord};
     for (const Move& m : moves) reach.add(m.coord);
-    reachScratch_[i] = reach;
+    reach_[i] = reach;
   }
-  std::swap(reach_, reachScratch_);
-  std::swap(movesOf_, movesOfScratch_);
   if (map.size() != pieces.size()) {
     // The pieces that left are the previous entries no piece was paired with
     // (the previous layout is in layoutScratch_ now): their lists go in one
@@ -218,8 +226,8 @@ void GameProvider::recomputePieceMoves() {
     constexpr std::size_t kFewLeft = 4;
     std::array<Uuid, kFewLeft> left;
     std::size_t leftCount = 0;
-    for (std::size_t j = 0; j < layoutScratch_.size() && leftCount <= kFewLeft; ++j) {
-      if (oldMatched[j]) continue;
+    for (std::size_t j = same; j < layoutScratch_.size() && leftCount <= kFewLeft; ++j) {
+      if (oldMatched[j - same]) continue;
       if (leftCount < kFewLeft) left[leftCount] = layoutScratch_[j].id;
       ++leftCount;
     }
@@ -240,6 +248,16 @@ void GameProvider::recomputePieceMoves() {
 
 void GameProvider::updatePieceMoves() {
   recomputePieceMoves();
+  notifyListeners();
+}
+
+void GameProvider::updatePieceMovesAfterEvent() {
+  // Only the handlers change the round's state, and those that change which
+  // piece of which kind stands where count it in the board's version; the
+  // other events (most of them) leave every move as it was.
+  if (state_.board.layoutVersion() != movesLayoutVersion_ ||
+      state_.pieceMoves.size() != state_.board.pieces.size())
+    recomputePieceMoves();
   notifyListeners();
 }
 
@@ -433,6 +451,7 @@ void GameProvider::resetForReplay() {
     throw std::logic_error("A round cannot be reset while it is running");
   state_ = newGameState();
   movesLayout_.clear();
+  movesLayoutVersion_ = kNoLayoutVersion;
   reach_.clear();
   movesOf_.clear();
   commandLog_.clear();
@@ -556,12 +575,13 @@ void GameProvider::react(const Event& event) {
   switch (event.kind()) {
     case EventKind::BeginTurnEvent:
       spawn(audio().playTrumpet(), kLogSource);
-      updatePieceMoves();
+      updatePieceMovesAfterEvent();
       break;
     case EventKind::ExecutePieceTurnEvent:
       // An inactive piece's turn is over at once; an active one's moves are
       // brought up to date when its turn has played (followUp).
-      if (!static_cast<const ExecutePieceTurnEvent&>(event).piece->active) updatePieceMoves();
+      if (!static_cast<const ExecutePieceTurnEvent&>(event).piece->active)
+        updatePieceMovesAfterEvent();
       break;
     case EventKind::GameWinEvent:
       meta().win();
@@ -587,15 +607,15 @@ void GameProvider::react(const Event& event) {
     case EventKind::BoardAddPieceEvent: {
       const auto& piece = static_cast<const BoardAddPieceEvent&>(event).piece;
       if (piece->isPlayer() && !isKing(*piece)) statistics().incrementPieceUsage(piece->data->name);
-      updatePieceMoves();
+      updatePieceMovesAfterEvent();
       break;
     }
     case EventKind::BoardRemovePieceEvent:
-      updatePieceMoves();
+      updatePieceMovesAfterEvent();
       break;
     case EventKind::BoardMovePieceEvent:
       spawn(audio().playTap(), kLogSource);
-      updatePieceMoves();
+      updatePieceMovesAfterEvent();
       break;
     case EventKind::DamagePieceEvent: {
       const auto& e = static_cast<const DamagePieceEvent&>(event);
@@ -670,7 +690,9 @@ Task<void> GameProvider::followUp(const EventPtr& event) {
   }
 }
 
-Task<void> GameProvider::dispatchAndWait(EventPtr event) { co_await dispatch(std::move(event)); }
+Task<void> GameProvider::dispatchAndWait(EventPtr event) {
+  return pipeline_.dispatchToEnd(std::move(event));
+}
 
 Task<void> GameProvider::runTurn() {
   // The queue is read again before every step: pieces die and arrive mid-turn.
@@ -685,14 +707,14 @@ Task<void> GameProvider::executePieceTurn(BoardPiecePtr piece) {
   if (piece->isPlayer() && !isKing(*piece) && !piece->data->moves.empty())
     statistics().incrementPieceUsage(piece->data->name);
   co_await pipeline_.pause(kPieceStepPauseMs);
-  updatePieceMoves();
+  updatePieceMovesAfterEvent();
 }
 
 Task<void> GameProvider::endTurn() {
   const int endedTurn = endingTurnIndex_;
   turnPlaying_ = false;
   co_await pipeline_.pause(kEndTurnPauseMs);
-  updatePieceMoves();
+  updatePieceMovesAfterEvent();
   if (!firstKing(state_.board.pieces)) {
     spawn(dispatch(makeEvent<GameLoseEvent>()), kLogSource);
     co_return;

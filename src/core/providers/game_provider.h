@@ -156,6 +156,10 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   Task<void> dispatchAndWait(EventPtr event);
   Task<void> perform(const Command& command);
 
+  // updatePieceMoves after a handled event: the board's layout is looked at
+  // only when its version says it changed since the moves were worked out.
+  void updatePieceMovesAfterEvent();
+
   // One of the tiles getPiecePlacementCoords lists, without listing them.
   bool isPlacementCoord(Coord coord) const;
 
@@ -189,6 +193,9 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   bool luckDrawn_ = false;
   bool runStartedPlanning_ = false;
   std::uint64_t rngDraws();
+  // The board's layout version the current moves were computed for.
+  static constexpr std::uint64_t kNoLayoutVersion = static_cast<std::uint64_t>(-1);
+  std::uint64_t movesLayoutVersion_ = kNoLayoutVersion;
   // The layout the current moves were computed for.
   struct LayoutEntry {
     Uuid id;

@@ -110,7 +110,7 @@ void GameEventHandlerService::handleBoardMovePieceEvent(const BoardMovePieceEven
                                                         GameState& s) {
   const auto& piece = e.piece;
   if (!piece->active) return;
-  piece->coord = e.coord;
+  s.board.movePiece(*piece, e.coord);
   if (isKind<PlayerKingPieceData>(*piece->data)) {
     s.canMoveKing = false;
     s.board.center = e.coord;
@@ -168,11 +168,12 @@ void GameEventHandlerService::handleIncrementXpEvent(const IncrementXpEvent& e, 
   e.piece->xp += 1;
 }
 
-void GameEventHandlerService::handleRankUpEvent(const RankUpEvent& e, GameState&) {
+void GameEventHandlerService::handleRankUpEvent(const RankUpEvent& e, GameState& s) {
   if (auto* player = dynamic_cast<const PlayerPieceData*>(e.piece->data.get());
       player && player->upgrade) {
     e.piece->data = player->upgrade;
     e.piece->xp = 0;
+    if (e.piece->place() == Piece::Place::board) s.board.layoutChanged();
   }
 }
 

@@ -1,5 +1,9 @@
 #include "services/game_service.h"
 
+#include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
+
 namespace morvane {
 
 const GameService& GameService::instance() {
@@ -126,6 +130,108 @@ void GameService::refreshPieceMoves(const Occupancy& occupancy, const PieceData&
                     m.targetType = type;
                   });
   }
+}
+
+void GameService::refreshChainsThrough(std::optional<Occupancy>& occupancy, const Board& board,
+                                       const PieceData& kind, const ChainIndex& index, Coord coord,
+                                       const std::vector<Coord>& changed,
+                                       std::vector<Move>& moves) const {
+  const bool player = kind.isPlayer();
+  // A chain through two changed tiles is classified twice, to the same result.
+  for (const Coord& c : changed) {
+    for (const std::uint32_t k : index.chainsAt(c - coord)) {
+      if (!occupancy) occupancy.emplace(board);
+      std::size_t i = index.start(k);
+      classifyChain(
+          [&](Coord t) { return occupancy->at(t); }, player, coord, kind.moves[k],
+          [&](const MoveEffect&, Coord, MoveTargetType type) { moves[i++].targetType = type; });
+    }
+  }
+}
+
+ChainIndex::ChainIndex(const PieceData& kind) {
+  Coord max{0, 0};
+  bool any = false;
+  std::size_t start = 0;
+  for (const auto& chain : kind.moves) {
+    starts_.push_back(start);
+    start += chain.size();
+    for (const MoveEffect& step : chain) {
+      const Coord o = step.offset;
+      min_ = any ? Coord{std::min(min_.x, o.x), std::min(min_.y, o.y)} : o;
+      max = any ? Coord{std::max(max.x, o.x), std::max(max.y, o.y)} : o;
+      any = true;
+    }
+  }
+  if (!any) return;
+  width_ = max.x - min_.x + 1;
+  height_ = max.y - min_.y + 1;
+  const auto cells = static_cast<std::size_t>(width_ * height_);
+  auto cellOf = [&](Coord o) {
+    return static_cast<std::size_t>((o.x - min_.x) * height_ + o.y - min_.y);
+  };
+  // Counted first, then laid out in place; a chain naming an offset twice is
+  // listed there once.
+  std::vector<std::uint32_t> last(cells, static_cast<std::uint32_t>(-1));
+  cellStarts_.assign(cells + 1, 0);
+  for (std::uint32_t k = 0; k < kind.moves.size(); ++k) {
+    for (const MoveEffect& step : kind.moves[k]) {
+      const std::size_t cell = cellOf(step.offset);
+      if (last[cell] == k) continue;
+      last[cell] = k;
+      ++cellStarts_[cell + 1];
+    }
+  }
+  for (std::size_t c = 0; c < cells; ++c) cellStarts_[c + 1] += cellStarts_[c];
+  chains_.resize(cellStarts_[cells]);
+  std::vector<std::uint32_t> fill(cellStarts_.begin(), cellStarts_.end() - 1);
+  last.assign(cells, static_cast<std::uint32_t>(-1));
+  for (std::uint32_t k = 0; k < kind.moves.size(); ++k) {
+    for (const MoveEffect& step : kind.moves[k]) {
+      const std::size_t cell = cellOf(step.offset);
+      if (last[cell] == k) continue;
+      last[cell] = k;
+      chains_[fill[cell]++] = k;
+    }
+  }
+}
+
+namespace {
+// The same chains, of the same lengths, naming the same offsets in order.
+bool sameOffsets(const std::vector<MoveChain>& a, const std::vector<MoveChain>& b) {
+  auto sameChain = [](const MoveChain& x, const MoveChain& y) {
+    return std::equal(
+        x.begin(), x.end(), y.begin(), y.end(),
+        [](const MoveEffect& s, const MoveEffect& t) { return s.offset == t.offset; });
+  };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameChain);
+}
+
+struct KindChains {
+  PieceDataPtr kind;
+  ChainIndex index;
+};
+}  // namespace
+
+const ChainIndex& ChainIndex::of(const PieceDataPtr& kind) {
+  thread_local std::unordered_map<const std::type_info*, KindChains> indexes;
+  const std::type_info* type = &typeid(*kind);
+  auto found = indexes.find(type);
+  if (found == indexes.end())
+    return indexes.try_emplace(type, KindChains{kind, ChainIndex(*kind)}).first->second.index;
+  KindChains& chains = found->second;
+  if (chains.kind != kind) {
+    if (!sameOffsets(chains.kind->moves, kind->moves)) chains.index = ChainIndex(*kind);
+    chains.kind = kind;
+  }
+  return chains.index;
+}
+
+std::span<const std::uint32_t> ChainIndex::chainsAt(Coord offset) const {
+  const Coord r = offset - min_;
+  if (r.x < 0 || r.y < 0 || r.x >= width_ || r.y >= height_) return {};
+  const auto cell = static_cast<std::size_t>(r.x * height_ + r.y);
+  return {chains_.data() + cellStarts_[cell], chains_.data() + cellStarts_[cell + 1]};
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "models/board.h"
@@ -30,6 +32,31 @@ class Occupancy {
   std::vector<const BoardPiece*> far_;
 };
 
+// Which chains of a kind's pattern name each offset, and where each chain's
+// moves start in the kind's list: a tile that changed hands finds the chains
+// to classify again without a search through every move.
+class ChainIndex {
+ public:
+  explicit ChainIndex(const PieceData& kind);
+  // The index of `kind`'s pattern, kept per thread for the rest of the run by
+  // the kind's class: kinds compare by class, and most classes lay the same
+  // pattern out whenever one is made. The data it was last asked for is
+  // held; another data object of the class has its pattern's offsets
+  // compared first, and gets an index of its own when they differ.
+  static const ChainIndex& of(const PieceDataPtr& kind);
+  // The chains naming `offset`, by their place in the pattern.
+  std::span<const std::uint32_t> chainsAt(Coord offset) const;
+  // Where the moves of chain `chain` start.
+  std::size_t start(std::size_t chain) const { return starts_[chain]; }
+
+ private:
+  Coord min_{0, 0};
+  std::int64_t width_ = 0, height_ = 0;
+  std::vector<std::uint32_t> cellStarts_;  // per offset, its first entry in chains_; then the end
+  std::vector<std::uint32_t> chains_;
+  std::vector<std::size_t> starts_;
+};
+
 // Turns a kind's pattern and a position into classified moves.
 class GameService {
  public:
@@ -52,6 +79,14 @@ class GameService {
   // only their tiles and types are written again.
   void refreshPieceMoves(const Occupancy& occupancy, const PieceData& kind, Coord coord,
                          std::vector<Move>& moves) const;
+  // The same for a piece that stands where it stood, of the same kind, when
+  // only the tiles in `changed` may have changed hands since `moves` were
+  // made: a chain's moves depend only on the tiles it names, so only the
+  // chains through one of them (`index` is the kind's) are classified again,
+  // in place. `occupancy` is built from `board` the first time one is.
+  void refreshChainsThrough(std::optional<Occupancy>& occupancy, const Board& board,
+                            const PieceData& kind, const ChainIndex& index, Coord coord,
+                            const std::vector<Coord>& changed, std::vector<Move>& moves) const;
 };
 
 }  // namespace morvane

@@ -11,6 +11,7 @@ Deal1000DamageAchievementData::Deal1000DamageAchievementData() {
       achievement_rules::countDescription("Deal a total of", "1000", "damage to enemy pieces");
   goal = 1000;
   icon_ = IconGlyph{fonts::kSolid, 0xE4DC};
+  reads_ = EventKindSet::of(EventKind::DamagePieceEvent);
 }
 
 std::int64_t Deal1000DamageAchievementData::computeRoundProgress(

@@ -11,6 +11,7 @@ Deal300DamageAchievementData::Deal300DamageAchievementData() {
       achievement_rules::countDescription("Deal a total of", "300", "damage to enemy pieces");
   goal = 300;
   icon_ = IconGlyph{fonts::kSolid, 0xE4DC};
+  reads_ = EventKindSet::of(EventKind::DamagePieceEvent);
 }
 
 std::int64_t Deal300DamageAchievementData::computeRoundProgress(

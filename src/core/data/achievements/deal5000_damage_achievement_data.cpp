@@ -11,6 +11,7 @@ Deal5000DamageAchievementData::Deal5000DamageAchievementData() {
       achievement_rules::countDescription("Deal a total of", "5000", "damage to enemy pieces");
   goal = 5000;
   icon_ = IconGlyph{fonts::kSolid, 0xE4DC};
+  reads_ = EventKindSet::of(EventKind::DamagePieceEvent);
 }
 
 std::int64_t Deal5000DamageAchievementData::computeRoundProgress(

@@ -10,6 +10,7 @@ Kill1000AchievementData::Kill1000AchievementData() {
   description = achievement_rules::countDescription("Kill a total of", "1000", "enemy pieces");
   goal = 1000;
   icon_ = IconGlyph{fonts::kSolid, 0xF255};
+  reads_ = EventKindSet::of(EventKind::KillPieceEvent);
 }
 
 std::int64_t Kill1000AchievementData::computeRoundProgress(

@@ -10,6 +10,7 @@ Kill100AchievementData::Kill100AchievementData() {
   description = achievement_rules::countDescription("Kill a total of", "100", "enemy pieces");
   goal = 100;
   icon_ = IconGlyph{fonts::kSolid, 0xF255};
+  reads_ = EventKindSet::of(EventKind::KillPieceEvent);
 }
 
 std::int64_t Kill100AchievementData::computeRoundProgress(

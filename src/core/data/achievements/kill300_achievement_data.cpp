@@ -10,6 +10,7 @@ Kill300AchievementData::Kill300AchievementData() {
   description = achievement_rules::countDescription("Kill a total of", "300", "enemy pieces");
   goal = 300;
   icon_ = IconGlyph{fonts::kSolid, 0xF255};
+  reads_ = EventKindSet::of(EventKind::KillPieceEvent);
 }
 
 std::int64_t Kill300AchievementData::computeRoundProgress(

@@ -10,6 +10,7 @@ KingKill20AchievementData::KingKill20AchievementData() {
   description = achievement_rules::kingKillDescription("20");
   goal = 1;
   icon_ = IconGlyph{fonts::kSolid, 0xF521};
+  reads_ = EventKindSet::of(EventKind::KillPieceEvent);
 }
 
 std::int64_t KingKill20AchievementData::computeRoundProgress(

@@ -10,6 +10,7 @@ KingKill2AchievementData::KingKill2AchievementData() {
   description = achievement_rules::kingKillDescription("2");
   goal = 1;
   icon_ = IconGlyph{fonts::kSolid, 0xF521};
+  reads_ = EventKindSet::of(EventKind::KillPieceEvent);
 }
 
 std::int64_t KingKill2AchievementData::computeRoundProgress(

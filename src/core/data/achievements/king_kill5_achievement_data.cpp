@@ -10,6 +10,7 @@ KingKill5AchievementData::KingKill5AchievementData() {
   description = achievement_rules::kingKillDescription("5");
   goal = 1;
   icon_ = IconGlyph{fonts::kSolid, 0xF521};
+  reads_ = EventKindSet::of(EventKind::KillPieceEvent);
 }
 
 std::int64_t KingKill5AchievementData::computeRoundProgress(

@@ -10,6 +10,7 @@ Lose1AchievementData::Lose1AchievementData() {
   description = achievement_rules::countDescription("Lose", "1", "round");
   goal = 1;
   icon_ = IconGlyph{fonts::kSolid, 0xF728};
+  reads_ = EventKindSet::of(EventKind::GameLoseEvent);
 }
 
 std::int64_t Lose1AchievementData::computeRoundProgress(

@@ -10,6 +10,7 @@ Spend100AchievementData::Spend100AchievementData() {
   description = achievement_rules::countDescription("Spend a total of", "100", "pawns");
   goal = 100;
   icon_ = IconGlyph{fonts::kSolid, 0xF443};
+  reads_ = EventKindSet::of(EventKind::SpendPawnsEvent);
 }
 
 std::int64_t Spend100AchievementData::computeRoundProgress(

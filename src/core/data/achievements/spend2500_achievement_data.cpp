@@ -10,6 +10,7 @@ Spend2500AchievementData::Spend2500AchievementData() {
   description = achievement_rules::countDescription("Spend a total of", "2500", "pawns");
   goal = 2500;
   icon_ = IconGlyph{fonts::kSolid, 0xF443};
+  reads_ = EventKindSet::of(EventKind::SpendPawnsEvent);
 }
 
 std::int64_t Spend2500AchievementData::computeRoundProgress(

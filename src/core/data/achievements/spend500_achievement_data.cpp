@@ -10,6 +10,7 @@ Spend500AchievementData::Spend500AchievementData() {
   description = achievement_rules::countDescription("Spend a total of", "500", "pawns");
   goal = 500;
   icon_ = IconGlyph{fonts::kSolid, 0xF443};
+  reads_ = EventKindSet::of(EventKind::SpendPawnsEvent);
 }
 
 std::int64_t Spend500AchievementData::computeRoundProgress(

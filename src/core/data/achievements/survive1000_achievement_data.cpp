@@ -10,6 +10,7 @@ Survive1000AchievementData::Survive1000AchievementData() {
   description = achievement_rules::countDescription("Survive a total of", "1000", "turns");
   goal = 1000;
   icon_ = IconGlyph{fonts::kSolid, 0xF6BB};
+  reads_ = EventKindSet::of(EventKind::EndTurnEvent);
 }
 
 std::int64_t Survive1000AchievementData::computeRoundProgress(

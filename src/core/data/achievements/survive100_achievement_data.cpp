@@ -10,6 +10,7 @@ Survive100AchievementData::Survive100AchievementData() {
   description = achievement_rules::countDescription("Survive a total of", "100", "turns");
   goal = 100;
   icon_ = IconGlyph{fonts::kSolid, 0xF6BB};
+  reads_ = EventKindSet::of(EventKind::EndTurnEvent);
 }
 
 std::int64_t Survive100AchievementData::computeRoundProgress(

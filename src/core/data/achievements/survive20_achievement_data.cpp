@@ -10,6 +10,7 @@ Survive20AchievementData::Survive20AchievementData() {
   description = achievement_rules::countDescription("Survive a total of", "20", "turns");
   goal = 20;
   icon_ = IconGlyph{fonts::kSolid, 0xF6BB};
+  reads_ = EventKindSet::of(EventKind::EndTurnEvent);
 }
 
 std::int64_t Survive20AchievementData::computeRoundProgress(

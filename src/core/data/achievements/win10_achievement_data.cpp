@@ -10,6 +10,7 @@ Win10AchievementData::Win10AchievementData() {
   description = achievement_rules::countDescription("Win", "10", "rounds");
   goal = 10;
   icon_ = IconGlyph{fonts::kSolid, 0xF091};
+  reads_ = EventKindSet::of(EventKind::GameWinEvent);
 }
 
 std::int64_t Win10AchievementData::computeRoundProgress(

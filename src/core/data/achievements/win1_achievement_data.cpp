@@ -10,6 +10,7 @@ Win1AchievementData::Win1AchievementData() {
   description = achievement_rules::countDescription("Win", "1", "round");
   goal = 1;
   icon_ = IconGlyph{fonts::kSolid, 0xF091};
+  reads_ = EventKindSet::of(EventKind::GameWinEvent);
 }
 
 std::int64_t Win1AchievementData::computeRoundProgress(

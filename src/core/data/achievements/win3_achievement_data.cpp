@@ -10,6 +10,7 @@ Win3AchievementData::Win3AchievementData() {
   description = achievement_rules::countDescription("Win", "3", "rounds");
   goal = 3;
   icon_ = IconGlyph{fonts::kSolid, 0xF091};
+  reads_ = EventKindSet::of(EventKind::GameWinEvent);
 }
 
 std::int64_t Win3AchievementData::computeRoundProgress(
