@@ -57,7 +57,8 @@ RendererChoice chooseRenderer() {
     return {false, QStringLiteral("the platform's default")};
   const QString renderer = openGlRenderer();
   if (!isSoftwareRasteriser(renderer))
-    return {false, QStringLiteral("OpenGL on ") + (renderer.isEmpty() ? "?" : renderer)};
+    return {false, renderer.isEmpty() ? QStringLiteral("OpenGL, whose renderer could not be asked")
+                                      : QStringLiteral("OpenGL on ") + renderer};
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   return {true, QStringLiteral("software: OpenGL would be rasterised on the CPU (") + renderer +
                     QLatin1Char(')')};

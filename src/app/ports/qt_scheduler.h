@@ -13,9 +13,9 @@ namespace morvane::app {
 // Resumes waiting coroutines from the GUI event loop with real time. One precise
 // timer is armed for the earliest deadline, so resumptions come in deadline
 // order, and equal deadlines in the order they were asked for, as under the
-// virtual clock the rules are tested with. What comes due meanwhile runs in the
-// same trip through the event loop, for up to kSliceMs. Lives on the GUI thread; a wait still
-// pending when the scheduler goes away is never resumed.
+// virtual clock the rules are tested with. What comes due meanwhile runs in
+// the same trip through the event loop, for up to kSliceMs. Lives on the GUI
+// thread; a wait still pending when the scheduler goes away is never resumed.
 class QtScheduler final : public Scheduler {
  public:
   QtScheduler();
