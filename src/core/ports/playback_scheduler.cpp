@@ -7,8 +7,8 @@
 namespace morvane {
 
 // Marks the resumption of a wait due at `dueUs` for the waits it starts, and
-// puts back the outer mark after (a resumption can run another scheduler's
-// loop only in tests, but nesting costs nothing).
+// puts back the outer mark after, in case the resumed code runs a platform
+// loop that resumes another of the round's waits inside this one.
 struct PlaybackResumption {
   PlaybackResumption(PlaybackScheduler& round, std::int64_t dueUs)
       : round_(round), outer_(round.resumingDueUs_) {

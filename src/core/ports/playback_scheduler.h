@@ -11,8 +11,9 @@
 namespace morvane {
 
 // A round's clock: the platform's scheduler with the round's waits shortened by
-// the playback speed. A wait of d ms takes d / 2 at 2× and d / 4 at 4× (to the
-// nearest millisecond), nothing at `skip`; at 1× it is passed on unchanged.
+// the playback speed. A wait of d ms takes d / 2 at 2× and d / 4 at 4× (on the
+// platform's clock, rounded up to the millisecond), nothing at `skip`; at 1× it
+// is passed on unchanged.
 // Every wait still goes through the platform's scheduler, so waits resume in
 // the order they would at 1×, and a change of speed holds from the next wait
 // on: a wait already running ends when it was due.
