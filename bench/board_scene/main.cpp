@@ -230,11 +230,18 @@ void runStep(Scene& scene, const QString& step) {
     if (scene.round->metaState() != QLatin1String("idle"))
       throw std::runtime_error("a turn can only be timed from an idle round");
     scene.pointer = scene.centreOf(scene.item(QStringLiteral("beginTurnButton")));
+    const auto turn = scene.round->game().gameState().turnIndex;
     QElapsedTimer clock;
     clock.start();
     const bench::FrameGaps frames(scene.window);
     QTest::mouseClick(scene.window, Qt::LeftButton, {}, scene.pointer);
-    if (!waitFor([&] { return scene.round->metaState() != QLatin1String("idle"); }, 5000))
+    // A short skipped turn may be over before the first look.
+    if (!waitFor(
+            [&] {
+              return scene.round->metaState() != QLatin1String("idle") ||
+                     scene.round->game().gameState().turnIndex != turn;
+            },
+            5000))
       throw std::runtime_error("the turn did not begin");
     // Until nothing of the turn runs any more: a turn that loses the round
     // plays on to its end after the king has fallen.
