@@ -69,15 +69,19 @@ Window {
 }
 )";
 
-// Frame times of the animated window over `seconds`.
-int measureFrames(QQmlApplicationEngine& engine, double seconds, QSize size) {
-  engine.loadData(QByteArray(kAnimatedQml), QUrl(QStringLiteral("bare_window.qml")));
+// The window `qml` makes, or none (said on stderr).
+QQuickWindow* loadWindow(QQmlApplicationEngine& engine, const char* qml) {
+  engine.loadData(QByteArray(qml), QUrl(QStringLiteral("bare_window.qml")));
   const auto roots = engine.rootObjects();
   auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
-  if (!window) {
-    std::fprintf(stderr, "bare window: the window did not load\n");
-    return 1;
-  }
+  if (!window) std::fprintf(stderr, "bare window: the window did not load\n");
+  return window;
+}
+
+// Frame times of the animated window over `seconds`.
+int measureFrames(QQmlApplicationEngine& engine, double seconds, QSize size) {
+  QQuickWindow* window = loadWindow(engine, kAnimatedQml);
+  if (!window) return 1;
   window->resize(size);
   // As the scene measures: once the window is up and has settled.
   QElapsedTimer settle;
@@ -114,13 +118,8 @@ int main(int argc, char* argv[]) {
     }
     return measureFrames(engine, seconds, QSize(wh[0].toInt(), wh[1].toInt()));
   }
-  engine.loadData(QByteArray(kWindowQml), QUrl(QStringLiteral("bare_window.qml")));
-  const auto roots = engine.rootObjects();
-  auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
-  if (!window) {
-    std::fprintf(stderr, "bare window: the window did not load\n");
-    return 1;
-  }
+  QQuickWindow* window = loadWindow(engine, kWindowQml);
+  if (!window) return 1;
   // Epoch time rather than time since start: the launching script knows when
   // it started the process, the process itself only knows it to 10 ms.
   QObject::connect(

@@ -128,7 +128,7 @@ TEST_F(AsyncTest, UnfinishedSpawnedTasksCanBeFreed) {
 }
 
 // The handles stand for waiting coroutines; none is resumed here.
-TEST(TimerQueueTest, EarliestFirstEqualTimesInArrivalOrderAndDueOnlyBeforeTheMark) {
+TEST(TimerQueueTest, EarliestFirstEqualTimesInArrivalOrder) {
   int frames[5];
   auto handle = [&](int i) { return std::coroutine_handle<>::from_address(&frames[i]); };
   TimerQueue q;
@@ -140,9 +140,7 @@ TEST(TimerQueueTest, EarliestFirstEqualTimesInArrivalOrderAndDueOnlyBeforeTheMar
   EXPECT_EQ(q.nextTime(), 10);
   EXPECT_FALSE(q.due(9));
   EXPECT_TRUE(q.due(10));
-  const std::uint64_t mark = q.mark();
-  q.push(0, handle(4));  // added during a batch: not due against its mark
-  EXPECT_FALSE(q.due(30, mark));
+  q.push(0, handle(4));
   EXPECT_TRUE(q.due(0));
   std::vector<std::pair<std::int64_t, void*>> order;
   while (!q.empty()) {

@@ -2,7 +2,6 @@
 
 #include <coroutine>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 namespace morvane {
@@ -27,16 +26,8 @@ class TimerQueue {
   // When the earliest wait ends; only when there is one.
   std::int64_t nextTime() const { return heap_.front().time; }
 
-  // What has been added so far: a wait added after taking the mark is not
-  // `due` against it, so a coroutine that waits 0 ms again while a batch of
-  // due waits runs is left for the next batch.
-  std::uint64_t mark() const { return seq_; }
-  // Whether the earliest wait ends at or before `time` (and was added before
-  // `mark`).
-  bool due(std::int64_t time,
-           std::uint64_t mark = std::numeric_limits<std::uint64_t>::max()) const {
-    return !heap_.empty() && heap_.front().time <= time && heap_.front().seq < mark;
-  }
+  // Whether the earliest wait ends at or before `time`.
+  bool due(std::int64_t time) const { return !heap_.empty() && heap_.front().time <= time; }
 
  private:
   struct Entry {

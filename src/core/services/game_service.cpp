@@ -170,30 +170,25 @@ ChainIndex::ChainIndex(const PieceData& kind) {
   auto cellOf = [&](Coord o) {
     return static_cast<std::size_t>((o.x - min_.x) * height_ + o.y - min_.y);
   };
-  // Counted first, then laid out in place; a chain naming an offset twice is
-  // listed there once.
-  std::vector<std::uint32_t> last(cells, static_cast<std::uint32_t>(-1));
-  cellStarts_.assign(cells + 1, 0);
-  for (std::uint32_t k = 0; k < kind.moves.size(); ++k) {
-    for (const MoveEffect& step : kind.moves[k]) {
-      const std::size_t cell = cellOf(step.offset);
-      if (last[cell] == k) continue;
-      last[cell] = k;
-      ++cellStarts_[cell + 1];
+  // Each (offset, chain) pair once, however often the chain names the offset.
+  auto eachCellOfEachChain = [&](auto&& visit) {
+    std::vector<std::uint32_t> last(cells, static_cast<std::uint32_t>(-1));
+    for (std::uint32_t k = 0; k < kind.moves.size(); ++k) {
+      for (const MoveEffect& step : kind.moves[k]) {
+        const std::size_t cell = cellOf(step.offset);
+        if (last[cell] == k) continue;
+        last[cell] = k;
+        visit(cell, k);
+      }
     }
-  }
+  };
+  // Counted first, then laid out in place.
+  cellStarts_.assign(cells + 1, 0);
+  eachCellOfEachChain([&](std::size_t cell, std::uint32_t) { ++cellStarts_[cell + 1]; });
   for (std::size_t c = 0; c < cells; ++c) cellStarts_[c + 1] += cellStarts_[c];
   chains_.resize(cellStarts_[cells]);
   std::vector<std::uint32_t> fill(cellStarts_.begin(), cellStarts_.end() - 1);
-  last.assign(cells, static_cast<std::uint32_t>(-1));
-  for (std::uint32_t k = 0; k < kind.moves.size(); ++k) {
-    for (const MoveEffect& step : kind.moves[k]) {
-      const std::size_t cell = cellOf(step.offset);
-      if (last[cell] == k) continue;
-      last[cell] = k;
-      chains_[fill[cell]++] = k;
-    }
-  }
+  eachCellOfEachChain([&](std::size_t cell, std::uint32_t k) { chains_[fill[cell]++] = k; });
 }
 
 namespace {
