@@ -284,12 +284,22 @@ TEST(PlayerPieceCatalogue, TiersOfALineShareItsDescription) {
   const std::pair<const char*, const char*> specials[] = {
       {"King", "The army leader"},
       {"Lasso Spell", "Spell that returns adjacent pieces to the inventory"},
-      {"Moat", "Lorem ipsum dolor sit amet"},
+      {"Moat", "Terrain that raises a horizontal line of obstacles"},
+      {"Wall", "Terrain that raises a vertical line of obstacles"},
       {"Obstacle", "Solid obstacle, only placeable by moats and walls"},
       {"Tentacle", "Self-sacrificial piece with on-death effects"},
   };
   for (const auto& [name, description] : specials) {
     EXPECT_EQ(anyKind(name)->description, description) << name;
+  }
+  // Every card a player can read says what its piece is for.
+  const auto& service = PieceDataService::instance();
+  for (const auto& kind : service.playerPieces()) {
+    EXPECT_FALSE(kind->description.empty()) << kind->name;
+    EXPECT_EQ(kind->description.find("Lorem"), std::string::npos) << kind->name;
+  }
+  for (const auto& kind : service.enemyPieces) {
+    EXPECT_EQ(kind->description.find("Lorem"), std::string::npos) << kind->name;
   }
 }
 

@@ -12,7 +12,7 @@ namespace morvane {
 PlayerMoatPieceData::PlayerMoatPieceData() {
   offerOnlyHookedKinds<PlayerMoatPieceData>();
   name = "Moat";
-  description = "Lorem ipsum dolor sit amet";
+  description = "Terrain that raises a horizontal line of obstacles";
   traits = {text("When placed on the board, this piece is replaced by a horizontal line of"),
             bold("3"), PieceSpanData{std::make_shared<const PlayerObstaclePieceData>()}};
   maxHp = 1;

@@ -12,7 +12,7 @@ namespace morvane {
 PlayerWallPieceData::PlayerWallPieceData() {
   offerOnlyHookedKinds<PlayerWallPieceData>();
   name = "Wall";
-  description = "Lorem ipsum dolor sit amet";
+  description = "Terrain that raises a vertical line of obstacles";
   traits = {text("When placed on the board, this piece is replaced by a vertical line of"),
             bold("3"), PieceSpanData{std::make_shared<const PlayerObstaclePieceData>()}};
   maxHp = 1;
