@@ -103,20 +103,6 @@ TEST(OptionsTest, ThePlaybackSpeedIsKeptOnlyWhenItIsNotTheDefault) {
   Json later = Options().toJson();
   later["somethingNewer"] = 3;
   EXPECT_EQ(Options::fromJson(later), Options()) << "unknown members are passed over";
-
-  for (const Json& bad : {Json("x8"), Json(2), Json(nullptr), Json("X2")}) {
-    Json json = Options().toJson();
-    json["playbackSpeed"] = bad;
-    try {
-      Options::fromJson(json);
-      ADD_FAILURE() << bad.dump() << " accepted";
-    } catch (const JsonReadError& e) {
-      EXPECT_NE(
-          std::string(e.what()).find(R"(member "playbackSpeed" is not "x1", "x2", "x4" or "skip")"),
-          std::string::npos)
-          << e.what();
-    }
-  }
 }
 
 // The palette is a look, never a reason to lose a profile: optional, written
@@ -168,93 +154,127 @@ TEST(OptionsTest, ColoursAreKeptOnlyWhenNotStandardAndAnUnknownNameReadsAsStanda
     }
   }
   EXPECT_NE(Options(), Options().copyWith({.colours = ColourPalette::highContrast}));
-
-  for (const Json& bad : {Json(1), Json(nullptr), Json(true), Json::array({"standard"})}) {
-    SCOPED_TRACE(bad.dump());
-    Json json = Options().toJson();
-    json["colours"] = bad;
-    try {
-      Options::fromJson(json);
-      ADD_FAILURE() << "accepted";
-    } catch (const JsonReadError& e) {
-      EXPECT_NE(std::string(e.what()).find(R"(member "colours" is not a string)"),
-                std::string::npos)
-          << e.what();
-    }
-  }
 }
 
-TEST(OptionsTest, MalformedOptionsAreRefusedNamingTheMember) {
-  struct Case {
-    std::string member;
-    Json value;  // null with `erase` removes the member
-    bool erase;
-    std::string message;
-  };
-  const std::vector<Case> cases = {
-      {"windowMode", nullptr, true, "Options: member \"windowMode\" is missing"},
-      {"windowMode", "borderless", false, "\"windowMode\" is not \"fullscreen\" or \"windowed\""},
-      {"windowMode", 1, false, "\"windowMode\" is not a string"},
-      {"aspectRatio", "16:9", false, "\"aspectRatio\" is not a number"},
-      {"uiScaling", nullptr, true, "\"uiScaling\" is missing"},
-      {"masterVolume", "loud", false, "\"masterVolume\" is not a number"},
-      {"musicVolume", nullptr, false, "\"musicVolume\" is not a number"},
-      {"screenTransitions", 1, false, "\"screenTransitions\" is not true or false"},
-      {"screenTransitions", nullptr, true, "\"screenTransitions\" is missing"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.member + " " + c.value.dump());
+// Only a record without a member it needs is refused; a value it holds is at
+// worst read as its default (below).
+TEST(OptionsTest, AMissingRequiredMemberIsRefusedNamingIt) {
+  for (const std::string member : {"windowMode", "uiScaling", "masterVolume", "effectsVolume",
+                                   "musicVolume", "screenTransitions"}) {
+    SCOPED_TRACE(member);
     Json json = Options().toJson();
-    if (c.erase)
-      json.erase(c.member);
-    else
-      json[c.member] = c.value;
+    json.erase(member);
     try {
       Options::fromJson(json);
       ADD_FAILURE() << "accepted";
     } catch (const JsonReadError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("Options: member \"" + member + "\" is missing"),
+                std::string::npos)
+          << e.what();
     }
   }
   EXPECT_THROW(Options::fromJson(Json::array()), JsonReadError);
 }
 
 // One flipped digit in a save file must not leave the player a window they
-// cannot use: a value of the right kind that the options page cannot set reads
-// as its default, and the rest of the record as it stands.
+// cannot use, and a value a later version writes (a faster speed, another
+// window mode) must not cost the player their profile: whatever the options
+// page cannot set, of whatever JSON kind, reads as its default and is noted,
+// and the rest of the record reads as it stands.
 TEST(OptionsTest, ValuesThePageCannotSetReadAsTheirDefaults) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Json array = Json::array({1.0});
+  const Json object = Json::object({{"mode", "windowed"}});
   struct Case {
     std::string member;
     Json value;
   };
   const std::vector<Case> cases = {
-      {"aspectRatio", 1e9},  {"aspectRatio", 1e-4},   {"aspectRatio", 0.0},
-      {"aspectRatio", -1.9}, {"aspectRatio", 1.6},    {"aspectRatio", inf},
-      {"aspectRatio", 2},    {"uiScaling", 1e2},      {"uiScaling", 1e-300},
-      {"uiScaling", -1.0},   {"uiScaling", 1.1},      {"uiScaling", nan},
-      {"masterVolume", 1.5}, {"effectsVolume", -0.1}, {"musicVolume", 1e308},
-      {"musicVolume", nan},  {"masterVolume", -inf},
+      {"windowMode", "borderless"},
+      {"windowMode", "Windowed"},
+      {"windowMode", ""},
+      {"windowMode", std::string(100000, 'w')},
+      {"windowMode", 1},
+      {"windowMode", true},
+      {"windowMode", nullptr},
+      {"windowMode", object},
+      {"aspectRatio", 1e9},
+      {"aspectRatio", 1e-4},
+      {"aspectRatio", 0.0},
+      {"aspectRatio", -1.9},
+      {"aspectRatio", 1.6},
+      {"aspectRatio", inf},
+      {"aspectRatio", 2},
+      {"aspectRatio", "16:9"},
+      {"aspectRatio", false},
+      {"aspectRatio", array},
+      {"uiScaling", 1e2},
+      {"uiScaling", 1e-300},
+      {"uiScaling", -1.0},
+      {"uiScaling", 1.1},
+      {"uiScaling", nan},
+      {"uiScaling", "1.2"},
+      {"uiScaling", nullptr},
+      {"masterVolume", 1.5},
+      {"masterVolume", -inf},
+      {"masterVolume", "loud"},
+      {"masterVolume", true},
+      {"effectsVolume", -0.1},
+      {"effectsVolume", nullptr},
+      {"effectsVolume", object},
+      {"musicVolume", 1e308},
+      {"musicVolume", nan},
+      {"musicVolume", array},
+      {"screenTransitions", 1},
+      {"screenTransitions", 0},
+      {"screenTransitions", "false"},
+      {"screenTransitions", nullptr},
+      {"screenTransitions", array},
+      {"playbackSpeed", "x8"},
+      {"playbackSpeed", "X2"},
+      {"playbackSpeed", ""},
+      {"playbackSpeed", 4},
+      {"playbackSpeed", 2.0},
+      {"playbackSpeed", nullptr},
+      {"playbackSpeed", Json::array({"x2"})},
+      {"colours", "sepia"},
+      {"colours", 1},
+      {"colours", true},
+      {"colours", nullptr},
+      {"colours", Json::array({"standard"})},
   };
+  // Every member away from its default, so that each default shows.
   const Options chosen = Options().copyWith({.windowMode = WindowMode::windowed,
                                              .aspectRatio = 1.9,
                                              .uiScaling = 1.2,
                                              .masterVolume = 0.5,
                                              .effectsVolume = 0.25,
                                              .musicVolume = 0.0,
-                                             .screenTransitions = false});
+                                             .screenTransitions = false,
+                                             .playbackSpeed = PlaybackSpeed::x2,
+                                             .colours = ColourPalette::highContrast});
+  const Json defaults = Options().toJson();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.member + " " + std::to_string(c.value.get<double>()));
+    SCOPED_TRACE(c.member + " " + c.value.dump().substr(0, 40));
     Json json = chosen.toJson();
     json[c.member] = c.value;
     ReadProblems problems;
-    const Options read = Options::fromJson(json, &problems);
+    Options read;
+    ASSERT_NO_THROW(read = Options::fromJson(json, &problems));
+    // The default as the writer has it: a member written only when it is not
+    // the default is left out.
     Json expected = chosen.toJson();
-    expected[c.member] = Options().toJson()[c.member];
+    if (defaults.contains(c.member)) {
+      expected[c.member] = defaults[c.member];
+    } else {
+      expected.erase(c.member);
+    }
     EXPECT_EQ(read.toJson(), expected);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("member \"" + c.member + "\""), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("cannot set"), std::string::npos) << problems[0];
+    EXPECT_LT(problems[0].size(), 300u) << "the log gets no long value whole";
   }
 }
 

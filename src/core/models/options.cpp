@@ -17,12 +17,6 @@ std::string where(std::string_view key) {
   return std::string(kRecord) + ": member " + json_read::quoted(key);
 }
 
-// Integers are numbers too: a hand-edited 1 for a volume means 1.0.
-double number(const nlohmann::ordered_json& value, std::string_view key) {
-  if (!value.is_number()) throw JsonReadError(where(key) + " is not a number");
-  return value.get<double>();
-}
-
 // The shortest text that reads back as `value`; "nan" and "inf" too.
 std::string text(double value) {
   char buffer[32];
@@ -38,6 +32,23 @@ void putBack(ReadProblems* problems, std::string_view key, const std::string& va
   json_read::note(problems, where(key) + " is " + value +
                                 ", which the options page cannot set; its default " + byDefault +
                                 " takes its place");
+}
+
+// A value as a problem shows it: whole when short, else its start. Escaped to
+// ASCII, so that the cut splits no character.
+std::string shown(const nlohmann::ordered_json& value) {
+  constexpr std::size_t kShown = 40;
+  std::string written =
+      value.is_number_float()
+          ? text(value.get<double>())
+          : value.dump(-1, ' ', true, nlohmann::ordered_json::error_handler_t::replace);
+  if (written.size() > kShown) written = written.substr(0, kShown) + "...";
+  return written;
+}
+
+void putBack(ReadProblems* problems, std::string_view key, const nlohmann::ordered_json& value,
+             const std::string& byDefault) {
+  putBack(problems, key, shown(value), byDefault);
 }
 
 bool offered(double value, const std::array<double, 3>& choices) {
@@ -106,52 +117,73 @@ nlohmann::ordered_json Options::toJson() const {
 
 Options Options::fromJson(const nlohmann::ordered_json& json, ReadProblems* problems) {
   json_read::requireObject(json, kRecord);
+  const Options defaults;
   Options options;
+  // Below, a value the options page cannot set, of whatever JSON kind, reads as
+  // the member's default: a name a later version writes or a hand edit costs
+  // that option, never the profile.
 
   const auto& mode = json_read::member(json, "windowMode", kRecord);
-  if (!mode.is_string()) throw JsonReadError(where("windowMode") + " is not a string");
-  const auto parsed = windowModeFromName(mode.get_ref<const std::string&>());
-  if (!parsed) {
-    throw JsonReadError(where("windowMode") + " is not \"fullscreen\" or \"windowed\"");
-  }
-  options.windowMode = *parsed;
-
-  auto ratio = json.find("aspectRatio");
-  if (ratio != json.end() && !ratio->is_null()) {
-    options.aspectRatio = number(*ratio, "aspectRatio");
+  if (const auto parsed = mode.is_string() ? windowModeFromName(mode.get_ref<const std::string&>())
+                                           : std::nullopt) {
+    options.windowMode = *parsed;
+  } else {
+    putBack(problems, "windowMode", mode, json_read::quoted(windowModeName(defaults.windowMode)));
   }
 
-  options.uiScaling = number(json_read::member(json, "uiScaling", kRecord), "uiScaling");
-  options.masterVolume = number(json_read::member(json, "masterVolume", kRecord), "masterVolume");
-  options.effectsVolume =
-      number(json_read::member(json, "effectsVolume", kRecord), "effectsVolume");
-  options.musicVolume = number(json_read::member(json, "musicVolume", kRecord), "musicVolume");
+  if (auto ratio = json.find("aspectRatio"); ratio != json.end() && !ratio->is_null()) {
+    if (ratio->is_number()) {
+      options.aspectRatio = ratio->get<double>();
+    } else {
+      putBack(problems, "aspectRatio", *ratio, "null (Auto)");
+    }
+  }
+
+  // Integers are numbers too: a hand-edited 1 for a volume means 1.0.
+  const std::pair<std::string_view, double Options::*> numbers[] = {
+      {"uiScaling", &Options::uiScaling},
+      {"masterVolume", &Options::masterVolume},
+      {"effectsVolume", &Options::effectsVolume},
+      {"musicVolume", &Options::musicVolume},
+  };
+  for (const auto& [key, field] : numbers) {
+    const auto& value = json_read::member(json, key, kRecord);
+    if (value.is_number()) {
+      options.*field = value.get<double>();
+    } else {
+      putBack(problems, key, value, text(defaults.*field));
+    }
+  }
 
   const auto& transitions = json_read::member(json, "screenTransitions", kRecord);
-  if (!transitions.is_boolean()) {
-    throw JsonReadError(where("screenTransitions") + " is not true or false");
+  if (transitions.is_boolean()) {
+    options.screenTransitions = transitions.get<bool>();
+  } else {
+    putBack(problems, "screenTransitions", transitions,
+            defaults.screenTransitions ? "true" : "false");
   }
-  options.screenTransitions = transitions.get<bool>();
 
   if (auto speed = json.find("playbackSpeed"); speed != json.end()) {
-    const auto parsed = speed->is_string()
-                            ? playbackSpeedFromName(speed->get_ref<const std::string&>())
-                            : std::nullopt;
-    if (!parsed) {
-      throw JsonReadError(where("playbackSpeed") + " is not \"x1\", \"x2\", \"x4\" or \"skip\"");
+    if (const auto parsed = speed->is_string()
+                                ? playbackSpeedFromName(speed->get_ref<const std::string&>())
+                                : std::nullopt) {
+      options.playbackSpeed = *parsed;
+    } else {
+      putBack(problems, "playbackSpeed", *speed,
+              json_read::quoted(playbackSpeedName(defaults.playbackSpeed)));
     }
-    options.playbackSpeed = *parsed;
   }
 
-  // A palette a later version adds is only a look: the profile stays readable
-  // and shows the standard colours.
+  // A palette only changes the look: one a later version adds shows the
+  // standard colours.
   if (auto colours = json.find("colours"); colours != json.end()) {
-    if (!colours->is_string()) throw JsonReadError(where("colours") + " is not a string");
-    const auto& name = colours->get_ref<const std::string&>();
-    if (const auto parsed = colourPaletteFromName(name)) {
+    if (const auto parsed = colours->is_string()
+                                ? colourPaletteFromName(colours->get_ref<const std::string&>())
+                                : std::nullopt) {
       options.colours = *parsed;
     } else {
-      putBack(problems, "colours", json_read::quoted(name), "\"standard\"");
+      putBack(problems, "colours", *colours,
+              json_read::quoted(colourPaletteName(defaults.colours)));
     }
   }
   return options.settable(problems);

@@ -66,12 +66,12 @@ struct Options {
   // written only when it is not the standard palette.
   nlohmann::ordered_json toJson() const;
   // `aspectRatio` may be null or missing, a missing `playbackSpeed` is 1×, a
-  // missing `colours` is the standard palette; everything else is required.
-  // A `colours` string that names no palette reads as the standard one and is
-  // noted in `problems`. Unknown members are ignored. Throws
-  // JsonReadError naming the member at fault. A value of the right kind that
-  // the options page cannot set reads as its default (`settable`) and is
-  // noted in `problems`.
+  // missing `colours` is the standard palette; the other members are
+  // required, and a record without one, or no object at all, throws
+  // JsonReadError naming the fault. Unknown members are ignored. A value the
+  // options page cannot set, of whatever JSON kind (a name this version does
+  // not know, a string for a number, a volume of 2), reads as that member's
+  // default and is noted in `problems`.
   static Options fromJson(const nlohmann::ordered_json& json, ReadProblems* problems = nullptr);
 
   bool operator==(const Options&) const = default;
