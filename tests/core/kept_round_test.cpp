@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -143,6 +144,20 @@ TEST_F(KeptRounds, AReplayNameIsAFileNameInTheReplayFolder) {
   }
 }
 
+// Opening a FIFO for reading waits for a writer: one in the round's place held
+// the game's start on a black window. It is reported and kept aside instead.
+TEST_F(KeptRounds, AFifoInTheRoundsPlaceIsKeptAsideWithoutWaiting) {
+  fs::create_directories(roundFile.parent_path());
+  ASSERT_EQ(::mkfifo(roundFile.c_str(), 0600), 0);
+  const auto loaded = service.loadKeptRound();
+  ASSERT_TRUE(std::holds_alternative<UnreadableRound>(loaded));
+  const auto& unreadable = std::get<UnreadableRound>(loaded);
+  EXPECT_NE(unreadable.reason.find("is a FIFO, not a regular file"), std::string::npos)
+      << unreadable.reason;
+  EXPECT_TRUE(fs::is_fifo(unreadable.keptAs));
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(service.loadKeptRound()));
+}
+
 TEST_F(KeptRounds, AReplayThatCannotBePlayedSaysWhy) {
   const fs::path dir = temp.path() / "given";
   std::string otherRules = round(7).toJson().dump();
@@ -152,6 +167,8 @@ TEST_F(KeptRounds, AReplayThatCannotBePlayedSaysWhy) {
   writeText(dir / "text.json", "hello");
   writeText(dir / "scenario.json", R"({"seed": 1, "commands": [{"beginTurn": {}}]})");
   fs::create_directories(dir / "folder.json");
+  ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0600), 0);
+  fs::create_symlink(dir / "loop.json", dir / "loop.json");
   struct Case {
     const char* file;
     std::string message;
@@ -167,7 +184,13 @@ TEST_F(KeptRounds, AReplayThatCannotBePlayedSaysWhy) {
            Case{"other.json",
                 "This round was recorded by Morvane 0.1.0 under other rules (2); this version "
                 "plays rules 1"},
-           Case{"folder.json", (dir / "folder.json").string() + " cannot be read: "},
+           Case{"folder.json", (dir / "folder.json").string() + " cannot be read: " +
+                                   (dir / "folder.json").string() + " is a folder"},
+           Case{"fifo.json", (dir / "fifo.json").string() + " cannot be read: " +
+                                 (dir / "fifo.json").string() + " is a FIFO, not a regular file"},
+           Case{"loop.json", (dir / "loop.json").string() +
+                                 " cannot be read: " + (dir / "loop.json").string() +
+                                 " is a link that leads round in a loop"},
        }) {
     try {
       service.readReplay(dir / c.file);

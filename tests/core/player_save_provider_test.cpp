@@ -352,7 +352,7 @@ TEST_F(ProfileTest, UnreadableFilesAreKeptAsideAndStartUpGoesOnWithoutAProfile) 
       without("cumulativeStatistics"),
       broken("/playerName", 12),
       broken("/achievements/achievements/0/data", "Champion"),
-      broken("/options/windowMode", "maximised"),
+      broken("/options", "fullscreen"),
       broken("/createdDate", "2024-02-30T10:00:00.000"),
   };
   for (const std::string& content : contents) {
@@ -625,7 +625,7 @@ TEST_F(ProfileTest, ASaveFileThatIsAFolderIsCalledOne) {
   EXPECT_FALSE(provider.playerSave());
   ASSERT_TRUE(provider.unreadableSave());
   const std::string& reason = provider.unreadableSave()->reason;
-  EXPECT_NE(reason.find("Is a directory"), std::string::npos) << reason;
+  EXPECT_NE(reason.find("save is a folder"), std::string::npos) << reason;
   EXPECT_EQ(reason.find("Input/output"), std::string::npos) << reason;
   EXPECT_EQ(readText(provider.unreadableSave()->keptAs / "inside"), "x");
 }

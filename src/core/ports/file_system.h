@@ -21,12 +21,17 @@ class FileSystem {
   // exist yet.
   virtual Task<std::filesystem::path> applicationDataFolder() = 0;
 
+  // Whether anything is at `file`, links followed: a link to nothing is not,
+  // a loop of links is (so that reading it says what it is).
   virtual bool exists(const std::filesystem::path& file) = 0;
   // Creates an empty file, and any missing folders above it; an existing file
   // is left as it is.
   virtual void createEmptyFile(const std::filesystem::path& file) = 0;
   // The whole content, byte for byte. A file longer than `maxBytes` is refused
-  // with std::length_error rather than read.
+  // with std::length_error rather than read. Only a regular file is read,
+  // links followed, and the read never waits on what it opens: a folder, a
+  // FIFO, a device, a link to nothing or round a loop is refused with a
+  // std::runtime_error that names it.
   virtual std::string readFile(const std::filesystem::path& file, std::size_t maxBytes) = 0;
   // Replaces the content so that a crash at any moment leaves either the old
   // or the new content whole; creates missing folders. What a crash leaves

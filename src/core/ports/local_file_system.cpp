@@ -11,9 +11,9 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #if defined(_WIN32)
 #include <io.h>
-#include <sys/stat.h>
 #else
 #include <unistd.h>
 #endif
@@ -87,6 +87,73 @@ bool startsWith(const std::string& text, const std::string& prefix) {
   return text.size() > prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
+// What stands at a name in place of a regular file, as a message says it.
+std::string notARegularFile(const fs::path& file, fs::file_type type) {
+  const std::string name = file.string();
+  switch (type) {
+    case fs::file_type::directory:
+      return name + " is a folder";
+    case fs::file_type::fifo:
+      return name + " is a FIFO, not a regular file";
+    case fs::file_type::character:
+    case fs::file_type::block:
+      return name + " is a device, not a regular file";
+    case fs::file_type::socket:
+      return name + " is a socket, not a regular file";
+    default:
+      return name + " is not a regular file";
+  }
+}
+
+// Refuses, before anything opens it, a name that does not lead to a regular
+// file: opening a FIFO waits for a writer, and a device may never end.
+void requireRegularFile(const fs::path& file) {
+  std::error_code error;
+  const fs::file_status status = fs::status(file, error);
+  std::error_code ignored;
+  const bool link = fs::is_symlink(fs::symlink_status(file, ignored));
+  if (error == std::errc::too_many_symbolic_link_levels) {
+    throw std::runtime_error(file.string() +
+                             (link ? " is a link that leads round in a loop"
+                                   : " lies behind links that lead round in a loop"));
+  }
+  if (status.type() == fs::file_type::not_found && link) {
+    throw std::runtime_error(file.string() + " is a link to " +
+                             fs::read_symlink(file, ignored).string() + ", which is not there");
+  }
+  if (error) fail("cannot open", file, error.value());
+  if (status.type() != fs::file_type::regular) {
+    throw std::runtime_error(notARegularFile(file, status.type()));
+  }
+}
+
+// Adds what was read, refusing the file as soon as it passes `maxBytes`.
+void append(std::string& content, const char* data, std::size_t size, std::size_t maxBytes,
+            const fs::path& file) {
+  content.append(data, size);
+  if (content.size() > maxBytes) {
+    throw std::length_error(file.string() + " is larger than " + std::to_string(maxBytes) +
+                            " bytes");
+  }
+}
+
+#if !defined(_WIN32)
+fs::file_type typeOf(mode_t mode) {
+  if (S_ISREG(mode)) return fs::file_type::regular;
+  if (S_ISDIR(mode)) return fs::file_type::directory;
+  if (S_ISFIFO(mode)) return fs::file_type::fifo;
+  if (S_ISCHR(mode)) return fs::file_type::character;
+  if (S_ISBLK(mode)) return fs::file_type::block;
+  if (S_ISSOCK(mode)) return fs::file_type::socket;
+  return fs::file_type::unknown;
+}
+
+struct ClosedAtEnd {
+  int fd;
+  ~ClosedAtEnd() { ::close(fd); }
+};
+#endif
+
 }  // namespace
 
 LocalFileSystem::LocalFileSystem(fs::path applicationDataFolder)
@@ -94,7 +161,15 @@ LocalFileSystem::LocalFileSystem(fs::path applicationDataFolder)
 
 Task<fs::path> LocalFileSystem::applicationDataFolder() { return Task<fs::path>::ready(folder_); }
 
-bool LocalFileSystem::exists(const fs::path& file) { return fs::exists(file); }
+bool LocalFileSystem::exists(const fs::path& file) {
+  std::error_code error;
+  const fs::file_status status = fs::status(file, error);
+  // A loop of links is there all the same: reading it says what it is.
+  if (error == std::errc::too_many_symbolic_link_levels) return true;
+  if (status.type() == fs::file_type::not_found) return false;
+  if (error) throw fs::filesystem_error("cannot look at", file, error);
+  return true;
+}
 
 void LocalFileSystem::createEmptyFile(const fs::path& file) {
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
@@ -107,23 +182,37 @@ std::string LocalFileSystem::readFile(const fs::path& file, std::size_t maxBytes
 }
 
 std::string LocalFileSystem::readAtMost(const fs::path& file, std::size_t maxBytes) {
-  // A folder opens like a file on some systems and only its reading fails,
-  // which would blame the disk.
-  std::error_code ignored;
-  if (fs::is_directory(file, ignored)) fail("cannot read", file, EISDIR);
+  requireRegularFile(file);
+  std::string content;
+  char buffer[16384];
+#if defined(_WIN32)
   errno = 0;
   std::ifstream in(file, std::ios::binary);
   if (!in) fail("cannot open", file, errno ? errno : EACCES);
-  std::string content;
-  char buffer[16384];
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    content.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (content.size() > maxBytes) {
-      throw std::length_error(file.string() + " is larger than " + std::to_string(maxBytes) +
-                              " bytes");
-    }
+    append(content, buffer, static_cast<std::size_t>(in.gcount()), maxBytes, file);
   }
   if (in.bad()) fail("cannot read", file, errno ? errno : EIO);
+#else
+  // Whatever was checked above may have been swapped since: opened without
+  // waiting, the file is checked again as it was opened.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) fail("cannot open", file, errno);
+  const ClosedAtEnd closed{fd};
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0) fail("cannot read", file, errno);
+  if (!S_ISREG(opened.st_mode))
+    throw std::runtime_error(notARegularFile(file, typeOf(opened.st_mode)));
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail("cannot read", file, errno);
+    }
+    if (n == 0) break;
+    append(content, buffer, static_cast<std::size_t>(n), maxBytes, file);
+  }
+#endif
   return content;
 }
 

@@ -41,8 +41,9 @@ class LocalFileSystem : public FileSystem {
   // is not.
   std::vector<std::filesystem::path> listFiles(const std::filesystem::path& folder) override;
 
-  // readFile without an instance: the whole content of `file`, refused with
-  // std::length_error as soon as more than `maxBytes` have been read.
+  // readFile without an instance: the whole content of the regular file
+  // `file`, refused with std::length_error as soon as more than `maxBytes`
+  // have been read, and with std::runtime_error when it is no regular file.
   static std::string readAtMost(const std::filesystem::path& file, std::size_t maxBytes);
 
  protected:
