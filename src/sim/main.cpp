@@ -3,9 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "ports/local_file_system.h"
 #include "scenario.h"
 #include "services/achievement_data_service.h"
+#include "services/kept_round_service.h"
 #include "simulate.h"
 
 namespace {
@@ -33,17 +32,21 @@ int usage(const std::string& problem) {
   return 2;
 }
 
-bool readAll(const std::string& path, std::string& out) {
-  if (path == "-") {
-    out.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    return true;
+// The document at `path`, or standard input for "-", refused with
+// std::length_error past `limit` bytes as the game refuses its own files. A
+// named file is read by the game's reader, which takes a regular file only and
+// never waits on a FIFO.
+std::string readInput(const std::string& path, std::size_t limit) {
+  if (path != "-") return morvane::LocalFileSystem::readAtMost(path, limit);
+  std::string text;
+  char buffer[16384];
+  while (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0) {
+    text.append(buffer, static_cast<std::size_t>(std::cin.gcount()));
+    if (text.size() > limit) {
+      throw std::length_error("standard input is larger than " + std::to_string(limit) + " bytes");
+    }
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
+  return text;
 }
 
 bool parseInt(const std::string& text, long long& out) {
@@ -59,12 +62,19 @@ bool parseInt(const std::string& text, long long& out) {
 int scenario(const std::vector<std::string>& args) {
   if (args.size() != 1) return usage("scenario takes one file (or - for standard input)");
   std::string text;
-  if (!readAll(args[0], text)) return usage("cannot read " + args[0]);
+  try {
+    // A scenario may be a recorded round, which the game keeps to this size.
+    text = readInput(args[0], morvane::KeptRoundService::kMaxBytes);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "morvane-sim: scenario: %s\n", e.what());
+    return 2;
+  }
   nlohmann::json doc;
   try {
     doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    std::fprintf(stderr, "morvane-sim: scenario: not JSON: %s\n", e.what());
+  } catch (const nlohmann::json::exception& e) {
+    std::fprintf(stderr, "morvane-sim: scenario: %s\n",
+                 morvane::json_read::parseProblem(e).c_str());
     return 2;
   }
   try {
@@ -180,29 +190,19 @@ int profile(const std::vector<std::string>& args) {
   constexpr std::size_t limit = morvane::PlayerSave::kMaxDocumentBytes;
   std::string text;
   try {
-    if (path == "-") {
-      char buffer[16384];
-      while (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(std::cin.gcount()));
-        if (text.size() > limit) {
-          throw std::length_error("standard input is larger than " + std::to_string(limit) +
-                                  " bytes");
-        }
-      }
-    } else {
-      if (std::error_code ignored; std::filesystem::is_directory(path, ignored)) {
-        std::fprintf(stderr, "morvane-sim: profile: %s is a directory, not a profile\n",
-                     path.c_str());
-        return 2;
-      }
-      text = morvane::LocalFileSystem::readAtMost(path, limit);
+    if (std::error_code ignored; path != "-" && std::filesystem::is_directory(path, ignored)) {
+      std::fprintf(stderr, "morvane-sim: profile: %s is a directory, not a profile\n",
+                   path.c_str());
+      return 2;
     }
+    text = readInput(path, limit);
   } catch (const std::length_error& e) {
     std::fprintf(stderr, "morvane-sim: profile: %s (the game refuses such a save file)\n",
                  e.what());
     return 2;
   } catch (const std::exception& e) {
-    return usage("cannot read " + path + ": " + e.what());
+    std::fprintf(stderr, "morvane-sim: profile: %s\n", e.what());
+    return 2;
   }
   if (text.empty()) {
     std::fprintf(stderr,

@@ -222,8 +222,6 @@ TEST(PlayerSaveTest, MalformedDocumentsAreRefusedNamingTheMember) {
        "member \"createdDate\" is not an ISO 8601 date"},
       {with("options", ""), "member \"options\" is missing"},
       {with("options", "[]"), "member \"options\" is not an object"},
-      {nested("/options/windowMode", "\"maximised\""),
-       "member \"options\": Options: member \"windowMode\" is not"},
       {with("achievements", "null"), "member \"achievements\" is not an object"},
       {nested("/achievements/achievements", "{}"),
        "member \"achievements\": Achievements: member \"achievements\" is not an array"},
@@ -237,7 +235,9 @@ TEST(PlayerSaveTest, MalformedDocumentsAreRefusedNamingTheMember) {
       {with("cumulativeStatistics", "\"none\""),
        "member \"cumulativeStatistics\" is not an object"},
       {replaced("\"masterVolume\":0.5", "\"masterVolume\":1e400"),
-       "number overflow parsing '1e400' (after member \"masterVolume\")"},
+       "PlayerSave: a number is too large to hold: "},
+      {replaced("\"masterVolume\":0.5", "\"masterVolume\":-1e400"),
+       "number overflow parsing '-1e400' (after member \"masterVolume\")"},
       {replaced("\"Rook\":4}", "\"Rook\":4"), "not JSON: [json.exception.parse_error"},
       {std::string(100000, '[') + std::string(100000, ']'), "nested more than 32 levels"},
       {R"({"playerName":")" + std::string(PlayerSave::kMaxDocumentBytes, 'a') + "\"}",
@@ -267,6 +267,8 @@ TEST(PlayerSaveTest, DamagedValuesLoadAsTheirDefaultsAndTheRestAsItStands) {
   std::string twelve;
   for (int i = 0; i < 12; ++i) twelve += emoji;
   const std::vector<Case> cases = {
+      {"/options/windowMode", "borderless", "fullscreen"},
+      {"/options/screenTransitions", nullptr, true},
       {"/options/aspectRatio", 1e9, nullptr},
       {"/options/aspectRatio", 1e-4, nullptr},
       {"/options/uiScaling", 1e2, 1.0},

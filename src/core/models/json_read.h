@@ -58,6 +58,14 @@ inline std::int64_t integerMember(const Json& object, std::string_view key,
   return integer(member(object, key, record), std::string(record) + ": member " + quoted(key));
 }
 
+// Why the parser refused a document, in plain words where its own are not:
+// a number past a double's range comes as out_of_range 406, not as a parse
+// error.
+inline std::string parseProblem(const nlohmann::json::exception& e) {
+  if (e.id == 406) return std::string("a number is too large to hold: ") + e.what();
+  return std::string("not JSON: ") + e.what();
+}
+
 inline void note(ReadProblems* problems, std::string problem) {
   if (problems) problems->push_back(std::move(problem));
 }

@@ -181,7 +181,7 @@ PlayerSave PlayerSave::decode(std::string_view text, const AchievementCatalogue&
     throw JsonReadError(std::string(kRecord) + ": not a profile: nested more than " +
                         std::to_string(kMaxDepth) + " levels deep");
   } catch (const nlohmann::ordered_json::exception& e) {
-    std::string message = std::string(kRecord) + ": not JSON: " + e.what();
+    std::string message = std::string(kRecord) + ": " + json_read::parseProblem(e);
     if (!lastMember.empty()) message += " (after member " + shown(lastMember) + ")";
     throw JsonReadError(message);
   }
