@@ -24,6 +24,7 @@
 #include "services/audio_service.h"
 #include "services/kept_round_service.h"
 #include "services/player_save_service.h"
+#include "single_instance.h"
 #include "utils/environment.h"
 #include "utils/logger.h"
 
@@ -178,8 +179,19 @@ int main(int argc, char* argv[]) {
   morvane::app::QtScheduler scheduler;
   morvane::setCurrentScheduler(&scheduler);
   morvane::AudioService::setPlayerFactory(std::make_shared<morvane::app::QtAudioPlayerFactory>());
-  morvane::PlayerSaveService::setFileSystem(std::make_shared<morvane::LocalFileSystem>(
-      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()));
+  const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  morvane::PlayerSaveService::setFileSystem(
+      std::make_shared<morvane::LocalFileSystem>(dataFolder.toStdString()));
+  // The profile is "saves/save" in the data folder; its lock sits beside it.
+  morvane::app::SingleInstance instance(dataFolder + QStringLiteral("/saves"));
+  if (!instance.acquire()) {
+    std::fprintf(stderr, "morvane: %s\n", qPrintable(instance.refusal()));
+    morvane::Logger::log(instance.refusal().toStdString(), "Game");
+    morvane::setCurrentScheduler(nullptr);
+    morvane::Logger::setSink(nullptr);
+    return 3;
+  }
+  morvane::app::quitOnTerminationSignals();
 
   auto shell = std::make_unique<Shell>();
   shell->fullScreen = fullScreen;
@@ -188,6 +200,15 @@ int main(int argc, char* argv[]) {
       &shell->engine, &QQmlApplicationEngine::objectCreationFailed, &app,
       [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
   showWindow(shell.get());
+  instance.listen([shell = shell.get()] {
+    const auto roots = shell->engine.rootObjects();
+    if (auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first())) {
+      // Out of the task bar, full screen or not as it was.
+      window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+      window->raise();
+      window->requestActivate();
+    }
+  });
   if (replay && shell->root) shell->root->rounds()->watchFile(*replay);
   const int code = app.exec();
 

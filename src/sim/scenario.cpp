@@ -316,38 +316,11 @@ EventPtr buildEvent(GameState& s, const Json& j) {
 }
 
 // The result document's words for a command the controller refuses.
-std::string refusal(RoundRunner& round, const Command& c) {
-  const GameState& s = round.state();
-  if (c.namesSlot() && !round.game().commandPiece(c)) {
-    return std::string(c.from == Command::Bar::shop ? "Shop" : "Inventory") + " slot " +
-           std::to_string(c.slot) + " is empty";
-  }
-  switch (c.kind) {
-    case Command::Kind::placePiece:
-      return "The piece cannot be placed on " + c.coord.toString();
-    case Command::Kind::addPieceToInventory:
-      return "The piece cannot be added to inventory slot " + std::to_string(c.toSlot);
-    case Command::Kind::moveKing:
-      // The check decides; the flags only choose the words.
-      return s.canPlace && s.canMoveKing ? "The king cannot move to " + c.coord.toString()
-                                         : std::string("The king cannot move now");
-    case Command::Kind::upgradeShop:
-      return "The shop cannot be upgraded";
-    case Command::Kind::upgradeInventory:
-      return "The inventory cannot be upgraded";
-    case Command::Kind::rerollShop:
-      return "The shop cannot be rerolled";
-    case Command::Kind::beginTurn:
-      return "A turn can only begin in the planning phase of an idle round (" +
-             toString(round.meta().state()) + ")";
-  }
-  return "Refused";
-}
-
 // Runs one command; throws Refused when a check fails.
 void runCommand(RoundRunner& round, const ScenarioCommand& command) {
   if (const auto* c = std::get_if<Command>(&command)) {
-    if (!round.issue(*c)) throw Refused(refusal(round, *c));
+    if (const auto why = round.game().refusal(*c)) throw Refused(*why);
+    round.issue(*c);
   } else if (const auto* c = std::get_if<Dispatch>(&command)) {
     auto event = buildEvent(round.state(), c->entry);
     round.run([](GameProvider& g, EventPtr e) -> Task<void> { co_await g.dispatch(std::move(e)); }(

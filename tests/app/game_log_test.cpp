@@ -125,11 +125,16 @@ class GameLogTest : public QObject, protected RoundFixture {
         if (c.action == Action::ShopSlot1) setPawns(enabled ? c.pawns : 0);
         if (c.action == Action::BeginTurn && !enabled) state().canPlace = false;
         const Look before = look();
+        QSignalSpy refused(&screen(), &GameScreenState::commandRefused);
         const bool done = keys().trigger(c.action);
         scheduler_.run();
         const Look after = look();
         const QByteArray name = QByteArray(c.name) + (enabled ? " enabled" : " disabled");
-        QVERIFY2(done == enabled, name.constData());
+        // A command key whose control is in reach is taken, and a refusal
+        // says why; a slot key with nothing to select lets the key through.
+        const bool command = c.action != Action::ShopSlot1 && c.action != Action::BeginTurn;
+        QVERIFY2(done == (enabled || command), name.constData());
+        QVERIFY2(refused.count() == (!enabled && command ? 1 : 0), name.constData());
         QVERIFY2(c.did(before, after) == enabled, name.constData());
         if (!enabled)
           QVERIFY2(after.pawns == before.pawns && after.shop == before.shop, name.constData());

@@ -13,6 +13,7 @@
 #include "models/daily_round.h"
 #include "models/effect.h"
 #include "models/effect_data.h"
+#include "models/player_save.h"
 #include "ports/local_file_system.h"
 #include "ports/playback_scheduler.h"
 #include "ports/virtual_scheduler.h"
@@ -20,6 +21,7 @@
 #include "providers/statistics_provider.h"
 #include "root_route.h"
 #include "routes/game_route_state.h"
+#include "services/achievement_data_service.h"
 #include "services/kept_round_service.h"
 #include "services/player_save_service.h"
 #include "utils/logger.h"
@@ -234,9 +236,12 @@ class RoundFilesTest : public QObject {
     QCOMPARE(fingerprint(route->game()), end);
     QVERIFY(!route->game().canIssue(Command::rerollShop()));
     QVERIFY(!route->screen()->offersTurn());
-    // Watching counts nothing into the profile.
+    // Watching counts nothing into the profile, and the game-over page shows
+    // the watched round's own figures.
     QCOMPARE(*root_->statisticsStore().cumulativeStatistics(), cumulative);
-    route->closeRound();
+    QVERIFY(route->roundFigures().value("turnsSurvived").toInt() > 0);
+    route.reset();
+    clock_.run();
     QCOMPARE(*root_->statisticsStore().cumulativeStatistics(), cumulative);
 
     // Gone (pruned, or removed by hand), it is no longer offered.
@@ -245,9 +250,32 @@ class RoundFilesTest : public QObject {
     QCOMPARE(history->get(0).value("replay").toString(), QString());
   }
 
-  // A round left in the middle of its last turn ends as it is brought back:
-  // it is recorded once, its kept file goes and its replay stays.
-  void aRoundThatEndsInItsReplayIsFinishedOnce() {
+  // The moment a round ends it is on disk: the profile counts it and names
+  // its replay before its kept file goes, with nothing left for the
+  // game-over page's "Continue" to do (a kill there loses nothing).
+  void aFinishedRoundIsOnDiskBeforeTheGameOverPageIsLeft() {
+    spawn(root_->playerSaveStore().createSave("Ada"));
+    clock_.run();
+    auto route = startRoute(Mode::NewRound, 38);
+    play(*route, 60);
+    QVERIFY(route->finished());
+    clock_.run();
+    const std::string text =
+        LocalFileSystem(dataDir_.path().toStdString())
+            .readFile(dataDir_.filePath(QStringLiteral("saves/save")).toStdString(), 1 << 22);
+    const PlayerSave onDisk = PlayerSave::decode(text, AchievementDataService::instance());
+    QCOMPARE(onDisk.cumulativeStatistics->roundsPlayed, std::int64_t{1});
+    QCOMPARE(onDisk.runHistory.size(), std::size_t{1});
+    QVERIFY(files().hasReplay(onDisk.runHistory.records().front().replay));
+    QCOMPARE(onDisk.bestRoundStatistics->turnsSurvived,
+             route->roundFigures().value("turnsSurvived").toLongLong());
+    QVERIFY(!std::filesystem::exists(files().keptRoundPath()));
+  }
+
+  // A round left in the middle of its last turn, before its end was
+  // recorded, is recorded once when the menu next looks at the kept round:
+  // never offered as a round to continue.
+  void aKeptRoundThatEndsInItsLogIsRecordedOnce() {
     RoundRecord record;
     {
       auto route = startRoute(Mode::NewRound, 38);
@@ -263,10 +291,8 @@ class RoundFilesTest : public QObject {
     const auto played = root_->statisticsStore().cumulativeStatistics()->roundsPlayed;
     files().keepRound(record);
     rounds().reload();
-    QVERIFY(rounds().hasKept());
-
-    auto route = startRoute(Mode::ContinueRound);
-    QVERIFY(route->finished());
+    clock_.run();
+    QVERIFY(!rounds().hasKept());
     QCOMPARE(root_->statisticsStore().cumulativeStatistics()->roundsPlayed, played + 1);
     QVERIFY(!std::filesystem::exists(files().keptRoundPath()));
     QCOMPARE(replays(), std::size_t{2});
@@ -280,6 +306,23 @@ class RoundFilesTest : public QObject {
     QVERIFY(!rounds().hasKept());
     QVERIFY2(rounds().notice().contains("round.json.unreadable-"), qPrintable(rounds().notice()));
     QVERIFY(!std::filesystem::exists(files().keptRoundPath()));
+    rounds().dismissNotice();
+    QCOMPARE(rounds().notice(), QString());
+  }
+
+  // "Watch" on a replay that cannot be played says why where it was pressed
+  // (the run history), not later on the main menu; dismissed, it is gone.
+  void aBrokenReplayIsNamedWhereItWasWatched() {
+    std::filesystem::create_directories(files().replayFolder() / "20261216-140709-7.json");
+    QSignalSpy watch(&rounds(), &RoundFilesModel::watchRequested);
+    for (const char* name : {"20261216-140709-7", "20261216-140709-8", "../save"}) {
+      rounds().watch(QString::fromLatin1(name));
+      QVERIFY2(!rounds().watchError().isEmpty(), name);
+    }
+    QCOMPARE(watch.count(), 0);
+    QCOMPARE(rounds().notice(), QString());
+    rounds().dismissWatchError();
+    QCOMPARE(rounds().watchError(), QString());
   }
 };
 

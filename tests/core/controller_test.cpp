@@ -4,6 +4,7 @@
 #include "data/effects/effects.h"
 #include "data/pieces/enemy_pieces/enemy_pieces.h"
 #include "data/pieces/player_pieces/player_pieces.h"
+#include "providers/command_replay.h"
 #include "round_fixture.h"
 #include "services/game_service.h"
 
@@ -114,6 +115,80 @@ TEST_F(Controller, UpgradesAndRerollsFollowThePriceTables) {
   EXPECT_EQ(s.pawns, 0);
   EXPECT_EQ(handled, (std::vector<std::string>{"SpendPawnsEvent", "FillShopEvent", "RollShopEvent",
                                                "RerollShopEvent"}));
+}
+
+// Keys pressed faster than a command is carried out: each command waits for
+// the one before it and is checked against the pawns it left, so no burst
+// spends pawns the player does not have or passes a level's maximum.
+TEST(ControllerBurst, ABurstOfCommandsNeverSpendsPawnsThePlayerDoesNotHave) {
+  struct Case {
+    const char* name;
+    int pawns;
+    std::vector<Command> burst;
+    int pawnsAfter, shopLevel, inventoryLevel, refused;
+  };
+  const Command reroll = Command::rerollShop(), shop = Command::upgradeShop(),
+                inventory = Command::upgradeInventory();
+  for (const Case& c : {
+           Case{"R R R U I with 3 pawns", 3, {reroll, reroll, reroll, shop, inventory}, 0, 0, 0, 4},
+           Case{"R R with 5 pawns", 5, {reroll, reroll}, 2, 0, 0, 1},
+           Case{"ten shop upgrades with plenty", 100, std::vector<Command>(10, shop),
+                100 - 3 - 9 - 18, 3, 0, 7},
+           Case{"R U I with just enough", 9, {reroll, shop, inventory}, 0, 1, 1, 0},
+       }) {
+    RoundFixture round;
+    round.s.pawns = c.pawns;
+    std::vector<std::string> refusals;
+    round.game.commandRefused = [&](const Command&, const std::string& why) {
+      refusals.push_back(why);
+    };
+    for (const Command& command : c.burst) {
+      if (round.game.canIssue(command)) spawn(round.game.issue(command));
+    }
+    round.scheduler.run();
+    EXPECT_EQ(round.s.pawns, c.pawnsAfter) << c.name;
+    EXPECT_EQ(round.s.shop.level, c.shopLevel) << c.name;
+    EXPECT_EQ(round.s.inventory.level, c.inventoryLevel) << c.name;
+    EXPECT_EQ(refusals.size(), static_cast<std::size_t>(c.refused)) << c.name;
+    EXPECT_EQ(round.game.commandLog().size(), c.burst.size() - static_cast<std::size_t>(c.refused))
+        << c.name << ": only what was carried out is logged";
+    for (const auto& why : refusals) EXPECT_FALSE(why.empty()) << c.name;
+  }
+}
+
+// A kept round or a replay whose log has two commands at one moment (as the
+// game wrote them before commands waited for each other) is refused where the
+// second comes, not played into pawns the player never had.
+TEST(ControllerBurst, ALogWithTwoCommandsAtOneMomentIsRefused) {
+  RoundFixture round;
+  round.s.pawns = 3;
+  const auto at = round.game.handledEventCount();
+  const auto waits = round.game.waitsEnded();
+  std::vector<LoggedCommand> log(2, LoggedCommand{at, waits, Command::rerollShop()});
+  RoundFixture replay;
+  replay.s.pawns = 3;
+  try {
+    replayCommands(replay.game, replay.scheduler, log);
+    FAIL() << "two rerolls at one moment were played";
+  } catch (const ReplayError& e) {
+    EXPECT_NE(std::string(e.what()).find("command 1"), std::string::npos) << e.what();
+  }
+  replay.scheduler.run();
+  EXPECT_EQ(replay.s.pawns, 0) << "the first reroll, and only it";
+}
+
+// One shop piece bought twice in one moment (a double click) is paid once.
+TEST_F(Controller, TheSamePieceBoughtTwiceAtOnceIsBoughtOnce) {
+  offer(2, std::make_shared<PlayerRook1PieceData>());
+  s.pawns = 20;
+  const Command buy = Command::addPieceToInventory(Command::Bar::shop, 2, 0);
+  const Command again = Command::addPieceToInventory(Command::Bar::shop, 2, 1);
+  spawn(game.issue(buy));
+  spawn(game.issue(again));
+  scheduler.run();
+  EXPECT_EQ(s.pawns, 20 - 3);
+  EXPECT_NE(s.inventory.slots[0], nullptr);
+  EXPECT_EQ(s.inventory.slots[1], nullptr);
 }
 
 TEST_F(Controller, BuyingIntoTheInventoryIsHandledInAttachmentOrder) {

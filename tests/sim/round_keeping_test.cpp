@@ -12,19 +12,28 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <variant>
 
 #include "async/spawn.h"
 #include "lookahead_policy.h"
+#include "models/player_save.h"
 #include "ports/local_file_system.h"
+#include "ports/platform.h"
 #include "ports/playback_scheduler.h"
 #include "providers/command_replay.h"
+#include "providers/options_provider.h"
+#include "providers/player_save_provider.h"
 #include "providers/replay_driver.h"
 #include "providers/round_keeper.h"
 #include "round_runner.h"
+#include "services/achievement_data_service.h"
 #include "services/kept_round_service.h"
+#include "services/player_save_service.h"
 #include "simulate.h"
 #include "snapshot.h"
+#include "utils/environment.h"
 #include "utils/logger.h"
 
 namespace morvane::sim {
@@ -363,6 +372,11 @@ TEST(ReplayDriver, PlaysARecordedRoundToTheSameEnd) {
   game->dispose();
 }
 
+std::string readFileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 struct Folder {
   std::filesystem::path path;
   Folder() {
@@ -377,7 +391,7 @@ struct Folder {
 };
 
 // The keeper writes the round as it goes, the file plays the round back to
-// where it stood, and a finished round leaves a replay and no kept round.
+// where it stood, and once stopped the keeper writes no more.
 TEST(RoundKeeper, KeepsTheRoundAsItGoesAndLeavesAReplayWhenItEnds) {
   const Unbroken& whole = unbroken();
   Folder folder;
@@ -400,12 +414,14 @@ TEST(RoundKeeper, KeepsTheRoundAsItGoesAndLeavesAReplayWhenItEnds) {
     Continued c(elsewhere, record.seed, record.log);
     EXPECT_EQ(snapshotState(c.game, c.meta), s.state());
   }
-  const std::string name = keeper.finish(RoundRecord::Outcome::abandoned, localNow());
-  EXPECT_TRUE(std::holds_alternative<std::monostate>(files.loadKeptRound()));
-  ASSERT_TRUE(files.hasReplay(name));
-  const RoundRecord replay = files.readReplay(files.replayPath(name));
-  EXPECT_EQ(replay.outcome, RoundRecord::Outcome::abandoned);
-  EXPECT_EQ(replay.log, record.log);
+  // Stopped (the round is over, recordRoundEnd takes the file over), it
+  // writes nothing more.
+  keeper.stop();
+  const std::vector<LoggedCommand> more(whole.log.begin() + static_cast<std::ptrdiff_t>(quit),
+                                        whole.log.begin() + static_cast<std::ptrdiff_t>(quit + 2));
+  replayCommands(s.game(), s.runner.scheduler(), more);
+  ASSERT_GT(s.game().commandLog().size(), record.log.size());
+  EXPECT_EQ(std::get<RoundRecord>(files.loadKeptRound()).log, record.log);
 }
 
 // A disk that refuses every write: the keeper says so, tries again at the
@@ -455,10 +471,170 @@ TEST(RoundKeeper, AKeptRoundAbandonedCountsOnce) {
   RoundRecord record;
   record.seed = kSeed;
   record.log = log;
-  const Statistics round = abandonKeptRound(record, fromMenu.statistics, fromMenu.achievements);
+  const Statistics round =
+      playKeptRoundAgain(record, fromMenu.statistics, fromMenu.achievements, true).figures;
   EXPECT_EQ(round, *inPlay.statistics.roundStatistics());
   EXPECT_EQ(fromMenu.figures(), inPlay.figures());
   EXPECT_EQ(fromMenu.statistics.cumulativeStatistics()->roundsPlayed, 1);
+}
+
+// A disk that takes `allowed` more writes and removals, then none: what a kill
+// at that point of the end of a round leaves behind.
+struct DyingDisk final : LocalFileSystem {
+  using LocalFileSystem::LocalFileSystem;
+  int allowed = 1 << 20;
+  void take() {
+    if (allowed-- <= 0) throw std::runtime_error("the game was killed");
+  }
+  void writeFileAtomically(const std::filesystem::path& file, std::string_view content) override {
+    take();
+    LocalFileSystem::writeFileAtomically(file, content);
+  }
+  void removeFile(const std::filesystem::path& file) override {
+    take();
+    LocalFileSystem::removeFile(file);
+  }
+};
+
+struct DesktopPlatform final : Platform {
+  PlatformKind kind() const override { return PlatformKind::Linux; }
+};
+
+// One start of the game over the profile's folder: the profile's stores, as
+// the application root wires them, and the kept rounds beside the save file.
+struct Start : QuietLog {
+  VirtualScheduler clock;
+  ScopedScheduler scope{clock};
+  std::shared_ptr<DyingDisk> disk;
+  PlayerSaveService service{disk};
+  OptionsProvider options;
+  StatisticsProvider statistics;
+  AchievementsProvider achievements;
+  PlayerSaveProvider profile{&service};
+  KeptRoundService files;
+
+  explicit Start(const std::filesystem::path& folder)
+      : disk(std::make_shared<DyingDisk>(folder)), files(disk, folder / "saves") {
+    profile.update(options, achievements, statistics);
+    run(profile.initialize());
+  }
+  template <class T>
+  T run(Task<T> task) {
+    auto result = std::make_shared<std::optional<T>>();
+    spawn([](Task<T> t, std::shared_ptr<std::optional<T>> out) -> Task<void> {
+      *out = co_await std::move(t);
+    }(std::move(task), result));
+    clock.run();
+    if (!*result) throw std::logic_error("the task did not finish");
+    return std::move(**result);
+  }
+  void run(Task<void> task) {
+    spawn(std::move(task));
+    clock.run();
+  }
+};
+
+// The end of a round reaches the profile on disk once, whatever moment of it a
+// kill interrupts: the next start either finds the run there and only retires
+// the kept round, or counts the round itself.
+TEST(RoundEnd, AKillAtAnyMomentOfTheEndLeavesTheRoundCountedOnce) {
+  DesktopPlatform desktop;
+  Environment::setPlatform(&desktop);
+  struct Reset {
+    ~Reset() { Environment::setPlatform(nullptr); }
+  } reset;
+  // Marking the kept round ended, the profile, the replay, the kept round's
+  // removal: a kill before each of them, and none.
+  for (int allowed = 0; allowed <= 4; ++allowed) {
+    SCOPED_TRACE("writes before the kill: " + std::to_string(allowed));
+    Folder folder;
+    {
+      QuietLog quiet;
+      PlayerSave fresh = PlayerSave::create("Ada", localNow(), AchievementDataService::instance());
+      LocalFileSystem(folder.path)
+          .writeFileAtomically(folder.path / "saves" / "save", fresh.encode());
+    }
+    std::int64_t seed = 0;
+    {
+      Start first(folder.path);
+      ASSERT_TRUE(first.profile.playerSave());
+      RoundRunner round(first.statistics, first.achievements, 12345);
+      seed = *round.state().roundSeed();
+      RoundKeeper keeper(round.game(), first.files, std::nullopt);
+      keeper.start();
+      // Only Space, as a new player might: the king falls within a few turns.
+      for (int turn = 0; turn < 40 && !round.meta().finished(); ++turn)
+        ASSERT_TRUE(round.issue(Command::beginTurn()));
+      ASSERT_EQ(round.meta().state(), GameMetaState::lost);
+      keeper.stop();
+      first.disk->allowed = allowed;
+      const RoundEnd end = first.run(recordRoundEnd(
+          keeper.record(RoundRecord::Outcome::lost), *first.statistics.roundStatistics(),
+          first.statistics, first.profile, &first.files, localNow()));
+      EXPECT_EQ(end.recorded, allowed >= 2);
+    }
+    Start second(folder.path);
+    const KeptRoundLoad load = second.run(loadKeptRound(
+        second.files, second.statistics, second.achievements, second.profile, localNow()));
+    EXPECT_FALSE(load.playable);
+    EXPECT_FALSE(load.unusable);
+    EXPECT_EQ(load.recorded.has_value(), allowed < 4) << "the next start completes what was cut";
+    EXPECT_FALSE(std::filesystem::exists(second.files.keptRoundPath()));
+
+    // What the disk holds now, read as a third start would.
+    Start third(folder.path);
+    ASSERT_TRUE(third.profile.playerSave());
+    const auto& runs = third.profile.playerSave()->runHistory.records();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].seed, seed);
+    EXPECT_FALSE(runs[0].won);
+    EXPECT_TRUE(third.files.hasReplay(runs[0].replay));
+    EXPECT_EQ(third.statistics.cumulativeStatistics()->roundsPlayed, 1);
+    EXPECT_EQ(third.statistics.bestRoundStatistics()->turnsSurvived,
+              third.statistics.cumulativeStatistics()->turnsSurvived);
+  }
+}
+
+// A kept round whose log no longer plays (a command's moment moved by one
+// event) is moved aside byte for byte and named, never played into a shorter
+// round and written over; one that plays comes back at the turn it reaches,
+// whatever its file claims.
+TEST(RoundEnd, AKeptRoundThatDoesNotPlayIsSetAsideAndTheTurnIsTheOneItReaches) {
+  const Unbroken& whole = unbroken();
+  Folder folder;
+  const auto log = prefix(whole.log, beginTurnIndex(whole.log, 4) + 1);
+  Start start(folder.path);
+  RoundRecord record;
+  record.version = "0.1.0";
+  record.seed = kSeed;
+  record.log = log;
+  record.turnNumber = 500;
+  start.files.keepRound(record);
+  KeptRoundLoad load = start.run(
+      loadKeptRound(start.files, start.statistics, start.achievements, start.profile, localNow()));
+  ASSERT_TRUE(load.playable);
+  Profile elsewhere;
+  Continued c(elsewhere, kSeed, log);
+  EXPECT_EQ(load.playable->turnNumber, c.game.comebackTurnIndex() + 1);
+  EXPECT_LT(load.playable->turnNumber, 500);
+  EXPECT_EQ(start.statistics.cumulativeStatistics()->roundsPlayed, 0) << "a look counts nothing";
+
+  RoundRecord moved = record;
+  moved.log[log.size() / 2].handledEvents += 1;
+  for (std::size_t i = log.size() / 2 + 1; i < log.size(); ++i)
+    moved.log[i].handledEvents =
+        std::max(moved.log[i].handledEvents, moved.log[i - 1].handledEvents);
+  start.files.keepRound(moved);
+  const std::string bytes = readFileText(start.files.keptRoundPath());
+  load = start.run(
+      loadKeptRound(start.files, start.statistics, start.achievements, start.profile, localNow()));
+  EXPECT_FALSE(load.playable);
+  ASSERT_TRUE(load.unusable);
+  EXPECT_NE(load.unusable->reason.find("never reaches command"), std::string::npos)
+      << load.unusable->reason;
+  EXPECT_FALSE(std::filesystem::exists(start.files.keptRoundPath()));
+  ASSERT_FALSE(load.unusable->keptAs.empty());
+  EXPECT_EQ(readFileText(load.unusable->keptAs), bytes);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "models/effect_data.h"
 #include "models/events.h"
 #include "models/round_record.h"
-#include "models/run_history.h"
 #include "ports/playback_scheduler.h"
 #include "ports/scheduler.h"
 #include "ports/virtual_scheduler.h"
@@ -38,6 +37,7 @@
 #include "view_models/round_files_model.h"
 #include "view_models/round_reactions.h"
 #include "view_models/round_seed.h"
+#include "view_models/store_models.h"
 
 namespace morvane::app {
 
@@ -118,8 +118,8 @@ GameRouteState::GameRouteState(QObject* parent)
 KeyedListModel* GameRouteState::queue() const { return queue_; }
 
 GameRouteState::Answers GameRouteState::answers() const {
-  return {meta_->state(),  turnNumber(), pawns(),   pieceCount(),
-          roundSeedText(), canUndo(),    undoTip(), replayNote()};
+  return {meta_->state(), turnNumber(), pawns(),      pieceCount(), roundSeedText(),
+          canUndo(),      undoTip(),    replayNote(), keepError(),  replayError_};
 }
 
 void GameRouteState::setMode(Mode mode) {
@@ -191,12 +191,30 @@ void GameRouteState::undo() {
 
 void GameRouteState::continueRound(const RoundRecord& record) {
   daily_ = record.daily;
-  // Kept before it is played again: a round that ends in the replay (a quit
-  // in its last turn) finishes as any round does, its file gone.
-  startKeeping();
   const auto began = std::chrono::steady_clock::now();
-  fastForward(
-      [&](VirtualScheduler& fast) { playRoundAgain(*game_, fast, record.seed, record.log); });
+  VirtualScheduler fast;
+  clock_->divertTo(&fast);
+  std::optional<std::string> failed;
+  try {
+    playRoundAgain(*game_, fast, record.seed, record.log);
+  } catch (const std::exception& e) {
+    failed = e.what();
+  }
+  clock_->divertTo(nullptr);
+  feed_->refresh();
+  if (failed) {
+    // The menu played it before offering it, so this is a file changed
+    // since: it is set aside as any kept round that does not play, never
+    // written over with what little of it played.
+    Logger::log("The round could not be played again: " + *failed, "GameRoute");
+    if (RootRoute* root = RootRoute::current(); root && root->rounds()->service())
+      root->rounds()->service()->setAsideKeptRound("it does not play: " + *failed);
+    emit leaveRequested();
+    return;
+  }
+  // Kept from here on: the file is written again only by the round as it
+  // now stands.
+  startKeeping();
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - began)
                       .count();
@@ -225,9 +243,14 @@ void GameRouteState::startKeeping() {
   keeper_->start();
 }
 
-void GameRouteState::closeRound() {
-  if (watching()) return;
-  if (RootRoute* root = RootRoute::current()) root->mergeRoundAndSave();
+QString GameRouteState::keepError() const {
+  const auto& error = keeper_ ? keeper_->writeError() : std::nullopt;
+  return error ? QString::fromStdString(*error) : QString();
+}
+
+void GameRouteState::retryKeep() {
+  if (keeper_) keeper_->retry();
+  publish();
 }
 
 void GameRouteState::publish() {
@@ -242,23 +265,42 @@ void GameRouteState::recordFinishedRound() {
   if (recorded_ || !meta_->finished() || !game_->gameState().hasRngs()) return;
   recorded_ = true;
   RootRoute* root = RootRoute::current();
-  if (!root || watching()) return;
-  const bool won = meta_->state() == GameMetaState::won;
-  std::string replay;
-  if (keeper_) {
-    replay = keeper_->finish(abandoned_ ? RoundRecord::Outcome::abandoned
-                             : won      ? RoundRecord::Outcome::won
-                                        : RoundRecord::Outcome::lost,
-                             localNow());
-  }
+  const StatisticsProvider* counted = ownStatistics_ ? ownStatistics_.get()
+                                      : root         ? &root->statisticsStore()
+                                                     : nullptr;
+  if (!counted) return;
   // The round's figures are complete once it is over: its last turn was
   // counted before the win or the loss was dispatched.
-  RunRecord run =
-      RunRecord::ofRound(*root->statisticsStore().roundStatistics(),
-                         *game_->gameState().roundRng().seed(), won, localNow(), abandoned_);
-  run.daily = daily_;
-  run.replay = replay;
-  root->playerSaveStore().recordRun(std::move(run));
+  const Statistics figures = *counted->roundStatistics();
+  roundFigures_ = statisticsToMap(figures);
+  if (root) bestBefore_ = statisticsToMap(*root->statisticsStore().bestRoundStatistics());
+  if (!root || watching()) return;
+  const RoundRecord::Outcome outcome = abandoned_ ? RoundRecord::Outcome::abandoned
+                                       : meta_->state() == GameMetaState::won
+                                           ? RoundRecord::Outcome::won
+                                           : RoundRecord::Outcome::lost;
+  RoundRecord ended;
+  if (keeper_) {
+    keeper_->stop();
+    ended = keeper_->record(outcome);
+  } else {
+    ended.seed = *game_->gameState().roundRng().seed();
+    ended.daily = daily_;
+    ended.outcome = outcome;
+  }
+  QPointer<GameRouteState> self(this);
+  spawn(
+      [](QPointer<GameRouteState> self, RootRoute* root, RoundRecord ended,
+         Statistics figures) -> Task<void> {
+        KeptRoundService* files = root->rounds()->service();
+        const RoundEnd end =
+            co_await recordRoundEnd(std::move(ended), std::move(figures), root->statisticsStore(),
+                                    root->playerSaveStore(), files, localNow());
+        if (!self || !end.replayError) co_return;
+        self->replayError_ = QString::fromStdString(*end.replayError);
+        self->publish();
+      }(self, root, std::move(ended), figures),
+      "GameRoute");
 }
 
 GameRouteState::~GameRouteState() {

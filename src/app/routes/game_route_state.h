@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,6 +64,18 @@ class GameRouteState : public QObject {
   // What the "Replay" banner says: commands are off, or where the recording
   // ends (and why, when it stopped early).
   Q_PROPERTY(QString replayNote READ replayNote NOTIFY changed)
+  // The round was left from the pause screen (it counts as lost).
+  Q_PROPERTY(bool abandoned READ abandoned NOTIFY changed)
+  // Once the round is over: its figures, and the best round as it was before
+  // this one was merged into it (what the game-over page compares). A watched
+  // round's figures are its own; the best round is the profile's.
+  Q_PROPERTY(QVariantMap roundFigures READ roundFigures NOTIFY changed)
+  Q_PROPERTY(QVariantMap bestBefore READ bestBefore NOTIFY changed)
+  // Why the round in progress could not be kept on disk (a full or read-only
+  // disk); empty while it is kept. retryKeep writes it again.
+  Q_PROPERTY(QString keepError READ keepError NOTIFY changed)
+  // Why the finished round's replay could not be kept; empty otherwise.
+  Q_PROPERTY(QString replayError READ replayError NOTIFY changed)
   // Undo while planning, and why not when it cannot.
   Q_PROPERTY(bool canUndo READ canUndo NOTIFY changed)
   Q_PROPERTY(QString undoTip READ undoTip NOTIFY changed)
@@ -124,6 +137,12 @@ class GameRouteState : public QObject {
   bool canUndo() const;
   QString undoTip() const;
   QString roundSeedText() const;
+  bool abandoned() const { return abandoned_; }
+  QVariantMap roundFigures() const { return roundFigures_; }
+  QVariantMap bestBefore() const { return bestBefore_; }
+  QString keepError() const;
+  QString replayError() const { return replayError_; }
+  Q_INVOKABLE void retryKeep();
 
   // After the route's first frame: waits one second, then initialises the round.
   Q_INVOKABLE void start();
@@ -137,9 +156,6 @@ class GameRouteState : public QObject {
   Q_INVOKABLE void back();
   // Takes back the last command of the planning phase (Ctrl+Z).
   Q_INVOKABLE void undo();
-  // The game-over page's "Continue": a played round goes into the best
-  // round and the profile is saved; a watched one leaves no trace.
-  Q_INVOKABLE void closeRound();
 
   GameProvider& game() { return *game_; }
   GameMetaProvider& meta() { return *meta_; }
@@ -186,6 +202,9 @@ class GameRouteState : public QObject {
   // the keeper holding its file, then shows where the round stands.
   void fastForward(const std::function<void(VirtualScheduler&)>& work);
   void continueRound(const RoundRecord& record);
+  QVariantMap roundFigures_;
+  QVariantMap bestBefore_;
+  QString replayError_;
   void watchRound(const RoundRecord& record);
   // After the round's set-up: the round is kept on disk from now on.
   void startKeeping();
@@ -199,14 +218,16 @@ class GameRouteState : public QObject {
     bool canUndo;
     QString undoTip;
     QString replayNote;
+    QString keepError, replayError;
     bool operator==(const Answers&) const = default;
   };
   Answers answers() const;
   // Signals `changed` when one of the route's own answers changed, and keeps
   // the record of a round that is over.
   void publish();
-  // Once the round is over: its record goes into the profile's run history,
-  // once, whether it was won, lost, or abandoned (which loses it).
+  // Once the round is over: it is recorded on disk at once (statistics, best
+  // round, achievements, run history, replay), whether it was won, lost, or
+  // abandoned (which loses it), before its kept file goes.
   void recordFinishedRound();
 
   std::unique_ptr<PieceRegistry> pieces_;

@@ -45,6 +45,8 @@ MenuRouteState::MenuRouteState(QObject* parent)
     RoundFilesModel* rounds = root->rounds();
     connect(rounds, &RoundFilesModel::changed, this, &MenuRouteState::rebuildRows);
     connect(rounds, &RoundFilesModel::watchRequested, this, [this] {
+      // A replay watched from the run history goes back there.
+      afterRound_ = menu_->screen();
       roundMode_ = static_cast<int>(GameRouteState::Mode::WatchReplay);
       roundSeed_ = -1;
       emit changed();
@@ -181,6 +183,12 @@ void MenuRouteState::cancelNewRound() {
   if (confirming_.isEmpty()) return;
   confirming_.clear();
   emit changed();
+}
+
+void MenuRouteState::leaveRound() {
+  const MenuOption back = afterRound_;
+  afterRound_ = MenuOption::menu;
+  menu_->setScreen(back);
 }
 
 void MenuRouteState::back() {

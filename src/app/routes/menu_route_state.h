@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "async/event_stream.h"
+#include "enums/menu_option.h"
 #include "view_models/keyed_list_model.h"
 
 namespace morvane {
@@ -82,6 +83,9 @@ class MenuRouteState : public QObject {
   Q_INVOKABLE void setScreen(const QString& screen);
   // The platform's back request: back to the main menu unless already there.
   Q_INVOKABLE void back();
+  // The round's page has left: back to the menu, or to the screen a replay
+  // was watched from.
+  Q_INVOKABLE void leaveRound();
 
  signals:
   void changed();
@@ -90,6 +94,7 @@ class MenuRouteState : public QObject {
 
  private:
   std::unique_ptr<MenuProvider> menu_;
+  MenuOption afterRound_ = MenuOption::menu;
   KeyedListModel* screens_;
   Subscription menuSubscription_;
   Subscription startupSubscription_;

@@ -187,22 +187,22 @@ bool GameHotkeys::trigger(Action action) {
   // inventory, that is, outside the planning phase.
   const bool shopOut = screen.canPlace();
   switch (action) {
+    // The command keys go to the screen's handlers whenever their control is
+    // in reach: a command refused by the controller says why there, rather
+    // than the key doing nothing.
     case Action::BeginTurn:
-      // The button is offered for the whole planning phase; its handler asks
-      // the controller's check.
-      if (!shopOut || !screen.canBeginTurn()) return false;
+      if (!shopOut) return false;
       screen.beginTurn();
       return true;
     case Action::RerollShop:
-      if (!shopOut || !screen.canRerollShop()) return false;
+      if (!shopOut) return false;
       screen.rerollShop();
       return true;
     case Action::UpgradeShop:
-      if (!shopOut || !screen.canUpgradeShop()) return false;
+      if (!shopOut) return false;
       screen.upgradeShop();
       return true;
     case Action::UpgradeInventory:
-      if (!screen.canUpgradeInventory()) return false;
       screen.upgradeInventory();
       return true;
     case Action::ShopSlot1:

@@ -1,5 +1,7 @@
 #include "view_models/game_screen_state.h"
 
+#include <QPointer>
+
 #include "async/spawn.h"
 #include "game_headers.h"
 #include "models/piece_search.h"
@@ -50,6 +52,23 @@ GameScreenState::GameScreenState(const RoundContext& round, QObject* parent)
   connect(&round.feed, &RoundFeed::changed, this, &GameScreenState::publish);
   connect(&round.focus, &GameFocusProvider::changed, this, &GameScreenState::publish);
   if (round.drag) connect(round.drag, &DragDropProvider::changed, this, &GameScreenState::publish);
+  // The round may outlive the screen (its last dispatches run out after the
+  // route is gone), and the screen the round's context.
+  round.game.commandRefused = [self = QPointer<GameScreenState>(this)](const Command&,
+                                                                       const std::string& why) {
+    if (self) emit self->commandRefused(QString::fromStdString(why));
+  };
+}
+
+void GameScreenState::issue(const Command& command) {
+  GameProvider& game = round_.game;
+  if (!game.commandInFlight()) {
+    if (const auto why = game.refusal(command)) {
+      emit commandRefused(QString::fromStdString(*why));
+      return;
+    }
+  }
+  spawn(game.issue(command), kLogSource);
 }
 
 GameScreenState::Answers GameScreenState::answers() const {
@@ -132,7 +151,7 @@ void GameScreenState::selectCoord(std::optional<Coord> coord) {
   GameProvider& game = round_.game;
   BoardPiecePtr onTile = coord ? firstAtCoord(game.gameState().board.pieces, *coord) : nullptr;
   if (coord && !onTile && game.canIssue(Command::moveKing(*coord)))
-    spawn(game.issue(Command::moveKing(*coord)), kLogSource);
+    issue(Command::moveKing(*coord));
   const PiecePtr picked = round_.focus.pickedPiece();
   round_.focus.setSelectedPiece(samePiece(picked, onTile) ? nullptr : PiecePtr(onTile));
 }
@@ -172,8 +191,7 @@ bool GameScreenState::canPlacePiece(int x, int y, PieceModel* piece) const {
 }
 
 void GameScreenState::placePiece(int x, int y, PieceModel* piece) {
-  if (const auto command = placing(round_.game, x, y, pieceOf(piece)))
-    spawn(round_.game.issue(*command), kLogSource);
+  if (const auto command = placing(round_.game, x, y, pieceOf(piece))) issue(*command);
 }
 
 bool GameScreenState::canAddPieceToInventory(int slot, PieceModel* piece) const {
@@ -182,23 +200,17 @@ bool GameScreenState::canAddPieceToInventory(int slot, PieceModel* piece) const 
 }
 
 void GameScreenState::addPieceToInventory(int slot, PieceModel* piece) {
-  if (const auto command = storing(round_.game, slot, pieceOf(piece)))
-    spawn(round_.game.issue(*command), kLogSource);
+  if (const auto command = storing(round_.game, slot, pieceOf(piece))) issue(*command);
 }
 
-void GameScreenState::rerollShop() { spawn(round_.game.issue(Command::rerollShop()), kLogSource); }
-void GameScreenState::upgradeShop() {
-  spawn(round_.game.issue(Command::upgradeShop()), kLogSource);
-}
-void GameScreenState::upgradeInventory() {
-  spawn(round_.game.issue(Command::upgradeInventory()), kLogSource);
-}
+void GameScreenState::rerollShop() { issue(Command::rerollShop()); }
+void GameScreenState::upgradeShop() { issue(Command::upgradeShop()); }
+void GameScreenState::upgradeInventory() { issue(Command::upgradeInventory()); }
 
 void GameScreenState::beginTurn() {
-  // Pressed twice before the first press was handled: the second finds the
-  // round running and does nothing.
-  if (!round_.game.canIssue(Command::beginTurn())) return;
-  spawn(round_.game.issue(Command::beginTurn()), kLogSource);
+  // Pressed again while the turn it began plays: that press is no command.
+  if (round_.game.gameState().canPlace || round_.game.commandInFlight())
+    issue(Command::beginTurn());
 }
 
 void GameScreenState::exitPressed() {

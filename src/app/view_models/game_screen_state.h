@@ -4,6 +4,7 @@
 #include <QObject>
 #include <optional>
 
+#include "models/command.h"
 #include "models/coord.h"
 #include "view_models/piece_model.h"
 
@@ -96,6 +97,9 @@ class GameScreenState : public QObject {
 
  signals:
   void changed();
+  // A command of the player was refused, here or when its turn came after
+  // the one before it: the reason, in the controller's words.
+  void commandRefused(const QString& reason);
 
  private:
   PieceModel* selectedPieceIn(Piece::Place place) const;
@@ -107,6 +111,10 @@ class GameScreenState : public QObject {
   };
   Answers answers() const;
   void publish();
+  // Every command of the screen goes through here: while another command is
+  // being carried out it waits for it (the controller checks it then);
+  // otherwise it is checked now and, refused, says why.
+  void issue(const Command& command);
 
   const RoundContext& round_;
   bool showCarouselSlideTutorial_;

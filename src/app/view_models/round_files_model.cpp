@@ -13,6 +13,7 @@
 #include "providers/statistics_provider.h"
 #include "services/kept_round_service.h"
 #include "services/player_save_service.h"
+#include "utils/date_time.h"
 #include "utils/logger.h"
 
 namespace morvane::app {
@@ -61,18 +62,33 @@ void RoundFilesModel::load() {
 void RoundFilesModel::reload() {
   if (!service_) return;
   kept_.reset();
-  auto loaded = service_->loadKeptRound();
-  if (auto* record = std::get_if<RoundRecord>(&loaded)) {
-    kept_ = std::move(*record);
-  } else if (auto* unreadable = std::get_if<UnreadableRound>(&loaded)) {
-    setNotice(unreadable->keptAs.empty()
-                  ? QStringLiteral("The kept round could not be read: %1")
-                        .arg(QString::fromStdString(unreadable->reason))
-                  : QStringLiteral("The kept round could not be read (%1) and was kept as %2")
-                        .arg(QString::fromStdString(unreadable->reason),
-                             QString::fromStdString(unreadable->keptAs.string())));
-  }
-  emit changed();
+  // Played out of sight before the menu offers it: the menu names the turn it
+  // really comes back at, and a round whose log does not play is set aside and
+  // named, never offered and written over.
+  spawn(
+      [](std::weak_ptr<RoundFilesModel*> self, RoundFilesModel* model) -> Task<void> {
+        KeptRoundLoad load =
+            co_await loadKeptRound(*model->service_, model->statistics_, model->achievements_,
+                                   model->profile_, localNow());
+        const auto alive = self.lock();
+        if (!alive) co_return;
+        if (load.playable) model->kept_ = std::move(*load.playable);
+        if (const auto& unusable = load.unusable) {
+          model->setNotice(
+              unusable->keptAs.empty()
+                  ? QStringLiteral("The kept round could not be used: %1")
+                        .arg(QString::fromStdString(unusable->reason))
+                  : QStringLiteral("The kept round could not be used (%1) and was kept as %2")
+                        .arg(QString::fromStdString(unusable->reason),
+                             QString::fromStdString(unusable->keptAs.string())));
+        }
+        if (load.recorded && load.recorded->replayError) {
+          model->setNotice(QStringLiteral("The replay of your last round could not be kept: %1")
+                               .arg(QString::fromStdString(*load.recorded->replayError)));
+        }
+        emit model->changed();
+      }(self_, this),
+      std::string(kLogName));
 }
 
 QString RoundFilesModel::todaysDaily() const {
@@ -89,35 +105,46 @@ QString RoundFilesModel::todaysDaily() const {
 
 void RoundFilesModel::abandonKept() {
   if (!kept_ || !service_) return;
-  const RoundRecord record = *kept_;
+  RoundRecord record = *kept_;
   kept_.reset();
-  // Kept as a replay first, so the file is never lost, even by a round that
-  // does not play.
-  RoundRecord replay = record;
-  replay.outcome = RoundRecord::Outcome::abandoned;
-  const std::string name = service_->retireKeptRound(replay, localNow());
-  try {
-    const Statistics round = abandonKeptRound(record, statistics_, achievements_);
-    RunRecord run = RunRecord::ofRound(round, record.seed, false, localNow(), true);
-    run.daily = record.daily;
-    run.replay = name;
-    profile_.recordRun(std::move(run));
-    // As the game-over page's "Continue" does for a round played to its end.
-    statistics_.mergeIntoBestRoundStatistics();
-    spawn(profile_.save(), "PlayerSaveProvider");
-  } catch (const ReplayError& e) {
-    // Nothing of it can be counted: no figure of it is known.
-    Logger::log(std::string("The kept round does not play: ") + e.what(), kLogName);
-  }
   emit changed();
+  // Counted as the same round left from its pause screen: once, with its run
+  // and replay recorded as any round's end is.
+  PlayedRound played;
+  try {
+    played = playKeptRoundAgain(record, statistics_, achievements_, true);
+  } catch (const std::exception& e) {
+    // It played when it was loaded; should it not now, it is set aside.
+    const UnreadableRound unusable =
+        service_->setAsideKeptRound(std::string("it does not play: ") + e.what());
+    setNotice(QStringLiteral("The kept round could not be used (%1)")
+                  .arg(QString::fromStdString(unusable.reason)));
+    return;
+  }
+  // Only a round its log leaves unfinished is offered, so it ends abandoned.
+  record.outcome = RoundRecord::Outcome::abandoned;
+  spawn(
+      [](std::weak_ptr<RoundFilesModel*> self, RoundFilesModel* model, RoundRecord ended,
+         Statistics figures) -> Task<void> {
+        const RoundEnd end =
+            co_await recordRoundEnd(std::move(ended), std::move(figures), model->statistics_,
+                                    model->profile_, model->service_.get(), localNow());
+        const auto alive = self.lock();
+        if (alive && end.replayError) {
+          model->setNotice(QStringLiteral("The replay of the abandoned round could not be kept: %1")
+                               .arg(QString::fromStdString(*end.replayError)));
+        }
+      }(self_, this, std::move(record), played.figures),
+      std::string(kLogName));
 }
 
-bool RoundFilesModel::open(const std::filesystem::path& file) {
+bool RoundFilesModel::open(const std::filesystem::path& file, QString& error) {
   try {
     // Both callers wait for the profile's folder first.
     replay_ = service_->readReplay(file);
   } catch (const std::exception& e) {
-    setNotice(QString::fromStdString(e.what()));
+    error = QString::fromStdString(e.what());
+    Logger::log(e.what(), kLogName);
     return false;
   }
   emit watchRequested();
@@ -126,14 +153,15 @@ bool RoundFilesModel::open(const std::filesystem::path& file) {
 
 void RoundFilesModel::watch(const QString& name) {
   if (!service_) return;
-  std::filesystem::path file;
+  QString error;
   try {
-    file = service_->replayPath(name.toStdString());
+    open(service_->replayPath(name.toStdString()), error);
   } catch (const std::exception& e) {
-    setNotice(QString::fromStdString(e.what()));
-    return;
+    error = QString::fromStdString(e.what());
   }
-  open(file);
+  if (error == watchError_) return;
+  watchError_ = error;
+  emit changed();
 }
 
 bool RoundFilesModel::watchFile(const std::filesystem::path& file) {
@@ -143,7 +171,10 @@ bool RoundFilesModel::watchFile(const std::filesystem::path& file) {
     pendingFile_ = file;
     return true;
   }
-  return open(file);
+  QString error;
+  if (open(file, error)) return true;
+  setNotice(error);
+  return false;
 }
 
 std::optional<RoundRecord> RoundFilesModel::takeReplay() {
@@ -153,6 +184,12 @@ std::optional<RoundRecord> RoundFilesModel::takeReplay() {
 }
 
 void RoundFilesModel::dismissNotice() { setNotice({}); }
+
+void RoundFilesModel::dismissWatchError() {
+  if (watchError_.isEmpty()) return;
+  watchError_.clear();
+  emit changed();
+}
 
 void RoundFilesModel::setNotice(QString notice) {
   if (notice == notice_) return;

@@ -34,6 +34,9 @@ class RoundFilesModel : public QObject {
   // Why a kept round or a replay could not be used, and where the file went;
   // empty when all is well.
   Q_PROPERTY(QString notice READ notice NOTIFY changed)
+  // Why the replay the player asked to watch from the run history cannot be
+  // played: said there, where "Watch" was pressed; empty otherwise.
+  Q_PROPERTY(QString watchError READ watchError NOTIFY changed)
   // Today's best daily round, as the statistics screen shows it.
   Q_PROPERTY(QString todaysDaily READ todaysDaily NOTIFY changed)
 
@@ -45,6 +48,7 @@ class RoundFilesModel : public QObject {
   bool hasKept() const { return kept_.has_value(); }
   int keptTurn() const { return kept_ ? kept_->turnNumber - 1 : 0; }
   QString notice() const { return notice_; }
+  QString watchError() const { return watchError_; }
   QString todaysDaily() const;
 
   // Finds the profile's folder and reads the kept round. Once start-up has
@@ -61,6 +65,7 @@ class RoundFilesModel : public QObject {
   // Plays the replay called `name` (a run record's) on the game screen.
   Q_INVOKABLE void watch(const QString& name);
   Q_INVOKABLE void dismissNotice();
+  Q_INVOKABLE void dismissWatchError();
   // Plays a replay file given by path (`morvane --replay FILE`). False, with
   // the notice saying why, when it cannot be played.
   bool watchFile(const std::filesystem::path& file);
@@ -74,7 +79,8 @@ class RoundFilesModel : public QObject {
 
  private:
   void setNotice(QString notice);
-  bool open(const std::filesystem::path& file);
+  // Reads the replay; false with the reason when it cannot be played.
+  bool open(const std::filesystem::path& file, QString& error);
 
   StatisticsProvider& statistics_;
   AchievementsProvider& achievements_;
@@ -84,6 +90,7 @@ class RoundFilesModel : public QObject {
   std::optional<RoundRecord> kept_;
   std::optional<RoundRecord> replay_;
   QString notice_;
+  QString watchError_;
   // A replay asked for before the folder was known.
   std::optional<std::filesystem::path> pendingFile_;
   std::shared_ptr<RoundFilesModel*> self_ = std::make_shared<RoundFilesModel*>(this);

@@ -106,6 +106,7 @@ nlohmann::ordered_json RoundRecord::toJson() const {
   recording["turn"] = turnNumber;
   recording["outcome"] = toString(outcome);
   if (daily) recording["daily"] = *daily;
+  if (!replay.empty()) recording["replay"] = replay;
   J out = J::object();
   out["seed"] = seed;
   out["commands"] = std::move(commands);
@@ -149,6 +150,11 @@ RoundRecord RoundRecord::fromJson(const nlohmann::json& json) {
     const std::string day = asString(recording["daily"], "recording.daily");
     if (!parseDay(day)) throw DocumentReadError("recording.daily: expected a day \"YYYY-MM-DD\"");
     record.daily = day;
+  }
+  if (recording.contains("replay")) {
+    std::string name = asString(recording["replay"], "recording.replay");
+    if (!isReplayName(name)) throw DocumentReadError("recording.replay: not a replay's name");
+    record.replay = std::move(name);
   }
 
   record.seed = asInt(topMember(json, "seed"), "seed", 0, Rng::kSeedLimit - 1);

@@ -35,9 +35,11 @@ class RulesMismatchError : public std::runtime_error {
 //   {"seed": 42,
 //    "commands": [{"beginTurn": {}, "at": [19, 41]}, ...],
 //    "recording": {"version": "0.1.0", "rules": 1, "turn": 12,
-//                  "outcome": "inProgress", "daily": "2026-12-16"}}
-// where "at" is [handledEvents, waitsEnded] and "daily" is there for a daily
-// round only.
+//                  "outcome": "inProgress", "daily": "2026-12-16",
+//                  "replay": "20261216-140709-42"}}
+// where "at" is [handledEvents, waitsEnded], "daily" is there for a daily
+// round only, and "replay" only in a kept round that has ended and is being
+// recorded (the name its run record and replay file take).
 struct RoundRecord {
   enum class Outcome { inProgress, won, lost, abandoned };
   std::string version;               // the game version that wrote it (informative only)
@@ -46,6 +48,8 @@ struct RoundRecord {
   std::optional<std::string> daily;  // "YYYY-MM-DD" (UTC) for a daily round
   int turnNumber = 1;                // the turn the round stands at, 1-based (the menu shows it)
   Outcome outcome = Outcome::inProgress;
+  // A kept round that has ended: the name of its replay (see above).
+  std::string replay;
   std::vector<LoggedCommand> log;
 
   // No version string is longer: a longer one is no recording of this game.

@@ -48,7 +48,13 @@ void replayCommands(GameProvider& game, VirtualScheduler& clock,
                         std::to_string(game.handledEventCount()) + " handled events and " +
                         std::to_string(game.waitsEnded()) + " waits");
     }
-    if (!game.canIssue(entry.command)) throw ReplayError("The round refuses " + describe(i, entry));
+    // The game starts a command only once the one before it has been carried
+    // out; a log that has two at once was not made by this game's rules.
+    if (game.commandInFlight())
+      throw ReplayError("The round refuses " + describe(i, entry) +
+                        ": the command before it is still being carried out");
+    if (const auto why = game.refusal(entry.command))
+      throw ReplayError("The round refuses " + describe(i, entry) + ": " + *why);
     spawn(watched(game.issue(entry.command), error), "replayCommands");
   }
   clock.run();

@@ -50,21 +50,23 @@ void GameMetaProvider::unpause() {
   notifyListeners();
 }
 
+// The observers hear of the end once it is counted: the game route records
+// the round on disk the moment it sees it over.
 void GameMetaProvider::win() {
   state_ = GameMetaState::won;
-  notifyListeners();
   achievements().updateRoundAchievementsProgress();
   statistics().incrementRoundsPlayed();
   statistics().incrementRoundsWon();
   statistics().endRound();
+  notifyListeners();
 }
 
 void GameMetaProvider::lose() {
   state_ = GameMetaState::lost;
-  notifyListeners();
   achievements().updateRoundAchievementsProgress();
   statistics().incrementRoundsPlayed();
   statistics().endRound();
+  notifyListeners();
 }
 
 }  // namespace morvane

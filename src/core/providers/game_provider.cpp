@@ -375,39 +375,115 @@ PiecePtr GameProvider::slotPiece(Command::Bar bar, int slot) const {
   return i < Inventory::kSlots ? state_.inventory.slots[i] : nullptr;
 }
 
-bool GameProvider::canIssue(const Command& c) const {
+std::optional<std::string> GameProvider::refusal(const Command& c) const {
+  if (watching_ && !issuingRecorded_) return "A replay cannot be changed";
+  if (c.namesSlot() && !commandPiece(c)) {
+    return std::string(c.from == Command::Bar::shop ? "Shop" : "Inventory") + " slot " +
+           std::to_string(c.slot) + " is empty";
+  }
   switch (c.kind) {
     case Command::Kind::placePiece:
-      return canPlacePiece(c.coord, commandPiece(c));
+      if (canPlacePiece(c.coord, commandPiece(c))) return std::nullopt;
+      return "The piece cannot be placed on " + c.coord.toString();
     case Command::Kind::addPieceToInventory:
-      return canAddPieceToInventory(c.toSlot, commandPiece(c));
+      if (canAddPieceToInventory(c.toSlot, commandPiece(c))) return std::nullopt;
+      return "The piece cannot be added to inventory slot " + std::to_string(c.toSlot);
     case Command::Kind::moveKing:
-      return canMoveKing(c.coord);
+      if (canMoveKing(c.coord)) return std::nullopt;
+      // The check decides; the flags only choose the words.
+      return state_.canPlace && state_.canMoveKing ? "The king cannot move to " + c.coord.toString()
+                                                   : std::string("The king cannot move now");
     case Command::Kind::upgradeShop:
-      return canUpgradeShop();
+      if (canUpgradeShop()) return std::nullopt;
+      return std::string("The shop cannot be upgraded");
     case Command::Kind::upgradeInventory:
-      return canUpgradeInventory();
+      if (canUpgradeInventory()) return std::nullopt;
+      return std::string("The inventory cannot be upgraded");
     case Command::Kind::rerollShop:
-      return canRerollShop();
+      if (canRerollShop()) return std::nullopt;
+      return std::string("The shop cannot be rerolled");
     case Command::Kind::beginTurn:
-      return canBeginTurn();
+      if (canBeginTurn()) return std::nullopt;
+      if (!state_.canPlace) return std::string("The turn is still playing");
+      switch (meta_ ? meta_->state() : GameMetaState::initializing) {
+        case GameMetaState::initializing:
+          return std::string("The round is not ready yet");
+        case GameMetaState::running:
+          return std::string("Wait until the last command has been carried out");
+        case GameMetaState::paused:
+          return std::string("The round is paused");
+        case GameMetaState::won:
+        case GameMetaState::lost:
+          return std::string("The round is over");
+        case GameMetaState::idle:
+          break;
+      }
+      return std::string("A turn cannot begin now");
   }
-  return false;
+  return std::string("Refused");
 }
 
 Task<void> GameProvider::issue(Command command) {
+  if (commandsInFlight_ > 0) {
+    // Checked when its turn comes, against the round as the commands before
+    // it leave it; a flood of input waits no further than a few commands.
+    if (waiting_.size() < kMaxWaitingCommands) {
+      waiting_.push_back(command);
+    } else if (commandRefused) {
+      commandRefused(command, "Too many commands at once: wait for the last ones to finish");
+    }
+    return Task<void>();
+  }
+  Task<void> task;
+  if (!start(command, task)) return perform(command);  // refused: throws as it always did
+  return task;
+}
+
+bool GameProvider::start(const Command& command, Task<void>& task) {
+  if (!canIssue(command)) return false;
   // Logged before it runs: beginTurn completes only with its turn, and the
   // commands issued while that turn plays come after it in the log.
-  if (canIssue(command)) {
-    commandLog_.push_back({handledEvents_, waitsEnded(), command});
-    // A turn is never taken back, nor what was issued while it played.
-    if (command.kind == Command::Kind::beginTurn) {
-      turnPlaying_ = true;
-      undoFloor_ = commandLog_.size();
-      luckDrawn_ = false;
+  commandLog_.push_back({handledEvents_, waitsEnded(), command});
+  // A turn is never taken back, nor what was issued while it played.
+  if (command.kind == Command::Kind::beginTurn) {
+    turnPlaying_ = true;
+    undoFloor_ = commandLog_.size();
+    luckDrawn_ = false;
+  }
+  task = perform(command);
+  return true;
+}
+
+void GameProvider::startCommand(EventPtr event) {
+  ++commandsInFlight_;
+  spawn(commandDispatch(*this, std::move(event)), kLogSource);
+}
+
+Task<void> GameProvider::commandDispatch(GameProvider& self, EventPtr event) {
+  struct InFlight {
+    GameProvider& game;
+    ~InFlight() { --game.commandsInFlight_; }
+  };
+  {
+    InFlight counted{self};
+    co_await self.dispatch(std::move(event));
+  }
+  self.startWaitingCommands();
+}
+
+void GameProvider::startWaitingCommands() {
+  // Each command starts its dispatch at once, so the next one waits again
+  // unless the first was refused (or, like beginTurn, is not one that waits).
+  while (!waiting_.empty() && commandsInFlight_ == 0 && !disposed_) {
+    const Command next = waiting_.front();
+    waiting_.erase(waiting_.begin());
+    Task<void> task;
+    if (start(next, task)) {
+      spawn(std::move(task), kLogSource);
+    } else if (commandRefused) {
+      commandRefused(next, refusal(next).value_or("Refused"));
     }
   }
-  return perform(command);
 }
 
 bool GameProvider::startRecorded(const Command& command) {
@@ -415,7 +491,7 @@ bool GameProvider::startRecorded(const Command& command) {
   // its dispatch run now, inside the opening; the rest of a turn runs later
   // and asks no check.
   issuingRecorded_ = true;
-  const bool accepted = canIssue(command);
+  const bool accepted = commandsInFlight_ == 0 && canIssue(command);
   if (accepted) spawn(issue(command), kLogSource);
   issuingRecorded_ = false;
   return accepted;
@@ -455,6 +531,7 @@ void GameProvider::resetForReplay() {
   reach_.clear();
   movesOf_.clear();
   commandLog_.clear();
+  waiting_.clear();
   handledEvents_ = 0;
   pipeline_.resetWaits();
   endingTurnIndex_ = 0;
@@ -490,7 +567,7 @@ Task<void> GameProvider::perform(const Command& c) {
 Task<void> GameProvider::placePiece(Coord coord, PiecePtr piece) {
   if (!canPlacePiece(coord, piece))
     throw std::logic_error("Cannot place piece on " + coord.toString());
-  spawn(dispatch(makeEvent<BoardPlacePieceEvent>(piece, coord)), kLogSource);
+  startCommand(makeEvent<BoardPlacePieceEvent>(piece, coord));
   co_return;
 }
 
@@ -498,7 +575,7 @@ Task<void> GameProvider::addPieceToInventory(int slot, PiecePtr piece) {
   if (!canAddPieceToInventory(slot, piece)) {
     throw std::logic_error("Cannot add piece to inventory slot " + std::to_string(slot));
   }
-  spawn(dispatch(makeEvent<InventoryPlacePieceEvent>(piece, slot)), kLogSource);
+  startCommand(makeEvent<InventoryPlacePieceEvent>(piece, slot));
   co_return;
 }
 
@@ -506,26 +583,26 @@ Task<void> GameProvider::moveKing(Coord coord) {
   auto king = firstKing(state_.board.pieces);
   if (!king) throw std::logic_error("Cannot move the king: there is no king on the board");
   if (!canMoveKing(coord)) throw std::logic_error("Cannot move the king to " + coord.toString());
-  spawn(dispatch(makeEvent<BoardMovePieceEvent>(king, coord)), kLogSource);
+  startCommand(makeEvent<BoardMovePieceEvent>(king, coord));
   state_.canMoveKing = false;
   co_return;
 }
 
 Task<void> GameProvider::upgradeShop() {
   if (!canUpgradeShop()) throw std::logic_error("Cannot upgrade the shop");
-  spawn(dispatch(makeEvent<UpgradeShopEvent>()), kLogSource);
+  startCommand(makeEvent<UpgradeShopEvent>());
   co_return;
 }
 
 Task<void> GameProvider::upgradeInventory() {
   if (!canUpgradeInventory()) throw std::logic_error("Cannot upgrade the inventory");
-  spawn(dispatch(makeEvent<UpgradeInventoryEvent>()), kLogSource);
+  startCommand(makeEvent<UpgradeInventoryEvent>());
   co_return;
 }
 
 Task<void> GameProvider::rerollShop() {
   if (!canRerollShop()) throw std::logic_error("Cannot reroll the shop");
-  spawn(dispatch(makeEvent<RerollShopEvent>()), kLogSource);
+  startCommand(makeEvent<RerollShopEvent>());
   co_return;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "async/event_stream.h"
@@ -49,8 +50,26 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   // the simulator and the scenario runner goes through these two. canIssue asks
   // the command's own check below; issue runs the command below (refused, it
   // throws that command's exception) and logs it when accepted.
-  bool canIssue(const Command& command) const;
+  //
+  // A command is carried out over several handled events, and what it costs
+  // is taken only when its SpendPawnsEvent is handled. So that no two
+  // commands are ever checked against the same pawns, shop or slots, a
+  // command issued while another is still being carried out waits for it
+  // (at most kMaxWaitingCommands of them) and is checked only then, against
+  // the round as the first one left it; refused then, commandRefused hears
+  // why. Its log entry is made when it starts, so the kept round and every
+  // replay start it at that same moment.
+  bool canIssue(const Command& command) const { return !refusal(command); }
   Task<void> issue(Command command);
+  // Why the command is refused now, in the player's words; none when
+  // canIssue holds. Every caller that shows or reports a refusal asks this.
+  std::optional<std::string> refusal(const Command& command) const;
+  // A command of the player is still being carried out (commands issued now
+  // wait for it).
+  bool commandInFlight() const { return commandsInFlight_ > 0; }
+  static constexpr std::size_t kMaxWaitingCommands = 8;
+  // A waiting command that was refused when its turn came, with the reason.
+  std::function<void(const Command&, const std::string&)> commandRefused;
   // A recorded round being watched: every command of the player is refused,
   // each check answers no, and the recording's own commands come through
   // startRecorded, which asks the same checks as the player's would and
@@ -155,6 +174,16 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   Task<void> afterEffectAdded(std::shared_ptr<AddEffectEvent> e);
   Task<void> dispatchAndWait(EventPtr event);
   Task<void> perform(const Command& command);
+  // Starts a command's dispatch without waiting for it, counted in flight
+  // until it has been handled to its end.
+  void startCommand(EventPtr event);
+  static Task<void> commandDispatch(GameProvider& self, EventPtr event);
+  // Checks, logs and starts a command; false (nothing started) when refused.
+  bool start(const Command& command, Task<void>& task);
+  // The waiting commands whose turn has come, in the order they came.
+  void startWaitingCommands();
+  int commandsInFlight_ = 0;
+  std::vector<Command> waiting_;
 
   // updatePieceMoves after a handled event: the board's layout is looked at
   // only when its version says it changed since the moves were worked out.

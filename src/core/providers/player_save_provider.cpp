@@ -1,5 +1,6 @@
 #include "providers/player_save_provider.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -53,6 +54,7 @@ Task<void> PlayerSaveProvider::initialize() {
   // and then the player is asked for a name as on a first start.
   try {
     playerSave_ = co_await service().load();
+    if (playerSave_) noteWritten(*playerSave_);
   } catch (const UnreadableSaveError& e) {
     unreadableSave_ = UnreadableSave{e.reason(), e.keptAs()};
     Logger::log(e.what(), kLogName);
@@ -84,11 +86,10 @@ Task<void> PlayerSaveProvider::save() {
   notifyListeners();
   co_await sleep(kSaveDelayMs);
 
-  playerSave_->options = options_->options();
-  playerSave_->achievements = achievements_->sharedAchievements();
-  playerSave_->bestRoundStatistics = statistics_->bestRoundStatistics();
-  playerSave_->cumulativeStatistics = statistics_->settledCumulativeStatistics();
-  startWrite(*playerSave_);
+  if (playerSave_) {
+    fillFromStores();
+    startWrite(*playerSave_);
+  }
 
   isSaving_ = false;
   notifyListeners();
@@ -107,6 +108,45 @@ Task<void> PlayerSaveProvider::createSave(std::string playerName) {
   notifyListeners();
 }
 
+void PlayerSaveProvider::fillFromStores() {
+  playerSave_->options = options_->options();
+  playerSave_->achievements = achievements_->sharedAchievements();
+  playerSave_->bestRoundStatistics = statistics_->bestRoundStatistics();
+  playerSave_->cumulativeStatistics = statistics_->settledCumulativeStatistics();
+}
+
+Task<bool> PlayerSaveProvider::saveNow() {
+  if (!saveSupported() || !playerSave_) co_return true;
+  requireLinks();
+  fillFromStores();
+  PlayerSave save = *playerSave_;
+  std::optional<std::string> error;
+  try {
+    co_await service().save(save);
+  } catch (const std::exception& e) {
+    error = e.what();
+    Logger::log(std::string("The profile could not be written: ") + e.what(), kLogName);
+  }
+  if (!error) noteWritten(save);
+  if (writeError_ != error) {
+    writeError_ = error;
+    notifyListeners();
+  }
+  co_return !error;
+}
+
+void PlayerSaveProvider::noteWritten(const PlayerSave& save) {
+  writtenRuns_.clear();
+  for (const RunRecord& run : save.runHistory.records()) {
+    if (!run.replay.empty()) writtenRuns_.push_back(run.replay);
+  }
+}
+
+bool PlayerSaveProvider::hasWrittenRun(std::string_view replay) const {
+  return !replay.empty() &&
+         std::find(writtenRuns_.begin(), writtenRuns_.end(), replay) != writtenRuns_.end();
+}
+
 void PlayerSaveProvider::recordRun(RunRecord record) {
   if (!playerSave_) return;
   playerSave_->runHistory.add(std::move(record));
@@ -121,7 +161,7 @@ Task<void> PlayerSaveProvider::write(PlayerSaveService& service, PlayerSave save
                                      std::weak_ptr<PlayerSaveProvider*> self) {
   std::optional<std::string> error;
   try {
-    co_await service.save(std::move(save));
+    co_await service.save(save);
   } catch (const std::exception& e) {
     error = e.what();
     Logger::log(std::string("The profile could not be written: ") + e.what(), kLogName);
@@ -129,6 +169,7 @@ Task<void> PlayerSaveProvider::write(PlayerSaveService& service, PlayerSave save
   const auto alive = self.lock();
   if (!alive) co_return;
   PlayerSaveProvider& provider = **alive;
+  if (!error) provider.noteWritten(save);
   if (provider.writeError_ == error) co_return;
   provider.writeError_ = std::move(error);
   provider.notifyListeners();

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "async/task.h"
 #include "models/player_save.h"
@@ -53,6 +55,15 @@ class PlayerSaveProvider final : public InitProvider {
   // goes past RunHistory::kCapacity) and notifies; the next save writes it.
   // Without a profile there is no history to keep it in.
   void recordRun(RunRecord record);
+  // save() without its wait, finished when the write is: puts the stores into
+  // the profile and writes it at once. True when the profile on disk now holds
+  // what the stores do, or there is no profile to write (none made yet, or a
+  // platform without one); false, with writeError set, when the write failed.
+  Task<bool> saveNow();
+  // Whether the profile on disk counts the finished round whose replay is
+  // called `replay`: the runs read at start-up, then those of each write that
+  // went through.
+  bool hasWrittenRun(std::string_view replay) const;
 
   const std::optional<PlayerSave>& playerSave() const { return playerSave_; }
   bool isSaving() const { return isSaving_; }
@@ -69,6 +80,8 @@ class PlayerSaveProvider final : public InitProvider {
   void startWrite(const PlayerSave& save);
   static Task<void> write(PlayerSaveService& service, PlayerSave save,
                           std::weak_ptr<PlayerSaveProvider*> self);
+  void fillFromStores();
+  void noteWritten(const PlayerSave& save);
 
   PlayerSaveService* service_;
   OptionsProvider* options_ = nullptr;
@@ -78,6 +91,8 @@ class PlayerSaveProvider final : public InitProvider {
   bool isSaving_ = false;
   std::optional<UnreadableSave> unreadableSave_;
   std::optional<std::string> writeError_;
+  // The replay names of the runs the profile on disk holds.
+  std::vector<std::string> writtenRuns_;
   // Writes still running when the provider goes hold this weakly.
   std::shared_ptr<PlayerSaveProvider*> self_ = std::make_shared<PlayerSaveProvider*>(this);
 };

@@ -1,11 +1,16 @@
 #include "providers/round_keeper.h"
 
 #include <exception>
+#include <utility>
+#include <variant>
 
+#include "models/run_history.h"
 #include "ports/virtual_scheduler.h"
+#include "providers/achievements_provider.h"
 #include "providers/command_replay.h"
 #include "providers/game_meta_provider.h"
 #include "providers/game_provider.h"
+#include "providers/player_save_provider.h"
 #include "providers/statistics_provider.h"
 #include "services/kept_round_service.h"
 #include "utils/logger.h"
@@ -65,15 +70,18 @@ void RoundKeeper::update() {
   }
 }
 
-std::string RoundKeeper::finish(RoundRecord::Outcome outcome, LocalDateTime when) {
-  if (finished_) return {};
-  finished_ = true;
-  subscription_.cancel();
-  return files_.retireKeptRound(record(outcome), when);
+void RoundKeeper::retry() {
+  writtenCommands_ = static_cast<std::size_t>(-1);
+  update();
 }
 
-Statistics abandonKeptRound(const RoundRecord& record, StatisticsProvider& statistics,
-                            AchievementsProvider& achievements) {
+void RoundKeeper::stop() {
+  finished_ = true;
+  subscription_.cancel();
+}
+
+PlayedRound playKeptRoundAgain(const RoundRecord& record, StatisticsProvider& statistics,
+                               AchievementsProvider& achievements, bool abandon) {
   VirtualScheduler clock;
   ScopedScheduler scope(clock);
   GameMetaProvider meta;
@@ -89,12 +97,125 @@ Statistics abandonKeptRound(const RoundRecord& record, StatisticsProvider& stati
     }
   } dispose{game, meta};
   playRoundAgain(game, clock, record.seed, record.log);
-  if (!meta.finished()) {
+  PlayedRound played;
+  played.turnNumber = game.comebackTurnIndex() + 1;
+  if (abandon && !meta.finished()) {
     meta.pause();
     meta.unpause();
     meta.lose();
   }
-  return *statistics.roundStatistics();
+  played.finished = meta.finished();
+  played.won = meta.state() == GameMetaState::won;
+  played.figures = *statistics.roundStatistics();
+  return played;
+}
+
+namespace {
+
+// The last step of a round's end, once the profile on disk counts it: the
+// replay is written and the kept file goes, even when the replay could not be
+// written (the kept file says the round has ended, so it could only be retired
+// again).
+std::optional<std::string> retireRecordedRound(KeptRoundService& files, const RoundRecord& ended) {
+  std::optional<std::string> replayError;
+  try {
+    files.keepReplayAs(ended.replay, ended);
+  } catch (const std::exception& e) {
+    replayError = e.what();
+    Logger::log(std::string("The replay could not be kept: ") + e.what(), kLogName);
+  }
+  try {
+    files.forgetKeptRound();
+  } catch (const std::exception& e) {
+    Logger::log(std::string("The kept round could not be removed: ") + e.what(), kLogName);
+  }
+  return replayError;
+}
+
+}  // namespace
+
+Task<RoundEnd> recordRoundEnd(RoundRecord ended, Statistics figures, StatisticsProvider& statistics,
+                              PlayerSaveProvider& profile, KeptRoundService* files,
+                              LocalDateTime when) {
+  RoundEnd end;
+  if (files) {
+    try {
+      end.replay = ended.replay.empty() ? files->newReplayName(ended, when) : ended.replay;
+      ended.replay = end.replay;
+      // From here a kill leaves a kept round that says it has ended.
+      files->keepRound(ended);
+    } catch (const std::exception& e) {
+      Logger::log(std::string("The ended round could not be marked as ended: ") + e.what(),
+                  kLogName);
+    }
+  }
+  statistics.mergeIntoBestRoundStatistics();
+  RunRecord run =
+      RunRecord::ofRound(figures, ended.seed, ended.outcome == RoundRecord::Outcome::won, when,
+                         ended.outcome == RoundRecord::Outcome::abandoned);
+  run.daily = ended.daily;
+  run.replay = end.replay;
+  profile.recordRun(std::move(run));
+  end.recorded = co_await profile.saveNow();
+  if (end.recorded && files && !end.replay.empty())
+    end.replayError = retireRecordedRound(*files, ended);
+  co_return end;
+}
+
+Task<KeptRoundLoad> loadKeptRound(KeptRoundService& files, StatisticsProvider& statistics,
+                                  AchievementsProvider& achievements, PlayerSaveProvider& profile,
+                                  LocalDateTime when) {
+  KeptRoundLoad load;
+  auto found = files.loadKeptRound();
+  if (auto* unreadable = std::get_if<UnreadableRound>(&found)) load.unusable = *unreadable;
+  auto* kept = std::get_if<RoundRecord>(&found);
+  if (!kept) co_return load;
+  RoundRecord record = std::move(*kept);
+
+  const bool ended = record.outcome != RoundRecord::Outcome::inProgress;
+  if (ended && record.replay.empty()) {
+    // Only the end of a round writes an outcome here, always with its name.
+    load.unusable =
+        files.setAsideKeptRound("it is a finished round's replay, not a round in progress");
+    co_return load;
+  }
+  if (ended && profile.hasWrittenRun(record.replay)) {
+    // Counted before the game stopped; only its retirement was cut short.
+    load.recorded = RoundEnd{record.replay, true, retireRecordedRound(files, record)};
+    co_return load;
+  }
+
+  // Played first with stores of its own: a log that does not play counts
+  // nowhere.
+  PlayedRound trial;
+  try {
+    StatisticsProvider ownStatistics;
+    AchievementsProvider ownAchievements;
+    trial = playKeptRoundAgain(record, ownStatistics, ownAchievements, false);
+  } catch (const std::exception& e) {
+    load.unusable = files.setAsideKeptRound(std::string("it does not play: ") + e.what());
+    co_return load;
+  }
+  if (!ended && !trial.finished) {
+    record.turnNumber = trial.turnNumber;
+    load.playable = std::move(record);
+    co_return load;
+  }
+  if (ended && !trial.finished && record.outcome != RoundRecord::Outcome::abandoned) {
+    load.unusable =
+        files.setAsideKeptRound("it says the round was " + std::string(toString(record.outcome)) +
+                                ", but its commands do not end it");
+    co_return load;
+  }
+  // It ended (in its log, or abandoned) and no profile on disk counts it yet.
+  const bool abandon = record.outcome == RoundRecord::Outcome::abandoned;
+  const PlayedRound counted = playKeptRoundAgain(record, statistics, achievements, abandon);
+  record.outcome = abandon       ? RoundRecord::Outcome::abandoned
+                   : counted.won ? RoundRecord::Outcome::won
+                                 : RoundRecord::Outcome::lost;
+  load.recorded =
+      co_await recordRoundEnd(record, counted.figures, statistics, profile, &files, when);
+  co_return load;
 }
 
 }  // namespace morvane

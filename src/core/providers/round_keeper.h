@@ -5,16 +5,18 @@
 #include <string>
 
 #include "async/listener_list.h"
+#include "async/task.h"
 #include "models/round_record.h"
+#include "models/statistics.h"
+#include "services/kept_round_service.h"
 #include "utils/date_time.h"
 
 namespace morvane {
 
 class AchievementsProvider;
 class GameProvider;
-class KeptRoundService;
+class PlayerSaveProvider;
 class StatisticsProvider;
-struct Statistics;
 
 // Keeps the round in progress on disk while it is played, so that quitting, a
 // crash or a power cut costs at most the turn that was playing: its record
@@ -34,10 +36,13 @@ class RoundKeeper {
   void start();
   // The record as it would be written now.
   RoundRecord record(RoundRecord::Outcome outcome = RoundRecord::Outcome::inProgress) const;
-  // The round is over: the kept file goes and the round is kept as a replay.
-  // Returns the replay's name, empty when it could not be written.
-  std::string finish(RoundRecord::Outcome outcome, LocalDateTime when);
+  // The round is over: nothing more is written (recordRoundEnd takes over the
+  // kept file).
+  void stop();
   const std::optional<std::string>& writeError() const { return writeError_; }
+  // Writes the round again now, after a failed write (the player's "Try
+  // again").
+  void retry();
   // While held, nothing is written (an undo plays the round again from its
   // start); released, the round as it then stands is written.
   void setHeld(bool held);
@@ -57,11 +62,61 @@ class RoundKeeper {
   std::optional<std::string> writeError_;
 };
 
-// Plays a kept round again out of sight with the profile's stores and ends it
-// as the pause screen's "Yes" would: its figures and achievement progress
-// count once, and it ends lost and abandoned. Gives the round's figures (for
-// its run record). Throws ReplayError when the record does not play.
-Statistics abandonKeptRound(const RoundRecord& record, StatisticsProvider& statistics,
-                            AchievementsProvider& achievements);
+// A kept round played again out of sight.
+struct PlayedRound {
+  int turnNumber = 1;  // the turn it comes back at, as RoundRecord::turnNumber
+  bool finished = false;
+  bool won = false;
+  Statistics figures;  // the round's own
+};
+
+// Plays `record`'s log again on a fresh round of its seed, silently, on a
+// virtual clock, with `statistics` and `achievements` counting it as the round
+// itself did. With `abandon`, a round its log leaves unfinished is then left
+// as the pause screen's "Yes" leaves it (lost, abandoned). Throws ReplayError
+// when the log does not play to its end.
+PlayedRound playKeptRoundAgain(const RoundRecord& record, StatisticsProvider& statistics,
+                               AchievementsProvider& achievements, bool abandon);
+
+// How the end of a round reached the disk.
+struct RoundEnd {
+  std::string replay;  // the replay's name; empty when none could be named
+  // The profile on disk counts the round (or there is no profile to count it).
+  bool recorded = false;
+  // Why the replay could not be written, once recorded.
+  std::optional<std::string> replayError;
+};
+
+// The end of a round, won, lost or abandoned (`ended.outcome`), whose figures
+// the keepers already count (GameMetaProvider::win or lose): merges them into
+// the best round, puts its run first in the profile's history and writes the
+// profile at once, without save()'s wait. Only once the profile on disk counts
+// the round does its kept file go, kept as a replay. Until then the kept file
+// says the round has ended and under which replay name its run is recorded, so
+// a kill at any moment leaves it counted exactly once: loadKeptRound then
+// either finds the run on disk and only completes the retirement, or counts
+// the round itself. `files` is null where no rounds are kept.
+Task<RoundEnd> recordRoundEnd(RoundRecord ended, Statistics figures, StatisticsProvider& statistics,
+                              PlayerSaveProvider& profile, KeptRoundService* files,
+                              LocalDateTime when);
+
+// What the profile's folder holds of a round in progress, once looked at.
+struct KeptRoundLoad {
+  // A round to continue, its turnNumber the turn it really comes back at.
+  std::optional<RoundRecord> playable;
+  // A kept round that cannot be used (unreadable, or its log does not play),
+  // moved aside byte for byte.
+  std::optional<UnreadableRound> unusable;
+  // A round that had ended before it was recorded, recorded now.
+  std::optional<RoundEnd> recorded;
+};
+
+// Reads the kept round and plays it out of sight (with stores of its own, so
+// nothing counts) to see that it plays and where it comes back. A round whose
+// log ends it, or that had ended and is not yet counted on disk, is recorded
+// now with the profile's stores, as recordRoundEnd records a round.
+Task<KeptRoundLoad> loadKeptRound(KeptRoundService& files, StatisticsProvider& statistics,
+                                  AchievementsProvider& achievements, PlayerSaveProvider& profile,
+                                  LocalDateTime when);
 
 }  // namespace morvane

@@ -89,25 +89,15 @@ std::variant<std::monostate, RoundRecord, UnreadableRound> KeptRoundService::loa
     return RoundRecord::fromJson(nlohmann::json::parse(files_->readFile(file, kMaxBytes)));
   } catch (const nlohmann::json::parse_error& e) {
     reason = std::string("not JSON: ") + e.what();
+  } catch (const nlohmann::json::out_of_range&) {
+    reason = "a number in it is too large to read";
   } catch (const DocumentReadError& e) {
     reason = std::string("not a recording: ") + e.what();
   } catch (const std::exception& e) {
     // Other rules (RulesMismatchError), too large, or not readable at all.
     reason = e.what();
   }
-  UnreadableRound unreadable{reason, {}};
-  try {
-    unreadable.keptAs = keepUnreadableFile(*files_, file, fileStamp(localNow()));
-    Logger::log(
-        "Kept an unusable round in progress as " + unreadable.keptAs.string() + ": " + reason,
-        kLogName);
-  } catch (const std::exception& e) {
-    // The next keepRound replaces it; until then it is reported again.
-    Logger::log("Could not keep an unusable round in progress aside (" + std::string(e.what()) +
-                    "): " + reason,
-                kLogName);
-  }
-  return unreadable;
+  return setAsideKeptRound(reason);
 }
 
 void KeptRoundService::keepRound(const RoundRecord& record) {
@@ -116,12 +106,24 @@ void KeptRoundService::keepRound(const RoundRecord& record) {
 
 void KeptRoundService::forgetKeptRound() { files_->removeFile(keptRoundPath()); }
 
-std::string KeptRoundService::keepReplay(const RoundRecord& record, LocalDateTime when) {
-  const std::string text = textOf(record);
+std::string KeptRoundService::newReplayName(const RoundRecord& record, LocalDateTime when) {
   const std::string base = fileStamp(when) + "-" + std::to_string(record.seed);
   std::string name = base;
   for (int n = 2; files_->exists(replayPath(name)); ++n) name = base + "-" + std::to_string(n);
-  files_->writeFileAtomically(replayPath(name), text);
+  return name;
+}
+
+std::string KeptRoundService::keepReplay(const RoundRecord& record, LocalDateTime when) {
+  const std::string name = newReplayName(record, when);
+  keepReplayAs(name, record);
+  return name;
+}
+
+void KeptRoundService::keepReplayAs(const std::string& name, const RoundRecord& record) {
+  RoundRecord replay = record;
+  // The name belongs to the kept round being recorded, not to the replay.
+  replay.replay.clear();
+  files_->writeFileAtomically(replayPath(name), textOf(replay));
 
   // The stamps sort by time; the one just written stays whatever the clock did.
   try {
@@ -142,7 +144,21 @@ std::string KeptRoundService::keepReplay(const RoundRecord& record, LocalDateTim
     // The replay is kept; the old ones go next time.
     Logger::log(std::string("Could not remove old replays: ") + e.what(), kLogName);
   }
-  return name;
+}
+
+UnreadableRound KeptRoundService::setAsideKeptRound(const std::string& reason) {
+  UnreadableRound unusable{reason, {}};
+  try {
+    unusable.keptAs = keepUnreadableFile(*files_, keptRoundPath(), fileStamp(localNow()));
+    Logger::log("Kept an unusable round in progress as " + unusable.keptAs.string() + ": " + reason,
+                kLogName);
+  } catch (const std::exception& e) {
+    // The next keepRound replaces it; until then it is reported again.
+    Logger::log("Could not keep an unusable round in progress aside (" + std::string(e.what()) +
+                    "): " + reason,
+                kLogName);
+  }
+  return unusable;
 }
 
 fs::path KeptRoundService::replayPath(std::string_view name) const {
@@ -192,6 +208,8 @@ RoundRecord KeptRoundService::readReplay(FileSystem& files, const fs::path& file
     return RoundRecord::fromJson(nlohmann::json::parse(text));
   } catch (const nlohmann::json::parse_error&) {
     throw ReplayFileError(shown + " is not a recorded round: it is not a JSON document");
+  } catch (const nlohmann::json::out_of_range&) {
+    throw ReplayFileError(shown + " is not a recorded round: a number in it is too large to read");
   } catch (const DocumentReadError& e) {
     throw ReplayFileError(shown + " is not a recorded round (" + e.what() + ")");
   } catch (const RulesMismatchError& e) {

@@ -61,6 +61,14 @@ class KeptRoundService {
   // removes the oldest replays beyond kReplayCapacity (files of other names
   // are left alone), and returns the name, which replayPath takes.
   std::string keepReplay(const RoundRecord& record, LocalDateTime when);
+  // The name keepReplay would take now, and the write under a name chosen
+  // so (throws on failure), for a round whose name is recorded before its
+  // replay is written.
+  std::string newReplayName(const RoundRecord& record, LocalDateTime when);
+  void keepReplayAs(const std::string& name, const RoundRecord& record);
+  // Moves the kept round aside as loadKeptRound does an unreadable one: for
+  // a kept round that reads but does not play.
+  UnreadableRound setAsideKeptRound(const std::string& reason);
   // The kept round is over: kept as a replay (`record`, with its outcome),
   // then its file goes, even when the replay could not be written (it has
   // been counted, and continued again it would count twice). Failures are

@@ -63,10 +63,8 @@ Item {
         id: gameOver
         GameOverScreen {
             round: routeState
-            onContinuePressed: {
-                routeState.closeRound();
-                route.leave();
-            }
+            // The round reached the profile on disk when it ended.
+            onContinuePressed: route.leave()
         }
     }
 

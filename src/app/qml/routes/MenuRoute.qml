@@ -93,7 +93,7 @@ Item {
     Connections {
         target: route.gameRoute
         function onLeave() {
-            routeState.setScreen(Pages.menu);
+            routeState.leaveRound();
         }
     }
 

@@ -12,12 +12,12 @@ Item {
 
     signal continuePressed
 
-    // The round and the best round before this one is merged into it. Frozen
-    // when the player continues, so the page fades out as it was rather than
-    // losing its badges to the merge.
-    property var roundStatistics: App.statistics.round
-    property var bestStatistics: App.statistics.bestRound
-    property var unlocked: App.achievements.newAchievements
+    // The round and the best round before this one was merged into it, as the
+    // route kept them when the round ended (the profile already holds the
+    // merge). Frozen when the player continues, so the page fades out as it was.
+    property var roundStatistics: round.roundFigures
+    property var bestStatistics: round.bestBefore
+    property var unlocked: round.watching ? [] : App.achievements.newAchievements
 
     readonly property bool won: round.metaState === "won"
 
@@ -61,7 +61,8 @@ Item {
                 GameText {
                     objectName: "resultTitle"
                     Layout.fillWidth: true
-                    text: screen.won ? "You won!" : "You lost!"
+                    text: screen.won ? "You won!"
+                                     : screen.round.abandoned ? "Round abandoned" : "You lost!"
                     font.pixelSize: 36
                     font.weight: 800
                 }
@@ -71,7 +72,9 @@ Item {
                     Layout.topMargin: 8
                     wrapMode: Text.Wrap
                     text: screen.won ? "The false king was slain... The kingdom is finally free"
-                                     : "Your king was defeated..."
+                                     : screen.round.abandoned
+                                       ? "You left the round. It counts as abandoned in your statistics and run history."
+                                       : "Your king was defeated..."
                 }
 
                 GameHorizontalDivider {
@@ -189,6 +192,16 @@ Item {
                 GameHorizontalDivider {
                     Layout.fillWidth: true
                     margin: 16
+                }
+                GameText {
+                    objectName: "replayErrorText"
+                    visible: screen.round.replayError !== ""
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: 16
+                    wrapMode: Text.Wrap
+                    color: Colors.dangerInk
+                    text: "The round is recorded, but its replay could not be kept: "
+                          + screen.round.replayError
                 }
                 GameSurfaceButton {
                     objectName: "continueButton"

@@ -38,6 +38,13 @@ GameScaffold {
         round: gameScreen.round
     }
 
+    RoundNotices {
+        z: 2
+        round: gameScreen.round
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: gameScreen.boardClearTop + 72
+    }
+
     // A recorded round: it plays by itself and takes no command.
     Surface {
         objectName: "replayBanner"

@@ -91,14 +91,25 @@ GameMenuScaffold {
         }
 
         // A kept round or a replay that could not be used, and where it went.
-        GameText {
-            objectName: "roundNotice"
+        RowLayout {
             Layout.topMargin: 16
             Layout.maximumWidth: 720
             visible: App.rounds.notice !== ""
-            text: App.rounds.notice
-            wrapMode: Text.Wrap
-            color: Colors.danger
+            spacing: 8
+            GameText {
+                objectName: "roundNotice"
+                Layout.fillWidth: true
+                Layout.maximumWidth: 680
+                text: App.rounds.notice
+                wrapMode: Text.Wrap
+                color: Colors.danger
+            }
+            GameIconButton {
+                objectName: "dismissRoundNotice"
+                Layout.alignment: Qt.AlignTop
+                icon: ({ family: "FontAwesomeSolid", codePoint: 0xF00D, text: "\uF00D" })
+                pressedAction: function () { App.rounds.dismissNotice(); }
+            }
         }
 
         Item {

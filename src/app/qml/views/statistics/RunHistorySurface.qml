@@ -23,6 +23,27 @@ LabeledSurface {
         width: parent.width
         spacing: 0
 
+        // A replay that could not be watched says why here, where "Watch"
+        // was pressed.
+        RowLayout {
+            objectName: "watchError"
+            visible: App.rounds.watchError !== ""
+            x: 8
+            width: parent.width - 16
+            spacing: 8
+            GameText {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                color: Colors.danger
+                text: App.rounds.watchError
+            }
+            GameIconButton {
+                objectName: "dismissWatchError"
+                icon: ({ family: "FontAwesomeSolid", codePoint: 0xF00D, text: "\uF00D" })
+                pressedAction: function () { App.rounds.dismissWatchError(); }
+            }
+        }
+
         GameText {
             objectName: "emptyHistory"
             visible: surface.history.count === 0
