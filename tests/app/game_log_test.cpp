@@ -300,6 +300,40 @@ class GameLogTest : public QObject, protected RoundFixture {
                           QString::fromStdString(frog->idText())}));
   }
 
+  // Counts read in the number they take: one pawn, two pawns.
+  void countedLinesAgreeWithTheirCount_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("amount");
+    QTest::addColumn<QString>("text");
+    const int gain = 0, spend = 1, wave = 2;
+    QTest::newRow("gained one") << gain << 1 << "Gained 1 pawn";
+    QTest::newRow("gained three") << gain << 3 << "Gained 3 pawns";
+    QTest::newRow("gained none") << gain << 0 << "Gained 0 pawns";
+    QTest::newRow("spent one") << spend << 1 << "Spent 1 pawn";
+    QTest::newRow("spent two") << spend << 2 << "Spent 2 pawns";
+    QTest::newRow("one enemy") << wave << 1 << "An enemy arrives";
+    QTest::newRow("two enemies") << wave << 2 << "A wave of 2 enemies arrives";
+  }
+  void countedLinesAgreeWithTheirCount() {
+    QFETCH(int, kind);
+    QFETCH(int, amount);
+    QFETCH(QString, text);
+    EventPtr event;
+    if (kind == 0) event = makeEvent<GainPawnsEvent>(amount);
+    if (kind == 1) event = makeEvent<SpendPawnsEvent>(amount);
+    if (kind == 2) {
+      std::vector<BoardPiecePtr> wave;
+      for (int i = 0; i < amount; ++i) {
+        wave.push_back(
+            std::make_shared<BoardPiece>(std::make_shared<EnemyFrogPieceData>(), Coord{3, i}));
+      }
+      event = makeEvent<SpawnEnemyWaveEvent>(std::move(wave));
+    }
+    const auto line = CombatLogModel::describe(*event);
+    QVERIFY(line);
+    QCOMPARE(line->text, text);
+  }
+
   // A pressed line selects the first piece it names that still stands; a
   // line naming none selects nothing, and nothing is taken during a turn.
   void pressingALineSelectsItsPiece() {

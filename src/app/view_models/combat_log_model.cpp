@@ -42,6 +42,11 @@ Entry effectLine(const EffectData& data, QString text, QStringList keys) {
 
 QString effectName(const EffectData& data) { return QString::fromStdString(data.name); }
 
+// "1 pawn", "3 pawns".
+QString pawns(int count) {
+  return count == 1 ? QStringLiteral("1 pawn") : QStringLiteral("%1 pawns").arg(count);
+}
+
 }  // namespace
 
 CombatLogModel::CombatLogModel(const RoundContext& round, GameScreenState& screen, QObject* parent)
@@ -219,11 +224,11 @@ std::optional<CombatLogModel::Entry> CombatLogModel::describe(const Event& event
       return line(Kind::Shop, QStringLiteral("The inventory is upgraded"));
     case EventKind::GainPawnsEvent: {
       const int amount = static_cast<const GainPawnsEvent&>(event).amount;
-      return line(Kind::Pawns, QStringLiteral("Gained %1 pawns").arg(amount));
+      return line(Kind::Pawns, QStringLiteral("Gained ") + pawns(amount));
     }
     case EventKind::SpendPawnsEvent: {
       const int amount = static_cast<const SpendPawnsEvent&>(event).amount;
-      return line(Kind::Pawns, QStringLiteral("Spent %1 pawns").arg(amount));
+      return line(Kind::Pawns, QStringLiteral("Spent ") + pawns(amount));
     }
     case EventKind::GameWinEvent:
       return line(Kind::Outcome, QStringLiteral("The round is won"));
