@@ -156,23 +156,32 @@ class PaletteTest : public QObject {
     }
   }
 
-  void colourBlindSafeKeepsTheSidesApart() {
+  // The player's side and the enemies' (accent and names, and the pieces'
+  // own bodies) stay at least 20 apart for every viewer, whatever the
+  // palette.
+  void everyPaletteKeepsTheSidesApart_data() {
+    QTest::addColumn<int>("colours");
+    QTest::newRow("standard") << int(ColourPalette::standard);
+    QTest::newRow("colour-blind safe") << int(ColourPalette::colourBlindSafe);
+    QTest::newRow("high contrast") << int(ColourPalette::highContrast);
+  }
+  void everyPaletteKeepsTheSidesApart() {
+    QFETCH(int, colours);
+    const auto p = static_cast<ColourPalette>(colours);
     struct Pair {
       const char* what;
       QRgb player, enemy;
     };
-    const QRgb enemy = palette::content(palette::kEnemy, ColourPalette::colourBlindSafe);
+    const QRgb enemy = palette::content(palette::kEnemy, p);
     const Pair pairs[] = {
-        {"accent vs enemy", palette::content(palette::kAccent, ColourPalette::colourBlindSafe),
-         enemy},
-        {"player pieces vs enemy pieces",
-         palette::content(palette::kInk, ColourPalette::colourBlindSafe), enemy},
+        {"accent vs enemy", palette::content(palette::kAccent, p), enemy},
+        {"player pieces vs enemy pieces", palette::content(palette::kInk, p), enemy},
     };
     for (const Vision& v : kVisions) {
-      for (const Pair& p : pairs) {
-        const double d = deltaE(p.player, p.enemy, v);
-        qInfo("%s, %s: dE2000 %.1f", v.name, p.what, d);
-        QVERIFY2(d >= 20, qPrintable(QStringLiteral("%1 %2: %3").arg(v.name, p.what).arg(d)));
+      for (const Pair& pair : pairs) {
+        const double d = deltaE(pair.player, pair.enemy, v);
+        qInfo("%s, %s: dE2000 %.1f", v.name, pair.what, d);
+        QVERIFY2(d >= 20, qPrintable(QStringLiteral("%1 %2: %3").arg(v.name, pair.what).arg(d)));
       }
     }
   }

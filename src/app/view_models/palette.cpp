@@ -132,6 +132,13 @@ QRgb content(QRgb standard, ColourPalette p) {
       return meaning ? withAlpha(colourBlindColour(*meaning), qAlpha(standard)) : standard;
     }
     case ColourPalette::highContrast: {
+      // The two sides keep colours of their own, the same as their names'.
+      if (rgbOnly(standard) == rgbOnly(kEnemy)) {
+        return withAlpha(kHighContrastEnemy, qAlpha(standard));
+      }
+      if (rgbOnly(standard) == rgbOnly(kAccent)) {
+        return withAlpha(kHighContrastAccent, qAlpha(standard));
+      }
       // Worked out once per colour: the content has a few dozen.
       static std::unordered_map<QRgb, QRgb> darkened;
       auto [it, inserted] = darkened.try_emplace(standard, 0);
@@ -194,13 +201,27 @@ void setCurrent(ColourPalette next) {
 // not named keep their standard value.
 const std::unordered_map<QRgb, QRgb>& highContrastRoles() {
   static const std::unordered_map<QRgb, QRgb> table = {
-      {palette::kInk, 0xFF000000},   {palette::kInkMuted, 0xFF4A4A4A}, {0xFFAAAAAA, 0xFF6A6A6A},
-      {0xFF555555, 0xFF333333},      {0x802A2A2A, 0x99000000},         {0x332A2A2A, 0x44000000},
-      {0x002A2A2A, 0x00000000},      {palette::kAccent, 0xFF005592},   {0x40067FD0, 0x40005592},
-      {0x33067FD0, 0x40005592},      {palette::kEnemy, 0xFFB3001B},    {0xFFE2AA3E, 0xFF8A6100},
-      {palette::kPawns, 0xFF9E4F00}, {palette::kShield, 0xFF0A6791},   {0x8027A1DE, 0xC00A6791},
-      {0xFFABABAB, 0xFF7A7A7A},      {0xFFC63333, 0xFFA31515},         {0xFFC62828, 0xFFA31515},
-      {0x33C62828, 0x40A31515},      {0xFF8E1B1B, 0xFF6E0F0F},         {0xFF5A7FA0, 0xFF2F5573},
+      {palette::kInk, 0xFF000000},
+      {palette::kInkMuted, 0xFF4A4A4A},
+      {0xFFAAAAAA, 0xFF6A6A6A},
+      {0xFF555555, 0xFF333333},
+      {0x802A2A2A, 0x99000000},
+      {0x332A2A2A, 0x44000000},
+      {0x002A2A2A, 0x00000000},
+      {palette::kAccent, palette::kHighContrastAccent},
+      {0x40067FD0, 0x40005592},
+      {0x33067FD0, 0x40005592},
+      {palette::kEnemy, palette::kHighContrastEnemy},
+      {0xFFE2AA3E, 0xFF8A6100},
+      {palette::kPawns, 0xFF9E4F00},
+      {palette::kShield, 0xFF0A6791},
+      {0x8027A1DE, 0xC00A6791},
+      {0xFFABABAB, 0xFF7A7A7A},
+      {0xFFC63333, 0xFFA31515},
+      {0xFFC62828, 0xFFA31515},
+      {0x33C62828, 0x40A31515},
+      {0xFF8E1B1B, 0xFF6E0F0F},
+      {0xFF5A7FA0, 0xFF2F5573},
       {0x80000000, 0xB0000000},
   };
   return table;

@@ -63,6 +63,13 @@ constexpr QRgb kColourBlindEconomy = 0xFF8E8121;
 constexpr QRgb kColourBlindAccent = 0xFF0072B2;
 constexpr QRgb kColourBlindEnemy = 0xFFD55E00;
 
+// The player's side and the enemies' under high contrast: both dark enough
+// to read as text on the panel and the tiles, and the enemies' a red that
+// stays far from the player's dark ink for every viewer (darkening the
+// standard red as the other colours are left it nearly black).
+constexpr QRgb kHighContrastAccent = 0xFF005592;
+constexpr QRgb kHighContrastEnemy = 0xFFAE2A00;
+
 // The colour a meaning is drawn in under colour-blind safe.
 QRgb colourBlindColour(Meaning meaning);
 // What the standard colour of an effect, a flash or a combat log line means;
