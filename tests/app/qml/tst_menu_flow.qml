@@ -70,6 +70,11 @@ Item {
             type("   ")
             compare(field.text, "   ")
             verify(!proceed.active, "a blank name cannot continue")
+            mouseClick(proceed)
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_Enter)
+            verify(!App.playerSave.isSaving, "neither the button nor Return takes a blank name")
+            compare(pages(route.state), ["menu", "intro"])
 
             field.text = ""
             type("abcdefghijklmnopqrstuvwxy")
@@ -78,7 +83,8 @@ Item {
             field.text = ""
             type("  Ada  ")
             verify(proceed.active)
-            mouseClick(proceed)
+            // Return takes the name as the button does.
+            keyClick(Qt.Key_Return)
             verify(App.playerSave.isSaving)
             compare(pages(route.state), ["menu", "intro", "saving"])
 
@@ -86,6 +92,7 @@ Item {
             // through during the wait, even with another name, is refused.
             field.text = "Bob"
             intro.submit()
+            keyClick(Qt.Key_Return)
             TestClock.advance(999)
             verify(!App.playerSave.hasProfile)
             TestClock.advance(1)

@@ -31,6 +31,8 @@ GameScaffold {
             id: field
             objectName: "nameField"
             width: parent.width
+            // As the button: refused while the name cannot be taken.
+            onSubmitted: if (screen.canContinue) screen.submit()
         }
 
         GameSurfaceButton {

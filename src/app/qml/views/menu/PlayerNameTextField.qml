@@ -8,6 +8,8 @@ Rectangle {
     id: root
 
     property alias text: input.text
+    // Return or Enter was pressed in the field.
+    signal submitted()
     readonly property alias input: input
     readonly property int maximumLength: 24
 
@@ -36,9 +38,9 @@ Rectangle {
         font.family: "Lexend"
         font.pixelSize: 36
         font.weight: 800
-        // Enter does nothing by itself: only "Continue" makes the profile.
-        Keys.onReturnPressed: event => event.accepted = true
-        Keys.onEnterPressed: event => event.accepted = true
+        // Return and Enter hand the name to the page, which takes it as its
+        // button would.
+        onAccepted: root.submitted()
     }
 
     GameText {
