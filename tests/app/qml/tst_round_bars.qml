@@ -198,6 +198,8 @@ Item {
             const reroll = findChild(view, "rerollButton")
             compare(round.pawns, 3)
             verify(reroll.active)
+            const disc = findChild(findChild(view, "rerollPrice"), "priceDisc")
+            compare(disc.opacity, 1)
 
             const before = [place(round, "shop", 0), place(round, "shop", 1)]
             mouseClick(reroll)
@@ -209,6 +211,8 @@ Item {
             const after = [place(round, "shop", 0), place(round, "shop", 1)]
             verify(after[0] !== before[0] && after[1] !== before[1], "the shop was rolled again")
             compare(findChild(findChild(view, "rerollPrice"), "priceText").text, "3")
+            // A price out of reach is faded as a piece out of reach is.
+            tryCompare(disc, "opacity", 0.5)
         }
 
         // Faded, it still answers hover (its card, the hover sound) but a tap

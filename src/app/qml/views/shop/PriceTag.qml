@@ -8,6 +8,9 @@ Item {
     id: tag
 
     property int price: 0
+    // The player can pay it now, as the controller's check for what it buys
+    // says; a price out of reach is drawn faded, as a piece out of reach is.
+    property bool affordable: true
 
     default property alias content: holder.data
 
@@ -28,6 +31,8 @@ Item {
         radius: 12
         color: Colors.veilStrong
         antialiasing: true
+        opacity: tag.affordable ? 1 : 0.5
+        Behavior on opacity { NumberAnimation { duration: 100 } }
 
         GameText {
             objectName: "priceText"

@@ -177,6 +177,7 @@ LabeledSurface {
                 width: 64
                 height: row.height
                 price: bar.shop.rerollPrice
+                affordable: bar.screen.canRerollShop
 
                 GameIconButton {
                     objectName: "rerollButton"
