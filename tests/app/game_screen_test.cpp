@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
+#include <unordered_set>
 
 #include "app_setup.h"
 #include "async/spawn.h"
@@ -22,6 +23,7 @@
 #include "routes/game_route_state.h"
 #include "services/game_event_handler_service.h"
 #include "services/game_service.h"
+#include "services/piece_data_service.h"
 #include "utils/logger.h"
 #include "view_models/board_model.h"
 #include "view_models/game_focus_provider.h"
@@ -78,6 +80,31 @@ class GameScreenTest : public QObject, protected RoundFixture {
     round_.reset();
     scheduler_.run();
     init();
+  }
+  // The tiles the board previews a move on.
+  std::unordered_set<Coord> previewedTiles() {
+    std::unordered_set<Coord> tiles;
+    for (const QVariantMap& row : rowsOf(*board().tiles())) {
+      if (!row.value(QStringLiteral("moves")).toList().isEmpty())
+        tiles.insert(Coord{row.value(QStringLiteral("coordX")).toInt(),
+                           row.value(QStringLiteral("coordY")).toInt()});
+    }
+    return tiles;
+  }
+  std::unordered_set<Coord> movesFrom(const PieceData& kind, Coord from) {
+    std::unordered_set<Coord> tiles;
+    for (const Move& m : GameService::instance().getPieceMoves(state().board, kind, from))
+      tiles.insert(m.coord);
+    return tiles;
+  }
+  // As the drag source starts and ends a drag of a slot's piece.
+  void beginDrag(const PiecePtr& piece) {
+    root_->dragDrop()->setDraggedObject(QVariant::fromValue(modelOf(piece)), {});
+    screen().selectPiece(piece);
+  }
+  void endDrag() {
+    root_->dragDrop()->clearDraggedObject();
+    screen().selectPiece(nullptr);
   }
   QVariantMap tileAt(Coord c) {
     const auto& tiles = *board().tiles();
@@ -201,7 +228,7 @@ class GameScreenTest : public QObject, protected RoundFixture {
   }
 
   // Selecting a shop piece after a board piece keeps the board piece's tile,
-  // so a dragged piece is previewed where it is; selecting none clears both.
+  // so the picked piece is previewed there; selecting none clears both.
   void selectionKeepsTheLastBoardTile() {
     auto rook = put<PlayerRook1PieceData>({-1, 0});
     screen().selectCoord(Coord{-1, 0});
@@ -320,13 +347,90 @@ class GameScreenTest : public QObject, protected RoundFixture {
     QVERIFY(board().willAccept(-1, 0, offered) == game().canPlacePiece({-1, 0}, offered->piece()));
     QVERIFY(!board().willAccept(-1, 0, nullptr));
     QCOMPARE(focusChanges.count(), 0);
-    QCOMPARE(focus().focusedPieceCoord(), std::optional<Coord>());
+    QCOMPARE(focus().dropCoord(), std::optional<Coord>());
     board().enter(-1, 0);
-    QCOMPARE(focus().focusedPieceCoord(), std::optional<Coord>(Coord{-1, 0}));
+    QCOMPARE(focus().dropCoord(), std::optional<Coord>(Coord{-1, 0}));
     board().leave();
-    QCOMPARE(focus().focusedPieceCoord(), std::optional<Coord>());
+    QCOMPARE(focus().dropCoord(), std::optional<Coord>());
     root_->dragDrop()->clearDraggedObject();
     QVERIFY(!tileAt({-1, 0}).value(QStringLiteral("dropTarget")).toBool());
+  }
+
+  // While a piece is dragged its preview is its own, on the drop tile under
+  // the pointer and nowhere else: not around an enemy picked before the
+  // drag, not where a hovered piece stands, and nowhere while the pointer is
+  // over no drop tile.
+  void aDraggedPieceIsPreviewedOnlyUnderThePointer() {
+    auto lance = put<EnemyLancePieceData>({3, 0});
+    screen().selectCoord(Coord{3, 0});
+    QCOMPARE(focus().selectedPiece(), PiecePtr(lance));
+    QVERIFY(!previewedTiles().empty());
+
+    const auto offered = state().shop.slots[1];
+    beginDrag(offered);
+    QVERIFY2(previewedTiles().empty(), "over no drop tile, nothing is previewed");
+    board().enter(-1, 0);
+    const std::unordered_set<Coord> fromTheTile = movesFrom(*offered->data, {-1, 0});
+    QVERIFY(!fromTheTile.empty());
+    QCOMPARE(previewedTiles(), fromTheTile);
+    screen().hoverPiece(modelOf(king()));
+    QCOMPARE(previewedTiles(), fromTheTile);
+    screen().hoverPiece(static_cast<PieceModel*>(nullptr));
+    QCOMPARE(previewedTiles(), fromTheTile);
+    board().leave();
+    board().enter(0, 1);
+    QCOMPARE(previewedTiles(), movesFrom(*offered->data, {0, 1}));
+    board().leave();
+    QVERIFY(previewedTiles().empty());
+    endDrag();
+  }
+
+  // Every kind the shop offers shows its preview while dragged over a drop
+  // tile, wherever its moves reach.
+  void everyKindIsPreviewedWhileDragged() {
+    for (const auto& kind : PieceDataService::instance().playerPieces()) {
+      if (kind->cost <= 0) continue;
+      restartRound();
+      state().pawns = 20;
+      state().shop.slots[1] = std::make_shared<ShopPiece>(kind, 1);
+      notifyChanged();
+      beginDrag(state().shop.slots[1]);
+      board().enter(0, -1);
+      const std::unordered_set<Coord> expected = movesFrom(*kind, {0, -1});
+      QVERIFY2(previewedTiles() == expected, kind->name.c_str());
+      board().leave();
+      endDrag();
+    }
+  }
+
+  // The king, while it may step, can be dragged: its row says so, its steps
+  // take it as drop tiles (through the controller's check), and the drop
+  // steps it as a tap on the step would.
+  void theKingIsDraggedOntoItsSteps() {
+    auto kingRow = [&] {
+      return board().pieces()->get(board().pieces()->indexOfKey(modelOf(king())->id()));
+    };
+    auto rook = put<PlayerRook1PieceData>({1, 0});
+    QVERIFY(kingRow().value(QStringLiteral("draggable")).toBool());
+    const int rookRow = board().pieces()->indexOfKey(modelOf(rook)->id());
+    QVERIFY(!board().pieces()->get(rookRow).value(QStringLiteral("draggable")).toBool());
+
+    PieceModel* model = modelOf(king());
+    root_->dragDrop()->setDraggedObject(QVariant::fromValue(model), {});
+    QVERIFY(tileAt({-1, 0}).value(QStringLiteral("kingMove")).toBool());
+    QVERIFY(!tileAt({-1, 0}).value(QStringLiteral("dropTarget")).toBool());
+    QVERIFY(board().willMoveKing(-1, 0, model));
+    QVERIFY(!board().willMoveKing(1, 0, model));  // the rook stands there
+    QVERIFY(!board().willMoveKing(3, 3, model));
+    QVERIFY(!board().willMoveKing(-1, 0, modelOf(rook)));
+    board().moveKing(-1, 0);
+    root_->dragDrop()->clearDraggedObject();
+    scheduler_.run();
+    QCOMPARE(king()->coord, Coord(-1, 0));
+    QVERIFY(game().commandLog().back().command == Command::moveKing({-1, 0}));
+    // One step a turn: it cannot be dragged again.
+    QVERIFY(!kingRow().value(QStringLiteral("draggable")).toBool());
+    QVERIFY(!board().willMoveKing(-2, 0, model));
   }
 
   // The threats show what the enemies' kept moves would do next turn, on

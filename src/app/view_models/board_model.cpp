@@ -11,6 +11,7 @@
 #include "models/effect_data.h"
 #include "models/piece_search.h"
 #include "providers/drag_drop_provider.h"
+#include "services/game_service.h"
 #include "view_models/content_models.h"
 #include "view_models/game_focus_provider.h"
 #include "view_models/game_screen_state.h"
@@ -62,9 +63,24 @@ void BoardModel::sync() {
   const GameProvider& game = round_.game;
   const Board& board = game.gameState().board;
   const GameFocusProvider& focus = round_.focus;
+  PieceModel* dragged = round_.draggedPiece();
+  const PiecePtr draggedPiece = dragged ? dragged->piece() : nullptr;
+  const BoardPiecePtr king = firstKing(board.pieces);
+  const bool kingDragged = draggedPiece && samePiece(draggedPiece, king);
+  // A dragged piece is previewed from the drop tile under the pointer and
+  // nowhere else, whatever was picked or hovered before the drag began.
+  const PiecePtr active = draggedPiece ? draggedPiece : focus.activePiece();
+  const std::optional<Coord> activeCoord =
+      draggedPiece ? focus.dropCoord() : focus.activePieceCoord();
   // The chains once: the moves are their steps in order, and the arrows
   // join consecutive steps.
-  const auto activeChains = focus.activePieceMoveChains();
+  std::vector<std::vector<Move>> activeChains;
+  if (!draggedPiece) {
+    activeChains = focus.activePieceMoveChains();
+  } else if (activeCoord && !game.gameState().actingPiece) {
+    activeChains =
+        GameService::instance().getPieceMoveChains(board, *draggedPiece->data, *activeCoord);
+  }
   std::vector<Move> activeMoves;
   TileInputs in;
   in.center = board.center;
@@ -103,24 +119,23 @@ void BoardModel::sync() {
   auto colOf = [&](Coord c) { return static_cast<int>(c.x - center_.x + extent); };
   auto rowOf = [&](Coord c) { return static_cast<int>(c.y - center_.y + extent); };
 
-  PieceModel* dragged = round_.draggedPiece();
   // The tiles a piece may be placed on, asked once.
   std::optional<std::vector<Coord>> placementCoords;
   auto placementTiles = [&]() -> const std::vector<Coord>& {
     if (!placementCoords) placementCoords = game.getPiecePlacementCoords();
     return *placementCoords;
   };
-  if (dragged) in.dropTargets = placementTiles();
+  if (dragged && !kingDragged) in.dropTargets = placementTiles();
   // With the king itself picked, its steps stay tappable: the previews
-  // show where it may go, and a tap there takes it.
-  const PiecePtr active = focus.activePiece();
-  if (!dragged && (!active || samePiece(active, firstKing(board.pieces))))
-    in.kingMoves = game.kingMoveCoords();
-  in.arrows = focus.selectedPieceCoord() || focus.focusedPieceCoord();
+  // show where it may go, and a tap there takes it. The king dragged is
+  // dropped on them.
+  const std::vector<Coord> kingSteps = game.kingMoveCoords();
+  if (kingDragged || (!dragged && (!active || samePiece(active, king)))) in.kingMoves = kingSteps;
+  in.arrows = draggedPiece ? activeCoord.has_value()
+                           : focus.selectedPieceCoord() || focus.focusedPieceCoord();
 
   if (threatsShown()) {
     in.threats = enemyThreats(game.gameState());
-    const auto king = firstKing(board.pieces);
     for (const TileThreat& t : in.threats) {
       const auto standing = firstAtCoord(board.pieces, t.coord);
       in.threatLevels.push_back(!standing ? 1 : standing == king ? 3 : 2);
@@ -128,7 +143,7 @@ void BoardModel::sync() {
   }
   // Friendly fire: from where the active piece stands or is previewed, the
   // pieces it would hit; for a piece being placed, every tile it could go to.
-  if (active && focus.activePieceCoord()) in.hits = friendlyHits(board, *active->data, activeMoves);
+  if (active && activeCoord) in.hits = friendlyHits(board, *active->data, activeMoves);
   // A shop piece the player cannot pay for is never placed: no warnings.
   const PiecePtr placing = dragged ? dragged->piece() : active;
   const bool mayPlace = placing && screen_.canPlace() &&
@@ -247,7 +262,8 @@ void BoardModel::sync() {
   PieceInputs pieces{{},
                      focus.selectedPieceCoord(),
                      focusedPiece ? std::optional<Coord>(focusedPiece->coord) : std::nullopt,
-                     extent_};
+                     extent_,
+                     !kingSteps.empty()};
   pieces.pieces.reserve(board.pieces.size());
   for (const auto& piece : board.pieces)
     pieces.pieces.emplace_back(round_.pieces.get(piece), piece->coord);
@@ -262,7 +278,8 @@ void BoardModel::sync() {
                         .col = colOf(coord),
                         .row = rowOf(coord),
                         .selected = pieces.selected && *pieces.selected == coord,
-                        .focused = pieces.focused && *pieces.focused == coord});
+                        .focused = pieces.focused && *pieces.focused == coord,
+                        .draggable = pieces.kingSteps && samePiece(model->piece(), king)});
     }
     piecesModel_->setRows(pieceRows);
     pieceInputs_ = std::move(pieces);
@@ -289,14 +306,23 @@ void BoardModel::pressCoord(int x, int y) { screen_.selectCoord(x, y); }
 
 void BoardModel::hoverPiece(PieceModel* model) { screen_.hoverPiece(model); }
 
-void BoardModel::enter(int x, int y) { round_.focus.setFocusedPieceCoord(Coord{x, y}); }
+void BoardModel::enter(int x, int y) { round_.focus.setDropCoord(Coord{x, y}); }
 
-void BoardModel::leave() { round_.focus.setFocusedPieceCoord(std::nullopt); }
+void BoardModel::leave() { round_.focus.setDropCoord(std::nullopt); }
 
 bool BoardModel::willAccept(int x, int y, PieceModel* piece) const {
   return piece && screen_.canPlacePiece(x, y, piece);
 }
 
 void BoardModel::accept(int x, int y, PieceModel* piece) { screen_.placePiece(x, y, piece); }
+
+bool BoardModel::willMoveKing(int x, int y, PieceModel* piece) const {
+  const GameProvider& game = round_.game;
+  return piece && samePiece(piece->piece(), firstKing(game.gameState().board.pieces)) &&
+         game.canIssue(Command::moveKing(Coord{x, y}));
+}
+
+// The same step as a tap on the tile once the king is picked.
+void BoardModel::moveKing(int x, int y) { screen_.selectCoord(Coord{x, y}); }
 
 }  // namespace morvane::app

@@ -72,11 +72,17 @@ struct BoardPieceRow {
   PieceModel* piece = nullptr;
   int coordX = 0, coordY = 0, col = 0, row = 0;
   bool selected = false, focused = false;
-  static constexpr std::tuple kRoles{
-      Role{"key", &BoardPieceRow::key},           Role{"piece", &BoardPieceRow::piece},
-      Role{"coordX", &BoardPieceRow::coordX},     Role{"coordY", &BoardPieceRow::coordY},
-      Role{"col", &BoardPieceRow::col},           Role{"row", &BoardPieceRow::row},
-      Role{"selected", &BoardPieceRow::selected}, Role{"focused", &BoardPieceRow::focused}};
+  // The king, while it may step: a drag takes it to one of its steps.
+  bool draggable = false;
+  static constexpr std::tuple kRoles{Role{"key", &BoardPieceRow::key},
+                                     Role{"piece", &BoardPieceRow::piece},
+                                     Role{"coordX", &BoardPieceRow::coordX},
+                                     Role{"coordY", &BoardPieceRow::coordY},
+                                     Role{"col", &BoardPieceRow::col},
+                                     Role{"row", &BoardPieceRow::row},
+                                     Role{"selected", &BoardPieceRow::selected},
+                                     Role{"focused", &BoardPieceRow::focused},
+                                     Role{"draggable", &BoardPieceRow::draggable}};
 };
 
 // One step between consecutive moves of the active piece's chains.
@@ -155,6 +161,11 @@ class BoardModel : public QObject {
   // Whether the piece may be placed on the tile; asks, changes nothing.
   Q_INVOKABLE bool willAccept(int x, int y, morvane::app::PieceModel* piece) const;
   Q_INVOKABLE void accept(int x, int y, morvane::app::PieceModel* piece);
+  // The dragged king over one of its steps: whether the controller lets it
+  // step there (asks, changes nothing), and the step itself, the one a tap
+  // on the tile takes.
+  Q_INVOKABLE bool willMoveKing(int x, int y, morvane::app::PieceModel* piece) const;
+  Q_INVOKABLE void moveKing(int x, int y);
 
  signals:
   void changed();
@@ -184,6 +195,7 @@ class BoardModel : public QObject {
     std::vector<std::pair<PieceModel*, Coord>> pieces;
     std::optional<Coord> selected, focused;
     int extent = 0;
+    bool kingSteps = false;
     bool operator==(const PieceInputs&) const = default;
   };
   const QString& keyOf(Coord c);

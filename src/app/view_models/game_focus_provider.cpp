@@ -27,8 +27,8 @@ GameFocusProvider::GameFocusProvider(GameProvider& game, GameMetaProvider& meta,
 }
 
 GameFocusProvider::Answers GameFocusProvider::answers() const {
-  return {selectedPiece(), focusedPiece(),       pickedPiece(),
-          hoveredPiece(),  selectedPieceCoord(), focusedPieceCoord()};
+  return {selectedPiece(),      focusedPiece(),      pickedPiece(), hoveredPiece(),
+          selectedPieceCoord(), focusedPieceCoord(), dropCoord_};
 }
 
 void GameFocusProvider::publish() {
@@ -140,6 +140,11 @@ void GameFocusProvider::setFocusedPiece(const PiecePtr& piece) {
 void GameFocusProvider::setFocusedPieceCoord(std::optional<Coord> coord) {
   focusedCoord_ = coord;
   Logger::log("setFocusedPieceCoord", kLogSource);
+  publish();
+}
+
+void GameFocusProvider::setDropCoord(std::optional<Coord> coord) {
+  dropCoord_ = coord;
   publish();
 }
 

@@ -57,10 +57,16 @@ class GameFocusProvider : public QObject {
   std::vector<Move> activePieceMoves() const;
   std::vector<std::vector<Move>> activePieceMoveChains() const;
 
+  // The tile a dragged piece is over, where it would be placed: its preview
+  // stands there and nowhere else while the drag lasts (see BoardModel).
+  // Entering and leaving drop tiles set it; none once it left them all.
+  std::optional<Coord> dropCoord() const { return dropCoord_; }
+
   // Each changes nothing, and signals nothing, when it asks for what there is.
   void setSelectedPiece(const PiecePtr& piece);
   void setFocusedPiece(const PiecePtr& piece);
   void setFocusedPieceCoord(std::optional<Coord> coord);
+  void setDropCoord(std::optional<Coord> coord);
 
   Q_INVOKABLE void setSelectedPiece(morvane::app::PieceModel* piece);
   Q_INVOKABLE void setFocusedPiece(morvane::app::PieceModel* piece);
@@ -77,7 +83,7 @@ class GameFocusProvider : public QObject {
  private:
   struct Answers {
     PiecePtr selected, focused, picked, hovered;
-    std::optional<Coord> selectedCoord, focusedCoord;
+    std::optional<Coord> selectedCoord, focusedCoord, dropCoord;
     bool operator==(const Answers&) const = default;
   };
   Answers answers() const;
@@ -97,6 +103,7 @@ class GameFocusProvider : public QObject {
   std::optional<Coord> selectedCoord_;
   PiecePtr focusedPiece_;
   std::optional<Coord> focusedCoord_;
+  std::optional<Coord> dropCoord_;
 };
 
 }  // namespace morvane::app

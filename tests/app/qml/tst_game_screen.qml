@@ -19,6 +19,12 @@ Item {
         id: foreground
         TileForeground { width: 72; height: 72 }
     }
+    // The canvas of an 800 × 1000 window: 864 × 1080 units.
+    Item {
+        id: narrow
+        width: 864
+        height: 1080
+    }
 
     TestCase {
         name: "GameScreen"
@@ -31,8 +37,8 @@ Item {
         }
 
         // A round with a known seed, idle and on screen.
-        function startRound(seed) {
-            const route = createTemporaryObject(gameRoute, scene)
+        function startRound(seed, parentItem) {
+            const route = createTemporaryObject(gameRoute, parentItem || scene)
             verify(route)
             route.state.seed = seed
             tryVerify(() => { TestClock.run(); return route.state.metaState === "idle" }, 5000,
@@ -257,6 +263,150 @@ Item {
             mouseMove(scene, spot.x, spot.y)
             compare(round.screen.hoveredPiece, piece, "the hover is heard")
             compare(round.screen.detailPiece, chosen)
+        }
+
+        // The tiles the board previews a move on, as "x,y" texts.
+        function previewed(round) {
+            const out = []
+            const tiles = round.board.tiles
+            for (let i = 0; i < tiles.count; ++i) {
+                const row = tiles.get(i)
+                if (row.moves.length > 0)
+                    out.push(row.coordX + "," + row.coordY)
+            }
+            return out
+        }
+
+        // A dragged piece is previewed from the drop tile under the pointer,
+        // whether or not it was picked before the drag, and stays the piece
+        // the detail panel shows; off the drop tiles nothing is previewed.
+        function test_aDraggedPieceIsPreviewedUnderThePointer_data() {
+            return [
+                { tag: "not picked first", pick: false },
+                { tag: "picked first", pick: true },
+            ]
+        }
+        function test_aDraggedPieceIsPreviewedUnderThePointer(data) {
+            const route = startRound(38)
+            const round = route.state
+            const slot = item(route, "shopSlot1")
+            const piece = round.shop.places.get(1).piece
+            if (data.pick) {
+                mouseClick(slot)
+                compare(round.screen.selectedPiece, piece)
+            }
+            const start = centre(slot)
+            const lifted = Qt.point(start.x, start.y - 40)
+            mousePress(scene, start.x, start.y)
+            moveInSteps(start, lifted)
+            verify(App.dragDrop.isDragging, "the drag started")
+            compare(round.screen.selectedPiece, piece, "the dragged piece is the picked one")
+            const name = "dropTile_" + round.board.centerX + "_" + (round.board.centerY - 1)
+            const tile = findByPrefix(item(route, "boardCanvas"), name)
+            verify(tile, name)
+            moveInSteps(lifted, centre(tile))
+            verify(previewed(round).length > 0, "the dragged piece is previewed")
+            compare(round.screen.detailPiece, piece)
+            moveInSteps(centre(tile), Qt.point(4, 4))
+            compare(previewed(round), [], "over no drop tile, nothing is previewed")
+            mouseRelease(scene, 4, 4)
+            TestClock.run()
+            verify(!App.dragDrop.isDragging)
+        }
+
+        // A drag on the king takes it to the step under the pointer, as a tap
+        // on the king and one on the step would; the board does not pan.
+        function test_theKingIsDraggedOntoAStep() {
+            const route = startRound(38)
+            const round = route.state
+            const canvas = item(route, "boardCanvas")
+            const king = findByPrefix(canvas, "pieceTile_")
+            const step = findByPrefix(canvas, "kingMove_" + (round.board.centerX - 1) + "_"
+                                      + round.board.centerY)
+            verify(king && step)
+            const before = canvas.mapToItem(scene, 0, 0)
+            const from = centre(king), to = centre(step)
+            mousePress(scene, from.x, from.y)
+            moveInSteps(from, to)
+            verify(App.dragDrop.isDragging, "the king is carried")
+            const during = canvas.mapToItem(scene, 0, 0)
+            compare(during.x, before.x, "the board did not pan")
+            compare(during.y, before.y, "the board did not pan")
+            mouseRelease(scene, to.x, to.y)
+            TestClock.run()
+            verify(!App.dragDrop.isDragging)
+            compare(round.board.centerX, -1)
+            compare(round.board.centerY, 0)
+            compare(round.screen.selectedPiece, null)
+        }
+
+        // An item's rectangle in the scene.
+        function rectOf(target) {
+            const a = target.mapToItem(scene, 0, 0)
+            const b = target.mapToItem(scene, target.width, target.height)
+            return Qt.rect(a.x, a.y, b.x - a.x, b.y - a.y)
+        }
+        // Two rectangles the same but for rounding.
+        function same(a, b) {
+            return Math.abs(a.x - b.x) < 0.5 && Math.abs(a.y - b.y) < 0.5
+                   && Math.abs(a.width - b.width) < 0.5 && Math.abs(a.height - b.height) < 0.5
+        }
+        function overlap(a, b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height
+                   && b.y < a.y + a.height
+        }
+
+        // In an 800 × 1000 window the whole screen is there: the queue under
+        // the turn bar, every bar on screen and clear of the board and of the
+        // others, a piece's card in a column beside the board, and the board
+        // holding still while a piece is dragged.
+        function test_aNarrowWindowKeepsTheWholeScreenInReach() {
+            const route = startRound(38, narrow)
+            const round = route.state
+            const canvas = item(route, "boardCanvas")
+            const board = rectOf(canvas)
+            // The canvas widens for previews past the board; the tiles stay.
+            const king = findByPrefix(canvas, "pieceTile_")
+            const kingAt = rectOf(king)
+            const onScreen = r => r.x >= 0 && r.y >= 0 && r.x + r.width <= narrow.width + 0.5
+                                  && r.y + r.height <= narrow.height + 0.5
+            const names = ["turnBar", "turnQueueBar", "currencyBar", "shopBar", "inventoryBar",
+                           "combatLogButton"]
+            const parts = names.map(name => rectOf(item(route, name)))
+            verify(parts[1].width >= 300, "the queue has room: " + parts[1].width)
+            verify(board.width >= 300, "the board has room: " + board.width)
+            for (let i = 0; i < parts.length; ++i) {
+                verify(onScreen(parts[i]), names[i] + " is on screen")
+                verify(!overlap(parts[i], board), names[i] + " is clear of the board")
+                // The shop rises over the inventory's top by design.
+                for (let j = i + 1; j < parts.length; ++j) {
+                    if (names[i] !== "shopBar" || names[j] !== "inventoryBar")
+                        verify(!overlap(parts[i], parts[j]), names[i] + " is clear of " + names[j])
+                }
+            }
+
+            const slot = item(route, "shopSlot1")
+            const start = centre(slot)
+            mouseMove(scene, start.x - 4, start.y - 4)
+            mouseMove(scene, start.x, start.y)
+            tryVerify(() => findChild(route, "detailPanel") !== null, 5000, "the card shows")
+            const column = rectOf(item(route, "detailColumn"))
+            verify(onScreen(column), "the card's column is on screen")
+            verify(!overlap(column, board), "the card is beside the board")
+            for (let i = 0; i < parts.length; ++i)
+                verify(!overlap(column, parts[i]), "the card is clear of " + names[i])
+
+            const lifted = Qt.point(start.x, start.y - 40)
+            mousePress(scene, start.x, start.y)
+            moveInSteps(start, lifted)
+            verify(App.dragDrop.isDragging)
+            const name = "dropTile_" + round.board.centerX + "_" + (round.board.centerY - 1)
+            moveInSteps(lifted, centre(findByPrefix(canvas, name)))
+            verify(previewed(round).length > 0)
+            verify(same(rectOf(king), kingAt), "the board holds still")
+            mouseRelease(scene, 4, 4)
+            TestClock.run()
+            verify(same(rectOf(king), kingAt))
         }
 
         // Buys, merges, places and steps the king, then plays turns until the

@@ -18,9 +18,16 @@ GameScaffold {
     readonly property GameScreenState screenState: round.screen
     readonly property bool desktop: App.env.isDesktop
 
-    // Between the top band and the bottom bars: where the board may be.
-    property real boardClearTop: 0
+    // The bottom of the top band (the turn bar and the queue).
+    property real bandBottom: 0
+    // Between the top band (and the replay banner under it) and the bottom
+    // bars: where the board may be.
+    readonly property real boardClearTop: bandBottom
+                                          + (replayBanner.visible ? replayBanner.height + 16 : 0)
     property real boardClearBottom: height
+    // Where that space ends on the right: a narrow screen gives the detail
+    // panel a column of its own beside the board.
+    property real boardClearRight: width
     // The selected piece's details hang into that space (a rectangle, while
     // shown).
     property var boardColumns: []
@@ -31,6 +38,7 @@ GameScaffold {
         round: gameScreen.round
         clearTop: gameScreen.boardClearTop
         clearBottom: gameScreen.boardClearBottom
+        clearRight: gameScreen.boardClearRight
         columns: gameScreen.boardColumns
     }
 
@@ -47,11 +55,12 @@ GameScaffold {
 
     // A recorded round: it plays by itself and takes no command.
     Surface {
+        id: replayBanner
         objectName: "replayBanner"
         visible: gameScreen.round.watching
         z: 1
         anchors.horizontalCenter: parent.horizontalCenter
-        y: gameScreen.boardClearTop
+        y: gameScreen.bandBottom
         inset: 12
         Row {
             spacing: 16
@@ -172,6 +181,25 @@ GameScaffold {
         anchors.fill: parent
         active: gameScreen.desktop
         sourceComponent: Item {
+            id: desk
+
+            // Too narrow for the turn bar, a queue of some width and the
+            // detail column side by side (a window taller than wide): the
+            // queue goes under the turn bar, and the detail panel gets a
+            // column beside the board, which it then never covers.
+            readonly property bool narrow: width < 2 * (500 + 32) + 32 + 320
+            // That column: what the board, as tall as the space between the
+            // bars allows, leaves of the width.
+            readonly property real detailWidth: Math.min(
+                500, Math.max(320, width - (gameScreen.boardClearBottom - gameScreen.boardClearTop)
+                              - 16))
+
+            Binding {
+                target: gameScreen
+                property: "boardClearRight"
+                value: desk.narrow ? desk.width - 16 - desk.detailWidth : desk.width
+            }
+
             // Top band.
             Item {
                 anchors.left: parent.left
@@ -183,19 +211,21 @@ GameScaffold {
                     id: turnBar
                     objectName: "turnBar"
                     round: gameScreen.round
-                    width: 500
+                    width: Math.min(500, parent.width)
                 }
                 TurnQueueBar {
                     id: queueBar
                     objectName: "turnQueueBar"
                     round: gameScreen.round
-                    x: turnBar.width + 32
-                    width: parent.width - 2 * (500 + 32)
+                    x: desk.narrow ? 0 : turnBar.width + 32
+                    y: desk.narrow ? turnBar.height + 16 : 0
+                    width: desk.narrow ? parent.width : parent.width - 2 * (500 + 32)
                 }
                 Binding {
                     target: gameScreen
-                    property: "boardClearTop"
-                    value: 16 + Math.max(turnBar.height, queueBar.height) + 16
+                    property: "bandBottom"
+                    value: 16 + (desk.narrow ? queueBar.y + queueBar.height
+                                             : Math.max(turnBar.height, queueBar.height)) + 16
                 }
                 Item {
                     x: parent.width - 500
@@ -210,29 +240,62 @@ GameScaffold {
                     Loader {
                         id: desktopDetail
                         width: parent.width
-                        active: gameScreen.screenState.detailPiece !== null
+                        active: !desk.narrow && gameScreen.screenState.detailPiece !== null
                         // Keyed by the piece: another piece replays the entry.
                         property var key: gameScreen.screenState.detailPiece
                         onKeyChanged: if (active) {
                             active = false
-                            active = Qt.binding(() => gameScreen.screenState.detailPiece !== null)
+                            active = Qt.binding(() => !desk.narrow
+                                                && gameScreen.screenState.detailPiece !== null)
                         }
                         sourceComponent: detailPanel
                     }
                 }
             }
 
+            // The narrow screen's detail column, beside the board between the
+            // bars; a card taller than the column scrolls.
+            Flickable {
+                objectName: "detailColumn"
+                visible: desk.narrow
+                x: gameScreen.boardClearRight
+                // Under the combat log's button, which shares the column.
+                y: gameScreen.boardClearTop + combatLog.buttonHeight + 16
+                width: desk.detailWidth
+                height: Math.max(0, gameScreen.boardClearBottom - y)
+                contentWidth: width
+                contentHeight: narrowDetail.height
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                Loader {
+                    id: narrowDetail
+                    width: parent.width
+                    active: desk.narrow && gameScreen.screenState.detailPiece !== null
+                    property var key: gameScreen.screenState.detailPiece
+                    onKeyChanged: if (active) {
+                        active = false
+                        active = Qt.binding(() => desk.narrow
+                                            && gameScreen.screenState.detailPiece !== null)
+                    }
+                    sourceComponent: detailPanel
+                }
+            }
+
             // The combat log under the turn bar, down to the bottom edge
-            // unless the pawns counter stands in its way.
+            // unless the pawns counter stands in its way; on a narrow screen
+            // at the top of the detail column, down to the bottom bars.
             CombatLogPanel {
+                id: combatLog
                 objectName: "combatLogPanel"
                 readonly property bool clearsBottomBand:
                     bottomBand.x + currencyEntry.x > x + width + 16
                 round: gameScreen.round
-                x: 16
-                y: 16 + turnBar.height + 16
-                width: 500
-                height: parent.height - y - 16 - (clearsBottomBand ? 0 : bottomBand.height + 32)
+                x: desk.narrow ? gameScreen.boardClearRight : 16
+                y: desk.narrow ? gameScreen.boardClearTop : 16 + turnBar.height + 16
+                width: desk.narrow ? desk.detailWidth : 500
+                height: desk.narrow ? gameScreen.boardClearBottom - y
+                                    : parent.height - y - 16
+                                      - (clearsBottomBand ? 0 : bottomBand.height + 32)
             }
 
             // Bottom band.
@@ -269,7 +332,9 @@ GameScaffold {
                     id: bottomLoader
                     alignment: Qt.AlignBottom | Qt.AlignHCenter
                     distance: 100
-                    anchors.horizontalCenter: parent.horizontalCenter
+                    // Centred, unless that leaves the pawns counter no room
+                    // on its left.
+                    x: Math.max((parent.width - width) / 2, currencyEntry.width + 32)
                     anchors.bottom: parent.bottom
                     width: bottomContent.item ? bottomContent.item.implicitWidth : 0
                     height: bottomContent.item ? bottomContent.item.implicitHeight : 0
@@ -319,7 +384,7 @@ GameScaffold {
                 }
                 Binding {
                     target: gameScreen
-                    property: "boardClearTop"
+                    property: "bandBottom"
                     value: 16 + touchQueue.height + 16
                 }
                 Item {
@@ -329,7 +394,7 @@ GameScaffold {
                         target: gameScreen
                         property: "boardColumns"
                         value: touchDetail.item
-                               ? [Qt.rect(16, gameScreen.boardClearTop, gameScreen.width - 32,
+                               ? [Qt.rect(16, gameScreen.bandBottom, gameScreen.width - 32,
                                           touchDetail.item.height)]
                                : []
                     }

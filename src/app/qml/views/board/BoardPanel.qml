@@ -13,6 +13,8 @@ Item {
     // Where no bar covers the board, from the top of the panel.
     property real clearTop: 0
     property real clearBottom: height
+    property real clearLeft: 0
+    property real clearRight: width
     // Panels hanging into that space from its top (rectangles in the panel's
     // units): the board keeps out from under those it would stand under.
     property var columns: []
@@ -49,6 +51,8 @@ Item {
         anchors.fill: parent
         clearTop: panel.clearTop
         clearBottom: panel.clearBottom
+        clearLeft: panel.clearLeft
+        clearRight: panel.clearRight
         columns: panel.columns
         contentWidth: canvas.width
         contentHeight: canvas.height
@@ -122,6 +126,11 @@ Item {
                         TileContentMovement {
                             objectName: "kingMove_" + empty.coordX + "_" + empty.coordY
                             pressedAction: () => panel.board.pressCoord(empty.coordX, empty.coordY)
+                            enterAction: () => panel.board.enter(empty.coordX, empty.coordY)
+                            willAccept: piece => panel.board.willMoveKing(empty.coordX, empty.coordY,
+                                                                          piece)
+                            leaveAction: () => panel.board.leave()
+                            acceptAction: () => panel.board.moveKing(empty.coordX, empty.coordY)
                         }
                     }
                 }
@@ -148,6 +157,7 @@ Item {
                         required property int coordY
                         required property bool selected
                         required property bool focused
+                        required property bool draggable
 
                         readonly property real targetX: coordX * panel.tileSize
                         readonly property real targetY: coordY * panel.tileSize
@@ -179,6 +189,7 @@ Item {
                             moving: content.x !== content.targetX || content.y !== content.targetY
                             selected: content.selected && !moving
                             focused: content.focused && !moving
+                            draggable: content.draggable && !panel.running
                             pressedAction: () => panel.board.pressCoord(content.coordX, content.coordY)
                             hoverAction: hovered => panel.board.hoverPiece(hovered ? content.piece : null)
                         }
@@ -286,7 +297,7 @@ Item {
     GameIconButton {
         id: fitButton
         objectName: "fitButton"
-        x: panel.width - BoardFit.margin - width
+        x: panel.clearRight - BoardFit.margin - width
         y: panel.clearBottom - BoardFit.margin - height
         icon: ({ family: "FontAwesomeSolid", codePoint: 0xF065, text: "\uF065" })
         pressedAction: () => pan.fit()

@@ -1,13 +1,19 @@
 import QtQuick
 import Morvane
 
-// A tile the king may step to. Pressing it moves the king.
+// A tile the king may step to. Pressing it moves the king, and so does
+// dropping the dragged king on it.
 Item {
     id: tile
 
     property var pressedAction: null
+    // The drop of the dragged king, as PieceDropArea takes them.
+    property alias enterAction: dropArea.enterAction
+    property alias willAccept: dropArea.willAccept
+    property alias leaveAction: dropArea.leaveAction
+    property alias acceptAction: dropArea.acceptAction
 
-    readonly property bool hovered: controlState.hovered
+    readonly property bool hovered: controlState.hovered || dropArea.hoveringPiece !== null
     readonly property color gold: Colors.gold
 
     GameButtonState {
@@ -42,6 +48,11 @@ Item {
             opacity: tile.hovered ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 50 } }
         }
+    }
+
+    PieceDropArea {
+        id: dropArea
+        anchors.fill: parent
     }
 
     ButtonInput {

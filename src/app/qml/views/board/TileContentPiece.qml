@@ -14,12 +14,17 @@ Item {
     property var pressedAction: null
     // Called with true on pointer entry and false on exit.
     property var hoverAction: null
+    // A drag takes the piece to a drop tile (the king to one of its steps);
+    // else a drag on it pans the board.
+    property bool draggable: false
     // The share of their length its animations play; at 0 every change shows
     // at once.
     property real animationScale: 1
 
     readonly property bool pressed: controlState.pressed
     readonly property bool hovered: controlState.hovered
+    // The piece follows the pointer in a drag.
+    readonly property bool carried: input.item !== null && input.item.dragging === true
 
     // The last flash and the last effect that popped.
     property color flashColor: "transparent"
@@ -75,6 +80,8 @@ Item {
 
     AnimatedTopple {
         anchors.fill: parent
+        // Left behind faintly while the piece itself follows the pointer.
+        opacity: tile.carried ? 0.5 : 1
         strength: tile.moving ? 2 : 0
         duration: 100 * tile.animationScale
 
@@ -162,8 +169,24 @@ Item {
         }
     }
 
-    ButtonInput {
+    Loader {
+        id: input
+        objectName: "pieceInput"
         anchors.fill: parent
-        buttonState: controlState
+        sourceComponent: tile.draggable ? dragInput : tapInput
+    }
+    Component {
+        id: tapInput
+        ButtonInput {
+            buttonState: controlState
+        }
+    }
+    Component {
+        id: dragInput
+        // Taps and hovers reach the tile's state as the plain input's do.
+        PieceDragSource {
+            buttonState: controlState
+            piece: tile.piece
+        }
     }
 }

@@ -18,6 +18,9 @@ MouseArea {
     property GamePiece piece: null
     // Called with the piece (or null) to select or deselect it.
     property var selectAction: null
+    // The piece is the selected one: a drag keeps it selected rather than
+    // toggling it off.
+    property bool selected: false
     // Called with the piece on entry and null on exit.
     property var hoverAction: null
 
@@ -71,10 +74,13 @@ MouseArea {
             next.dragEnter(_carried)
     }
     function _beginDrag() {
+        // Read before the drag starts: a dragged piece is not drawn selected.
+        const wasSelected = area.selected
         _dragged = true
         _carried = area.piece
         App.dragDrop.setDraggedObject(_carried, area.mapToItem(null, 0, 0))
-        select(_carried)
+        if (!wasSelected)
+            select(_carried)
         _retarget()
     }
     function _endDrag() {

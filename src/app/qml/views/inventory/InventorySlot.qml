@@ -109,6 +109,7 @@ Item {
         enabled: slot.piece !== null
         buttonState: controlState
         piece: slot.piece
+        selected: slot.selected
         selectAction: slot.selectAction
         hoverAction: slot.hoverAction
     }

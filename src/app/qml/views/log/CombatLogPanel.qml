@@ -14,6 +14,8 @@ Item {
     readonly property CombatLogModel log: round.log
 
     implicitWidth: 500
+    // How much of the panel the button takes at its top.
+    readonly property real buttonHeight: toggle.height
 
     Surface {
         id: toggle

@@ -84,6 +84,7 @@ Item {
         hoverOnly: !slot.canBuy
         buttonState: controlState
         piece: slot.piece
+        selected: slot.selected
         selectAction: slot.selectAction
         hoverAction: slot.hoverAction
     }
