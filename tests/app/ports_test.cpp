@@ -5,22 +5,26 @@
 #include <QGuiApplication>
 #include <QMediaDevices>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "async/spawn.h"
+#include "ports/local_file_system.h"
 #include "ports/qt_audio_player.h"
 #include "ports/qt_log_sink.h"
 #include "ports/qt_scheduler.h"
 #include "ports/qt_window_manager.h"
 #include "services/audio_service.h"
+#include "services/player_save_service.h"
 #include "utils/logger.h"
 
 using namespace morvane;
@@ -370,6 +374,103 @@ class PortsTest : public QObject {
       spawn(markDone(manager.setFullScreen(c.requested), done));
       QTRY_VERIFY(done);
       QTRY_COMPARE(bool(window.windowStates() & Qt::WindowFullScreen), c.fullScreen);
+    }
+  }
+
+  // A kept placement is put back only when it is whole, of a size a player
+  // leaves a window at, and its top lies on a screen, where it can be taken
+  // and moved; anything else is passed over.
+  void windowPlacementIsReadLeniently_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("used");
+    const auto placement = [](const char* members) {
+      return QByteArray(R"({"x":40,"y":30,"width":500,"height":300,)") + members + "}";
+    };
+    QTest::newRow("whole") << placement(R"("maximized":false)") << true;
+    QTest::newRow("maximised") << placement(R"("maximized":true)") << true;
+    QTest::newRow("on the second screen")
+        << QByteArray(R"({"x":2000,"y":100,"width":800,"height":600,"maximized":false})") << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("not JSON") << QByteArray("{x: 40") << false;
+    QTest::newRow("a list") << QByteArray("[40, 30, 500, 300]") << false;
+    QTest::newRow("no flag") << QByteArray(R"({"x":40,"y":30,"width":500,"height":300})") << false;
+    QTest::newRow("a text for a number")
+        << QByteArray(R"({"x":40,"y":30,"width":"500","height":300,"maximized":false})") << false;
+    QTest::newRow("a fraction")
+        << QByteArray(R"({"x":40.5,"y":30,"width":500,"height":300,"maximized":false})") << false;
+    QTest::newRow("too small")
+        << QByteArray(R"({"x":40,"y":30,"width":100,"height":50,"maximized":false})") << false;
+    QTest::newRow("larger than any screen")
+        << QByteArray(R"({"x":0,"y":0,"width":1000000,"height":300,"maximized":false})") << false;
+    QTest::newRow("off every screen")
+        << QByteArray(R"({"x":5000,"y":30,"width":500,"height":300,"maximized":false})") << false;
+    QTest::newRow("only its bottom shows")
+        << QByteArray(R"({"x":40,"y":-280,"width":500,"height":300,"maximized":false})") << false;
+    QTest::newRow("only a sliver shows")
+        << QByteArray(R"({"x":1880,"y":1000,"width":500,"height":300,"maximized":false})") << false;
+  }
+  void windowPlacementIsReadLeniently() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, used);
+    const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    const auto placement = readWindowPlacement(text.toStdString(), screens);
+    QCOMPARE(placement.has_value(), used);
+    if (used) {
+      // What is written reads back the same.
+      QCOMPARE(readWindowPlacement(writeWindowPlacement(*placement), screens), placement);
+    }
+  }
+
+  // A windowed window comes back where it was left, through the start-up's
+  // fitting by the options; a later change of the options fits it again. A
+  // broken file leaves the window as it always opened.
+  void windowComesBackWhereItWasLeft() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    auto files = std::make_shared<LocalFileSystem>(dir.path().toStdString());
+    PlayerSaveService saves(files);
+    const auto run = [](Task<void> task) {
+      bool done = false;
+      spawn(markDone(std::move(task), done));
+      QTRY_VERIFY(done);
+    };
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect left(area.x() + 40, area.y() + 30, 500, 300);
+    const std::filesystem::path file = dir.filePath("saves/window.json").toStdString();
+    {
+      QWindow window;
+      window.resize(1280, 640);
+      auto manager = std::make_unique<QtWindowManager>(&window);
+      run(manager->keepPlacement(saves));
+      QCOMPARE(window.size(), QSize(1280, 640));
+      window.show();
+      window.setGeometry(left);
+      QTRY_COMPARE(window.geometry(), left);
+      manager.reset();
+      QVERIFY(std::filesystem::exists(file));
+    }
+    {
+      QWindow window;
+      window.resize(1280, 640);
+      QtWindowManager manager(&window);
+      run(manager.keepPlacement(saves));
+      QCOMPARE(window.geometry(), left);
+      window.show();
+      run(manager.setSize({1000, 500}));
+      QCOMPARE(window.geometry(), left);
+      run(manager.setSize({600, 300}));
+      QTRY_COMPARE(window.size(), QSize(600, 300));
+    }
+    files->writeFileAtomically(file, "{\"x\": 40, \"y\"");
+    {
+      QWindow window;
+      window.resize(1280, 640);
+      QtWindowManager manager(&window);
+      run(manager.keepPlacement(saves));
+      QCOMPARE(window.size(), QSize(1280, 640));
+      window.show();
+      run(manager.setSize({1000, 500}));
+      QTRY_COMPARE(window.size(), QSize(1000, 500));
     }
   }
 
