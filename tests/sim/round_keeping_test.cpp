@@ -595,6 +595,61 @@ TEST(RoundEnd, AKillAtAnyMomentOfTheEndLeavesTheRoundCountedOnce) {
   }
 }
 
+// A full disk at the end of a round: the profile in memory counts it, the
+// kept file (an earlier state of the round, as the last write that went
+// through left it) is never offered to continue, and once a later write of
+// the profile goes through the retirement is completed.
+TEST(RoundEnd, AFullDiskHoldsTheRoundBackUntilTheProfileIsWritten) {
+  DesktopPlatform desktop;
+  Environment::setPlatform(&desktop);
+  struct Reset {
+    ~Reset() { Environment::setPlatform(nullptr); }
+  } reset;
+  Folder folder;
+  {
+    QuietLog quiet;
+    PlayerSave fresh = PlayerSave::create("Ada", localNow(), AchievementDataService::instance());
+    LocalFileSystem(folder.path)
+        .writeFileAtomically(folder.path / "saves" / "save", fresh.encode());
+  }
+  Start start(folder.path);
+  {
+    RoundRunner round(start.statistics, start.achievements, 12345);
+    RoundKeeper keeper(round.game(), start.files, std::nullopt);
+    keeper.start();
+    ASSERT_TRUE(round.issue(Command::beginTurn()));
+    start.disk->allowed = 0;
+    for (int turn = 0; turn < 40 && !round.meta().finished(); ++turn)
+      ASSERT_TRUE(round.issue(Command::beginTurn()));
+    ASSERT_TRUE(round.meta().finished());
+    keeper.stop();
+    const RoundEnd end = start.run(recordRoundEnd(
+        keeper.record(RoundRecord::Outcome::lost), *start.statistics.roundStatistics(),
+        start.statistics, start.profile, &start.files, localNow()));
+    EXPECT_FALSE(end.recorded);
+  }
+  auto look = [&] {
+    return start.run(loadKeptRound(start.files, start.statistics, start.achievements, start.profile,
+                                   localNow()));
+  };
+  KeptRoundLoad load = look();
+  EXPECT_FALSE(load.playable) << "an earlier state of a round that has ended";
+  EXPECT_FALSE(load.recorded);
+  EXPECT_TRUE(std::filesystem::exists(start.files.keptRoundPath()));
+
+  start.disk->allowed = 1 << 20;
+  ASSERT_TRUE(start.run(start.profile.saveNow()));
+  load = look();
+  EXPECT_TRUE(load.recorded);
+  EXPECT_FALSE(std::filesystem::exists(start.files.keptRoundPath()));
+
+  Start next(folder.path);
+  const auto& runs = next.profile.playerSave()->runHistory.records();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_TRUE(next.files.hasReplay(runs[0].replay));
+  EXPECT_EQ(next.statistics.cumulativeStatistics()->roundsPlayed, 1);
+}
+
 // A kept round whose log no longer plays (a command's moment moved by one
 // event) is moved aside byte for byte and named, never played into a shorter
 // round and written over; one that plays comes back at the turn it reaches,

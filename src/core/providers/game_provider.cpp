@@ -375,6 +375,12 @@ PiecePtr GameProvider::slotPiece(Command::Bar bar, int slot) const {
   return i < Inventory::kSlots ? state_.inventory.slots[i] : nullptr;
 }
 
+namespace {
+std::string notEnoughPawns(const char* what, int price) {
+  return "Not enough pawns " + std::string(what) + ": it costs " + std::to_string(price);
+}
+}  // namespace
+
 std::optional<std::string> GameProvider::refusal(const Command& c) const {
   if (watching_ && !issuingRecorded_) return "A replay cannot be changed";
   if (c.namesSlot() && !commandPiece(c)) {
@@ -395,13 +401,15 @@ std::optional<std::string> GameProvider::refusal(const Command& c) const {
                                                    : std::string("The king cannot move now");
     case Command::Kind::upgradeShop:
       if (canUpgradeShop()) return std::nullopt;
-      return std::string("The shop cannot be upgraded");
+      if (state_.shop.maxLevel()) return std::string("The shop is at its highest level");
+      return notEnoughPawns("to upgrade the shop", state_.shop.upgradePrice());
     case Command::Kind::upgradeInventory:
       if (canUpgradeInventory()) return std::nullopt;
-      return std::string("The inventory cannot be upgraded");
+      if (state_.inventory.maxLevel()) return std::string("The inventory is at its highest level");
+      return notEnoughPawns("to upgrade the inventory", state_.inventory.upgradePrice());
     case Command::Kind::rerollShop:
       if (canRerollShop()) return std::nullopt;
-      return std::string("The shop cannot be rerolled");
+      return notEnoughPawns("to reroll the shop", Shop::kRerollPrice);
     case Command::Kind::beginTurn:
       if (canBeginTurn()) return std::nullopt;
       if (!state_.canPlace) return std::string("The turn is still playing");

@@ -1,5 +1,6 @@
 #include "providers/round_keeper.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 #include <variant>
@@ -142,6 +143,7 @@ Task<RoundEnd> recordRoundEnd(RoundRecord ended, Statistics figures, StatisticsP
     try {
       end.replay = ended.replay.empty() ? files->newReplayName(ended, when) : ended.replay;
       ended.replay = end.replay;
+      files->noteEnded(ended);
       // From here a kill leaves a kept round that says it has ended.
       files->keepRound(ended);
     } catch (const std::exception& e) {
@@ -157,8 +159,10 @@ Task<RoundEnd> recordRoundEnd(RoundRecord ended, Statistics figures, StatisticsP
   run.replay = end.replay;
   profile.recordRun(std::move(run));
   end.recorded = co_await profile.saveNow();
-  if (end.recorded && files && !end.replay.empty())
+  if (end.recorded && files && !end.replay.empty()) {
     end.replayError = retireRecordedRound(*files, ended);
+    files->clearEnded();
+  }
   co_return end;
 }
 
@@ -167,6 +171,35 @@ Task<KeptRoundLoad> loadKeptRound(KeptRoundService& files, StatisticsProvider& s
                                   LocalDateTime when) {
   KeptRoundLoad load;
   auto found = files.loadKeptRound();
+  // A round of this session that ended while its writes failed: the kept file
+  // holds it (or an earlier state of it), and the profile in memory counts it.
+  if (const auto& ended = files.endedRound()) {
+    const auto* kept = std::get_if<RoundRecord>(&found);
+    const bool itsFile = kept && kept->seed == ended->seed &&
+                         kept->log.size() <= ended->log.size() &&
+                         std::equal(kept->log.begin(), kept->log.end(), ended->log.begin());
+    if (profile.hasWrittenRun(ended->replay)) {
+      // Written since: the retirement the full disk held up is done now.
+      RoundEnd end{ended->replay, true, std::nullopt};
+      try {
+        files.keepReplayAs(ended->replay, *ended);
+      } catch (const std::exception& e) {
+        end.replayError = e.what();
+      }
+      if (itsFile) {
+        try {
+          files.forgetKeptRound();
+        } catch (const std::exception& e) {
+          Logger::log(std::string("The kept round could not be removed: ") + e.what(), kLogName);
+        }
+      }
+      files.clearEnded();
+      load.recorded = end;
+      co_return load;
+    }
+    // Counted in memory, waiting for the profile to be written: never offered.
+    if (itsFile) co_return load;
+  }
   if (auto* unreadable = std::get_if<UnreadableRound>(&found)) load.unusable = *unreadable;
   auto* kept = std::get_if<RoundRecord>(&found);
   if (!kept) co_return load;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -66,6 +67,12 @@ class KeptRoundService {
   // replay is written.
   std::string newReplayName(const RoundRecord& record, LocalDateTime when);
   void keepReplayAs(const std::string& name, const RoundRecord& record);
+  // The round whose end is being recorded: until the profile on disk counts
+  // it, the kept file may still hold an earlier state of it (a full disk
+  // refused the later writes), which must never be offered to continue.
+  void noteEnded(RoundRecord ended) { ended_ = std::move(ended); }
+  const std::optional<RoundRecord>& endedRound() const { return ended_; }
+  void clearEnded() { ended_.reset(); }
   // Moves the kept round aside as loadKeptRound does an unreadable one: for
   // a kept round that reads but does not play.
   UnreadableRound setAsideKeptRound(const std::string& reason);
@@ -91,6 +98,7 @@ class KeptRoundService {
   static RoundRecord readReplay(FileSystem& files, const std::filesystem::path& file);
 
  private:
+  std::optional<RoundRecord> ended_;
   std::shared_ptr<FileSystem> files_;
   std::filesystem::path folder_;
 };
