@@ -80,6 +80,7 @@ void showWindow(Shell* shell) {
   if (morvane::Environment::isDesktop()) {
     shell->windowManager = std::make_unique<morvane::app::QtWindowManager>(window);
     shell->windowManager->overrideFullScreen(shell->fullScreen);
+    morvane::spawn(shell->windowManager->keepPlacement(morvane::PlayerSaveService::instance()));
     shell->root->setWindowManager(shell->windowManager.get());
     morvane::spawn(shell->windowManager->setAspectRatio(2.0), "Game");
     window->setOpacity(1.0);
