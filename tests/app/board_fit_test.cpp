@@ -144,7 +144,10 @@ class BoardFitTest : public QObject, protected RoundFixture {
     const QRectF board = boardRect();
     const double top = screen_->property("boardClearTop").toDouble();
     const double bottom = screen_->property("boardClearBottom").toDouble();
-    const QRectF clear(0, top, screen_->width(), bottom - top);
+    // A narrow window keeps a column right of the board for the detail card.
+    const double right = screen_->property("boardClearRight").toDouble();
+    QVERIFY(right > 0 && right <= screen_->width());
+    const QRectF clear(0, top, right, bottom - top);
     const double m = BoardFit::kMargin;
     QVERIFY2(clear.adjusted(m - 1, m - 1, 1 - m, 1 - m).contains(board),
              qPrintable(QStringLiteral("board %1,%2 %3 not within %4..%5")

@@ -338,6 +338,12 @@ Item {
             compare(round.board.centerX, -1)
             compare(round.board.centerY, 0)
             compare(round.screen.selectedPiece, null)
+            // Ended, not left kept: a round in progress would be offered to
+            // the test files after this one.
+            round.pause()
+            round.abandon()
+            TestClock.run()
+            compare(round.metaState, "lost")
         }
 
         // An item's rectangle in the scene.

@@ -96,14 +96,16 @@ Item {
             compare(App.statistics.cumulative.roundsPlayed, played + 1)
 
             const over = route.stack.screen("GameOver")
-            compare(findChild(over, "resultTitle").text, "You lost!")
-            compare(findChild(over, "resultText").text, "Your king was defeated...")
+            // Left from the pause page: it counts as lost, and says it was
+            // abandoned.
+            compare(findChild(over, "resultTitle").text, "Round abandoned")
+            verify(findChild(over, "resultText").text.indexOf("abandoned") >= 0)
             // Nothing was bought or placed in this round.
             verify(findChild(findChild(over, "favoritePieces"), "none").visible)
             verify(!findChild(findChild(over, "favoritePieces"), "graph").visible)
         }
 
-        function test_continueLeavesThenSavesTheMergedRound() {
+        function test_theRoundIsSavedWhenItEndsAndContinueOnlyLeaves() {
             if (!App.playerSave.hasProfile) {
                 App.playerSave.createSave("Tester")
                 TestClock.run()
@@ -128,27 +130,27 @@ Item {
             TestClock.run()
             compare(route.state.metaState, "lost")
 
-            const roundFigures = App.statistics.round
+            // On disk the moment it ended, before the game-over page is left:
+            // the best round merged, written without the save's wait.
+            const roundFigures = route.state.roundFigures
             verify(roundFigures.turnsSurvived > 0)
-            const best = App.statistics.bestRound
+            const before = route.state.bestBefore
             const expected = {}
             for (const field of scene.fields)
-                expected[field] = Math.max(roundFigures[field], best[field])
-
-            const left = createTemporaryObject(signalSpyComponent, scene, { target: route })
-            settle(route.stack)
-            mouseClick(findChild(route.stack.screen("GameOver"), "continueButton"))
-            compare(left.count, 1, "the page is left at once")
-            verify(App.playerSave.isSaving)
-            TestClock.advance(1000)
-            verify(!App.playerSave.isSaving)
-
+                expected[field] = Math.max(roundFigures[field], before[field])
             const saved = JSON.parse(TestFiles.read("saves/save"))
             const written = {}
             for (const field of scene.fields)
                 written[field] = saved.bestRoundStatistics[field]
             compare(written, expected)
             compare(saved.playerName, App.playerSave.playerName)
+            compare(saved.runHistory[0].seed, Number(route.state.roundSeedText))
+
+            const left = createTemporaryObject(signalSpyComponent, scene, { target: route })
+            settle(route.stack)
+            mouseClick(findChild(route.stack.screen("GameOver"), "continueButton"))
+            compare(left.count, 1, "the page is left at once")
+            verify(!App.playerSave.isSaving, "nothing is counted or saved a second time")
         }
 
         // The pause and game-over pages carry the round's seed on a tab; a
