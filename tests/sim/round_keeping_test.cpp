@@ -500,6 +500,21 @@ struct DesktopPlatform final : Platform {
   PlatformKind kind() const override { return PlatformKind::Linux; }
 };
 
+// Profiles are kept on desktops only.
+struct OnADesktop {
+  DesktopPlatform platform;
+  OnADesktop() { Environment::setPlatform(&platform); }
+  ~OnADesktop() { Environment::setPlatform(nullptr); }
+};
+
+// A profile as the intro page makes it, on disk in `folder`.
+void writeNewProfile(const std::filesystem::path& folder) {
+  QuietLog quiet;
+  const PlayerSave fresh =
+      PlayerSave::create("Ada", localNow(), AchievementDataService::instance());
+  LocalFileSystem(folder).writeFileAtomically(folder / "saves" / "save", fresh.encode());
+}
+
 // One start of the game over the profile's folder: the profile's stores, as
 // the application root wires them, and the kept rounds beside the save file.
 struct Start : QuietLog {
@@ -538,22 +553,13 @@ struct Start : QuietLog {
 // kill interrupts: the next start either finds the run there and only retires
 // the kept round, or counts the round itself.
 TEST(RoundEnd, AKillAtAnyMomentOfTheEndLeavesTheRoundCountedOnce) {
-  DesktopPlatform desktop;
-  Environment::setPlatform(&desktop);
-  struct Reset {
-    ~Reset() { Environment::setPlatform(nullptr); }
-  } reset;
+  OnADesktop desktop;
   // Marking the kept round ended, the profile, the replay, the kept round's
   // removal: a kill before each of them, and none.
   for (int allowed = 0; allowed <= 4; ++allowed) {
     SCOPED_TRACE("writes before the kill: " + std::to_string(allowed));
     Folder folder;
-    {
-      QuietLog quiet;
-      PlayerSave fresh = PlayerSave::create("Ada", localNow(), AchievementDataService::instance());
-      LocalFileSystem(folder.path)
-          .writeFileAtomically(folder.path / "saves" / "save", fresh.encode());
-    }
+    writeNewProfile(folder.path);
     std::int64_t seed = 0;
     {
       Start first(folder.path);
@@ -600,18 +606,9 @@ TEST(RoundEnd, AKillAtAnyMomentOfTheEndLeavesTheRoundCountedOnce) {
 // through left it) is never offered to continue, and once a later write of
 // the profile goes through the retirement is completed.
 TEST(RoundEnd, AFullDiskHoldsTheRoundBackUntilTheProfileIsWritten) {
-  DesktopPlatform desktop;
-  Environment::setPlatform(&desktop);
-  struct Reset {
-    ~Reset() { Environment::setPlatform(nullptr); }
-  } reset;
+  OnADesktop desktop;
   Folder folder;
-  {
-    QuietLog quiet;
-    PlayerSave fresh = PlayerSave::create("Ada", localNow(), AchievementDataService::instance());
-    LocalFileSystem(folder.path)
-        .writeFileAtomically(folder.path / "saves" / "save", fresh.encode());
-  }
+  writeNewProfile(folder.path);
   Start start(folder.path);
   {
     RoundRunner round(start.statistics, start.achievements, 12345);
