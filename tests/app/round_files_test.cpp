@@ -17,6 +17,7 @@
 #include "ports/local_file_system.h"
 #include "ports/playback_scheduler.h"
 #include "ports/virtual_scheduler.h"
+#include "providers/command_replay.h"
 #include "providers/player_save_provider.h"
 #include "providers/statistics_provider.h"
 #include "root_route.h"
@@ -270,6 +271,43 @@ class RoundFilesTest : public QObject {
     QCOMPARE(onDisk.bestRoundStatistics->turnsSurvived,
              route->roundFigures().value("turnsSurvived").toLongLong());
     QVERIFY(!std::filesystem::exists(files().keptRoundPath()));
+  }
+
+  // Quitting in the middle of a round's last turn: the route goes, the kept
+  // round's log ends the round, and the menu records it then. Its figures
+  // count once, not once from the live round and again from the replay.
+  void aRoundQuitInItsLastTurnCountsOnce() {
+    spawn(root_->playerSaveStore().createSave("Ada"));
+    clock_.run();
+    StatisticsProvider& statistics = root_->statisticsStore();
+    const Statistics before = *statistics.cumulativeStatistics();
+    std::vector<LoggedCommand> log;
+    Statistics whole;
+    {
+      auto route = startRoute(Mode::NewRound, 38);
+      play(*route, 60);
+      QVERIFY(route->finished());
+      log = route->game().commandLog();
+      whole = *statistics.cumulativeStatistics();
+    }
+    QVERIFY(log.back().command.kind == Command::Kind::beginTurn);
+    // As it stood before that round.
+    statistics.updateCumulativeStatistics(std::make_shared<Statistics>(before));
+    {
+      auto route = startRoute(Mode::NewRound, 38);
+      const std::vector<LoggedCommand> planned(log.begin(), log.end() - 1);
+      replayCommands(route->game(), clock_, planned);
+      route->screen()->beginTurn();
+      clock_.advance(700);
+      QVERIFY(!route->finished());
+      QVERIFY(route->game().gameState().canPlace == false);
+    }
+    clock_.run();
+    QVERIFY(!rounds().hasKept());
+    QVERIFY2(*statistics.cumulativeStatistics() == whole,
+             qPrintable(QString::fromStdString(statistics.cumulativeStatistics()->toJson().dump() +
+                                               " != " + whole.toJson().dump())));
+    QCOMPARE(*statistics.settledCumulativeStatistics(), whole);
   }
 
   // A round left in the middle of its last turn, before its end was

@@ -177,6 +177,21 @@ TEST(ControllerBurst, ALogWithTwoCommandsAtOneMomentIsRefused) {
   EXPECT_EQ(replay.s.pawns, 0) << "the first reroll, and only it";
 }
 
+// A purchase that waits for a reroll names the piece the player chose: the
+// reroll replaces it, and the piece the slot holds then is not bought instead.
+TEST_F(Controller, AWaitingPurchaseBuysThePieceChosenOrNothing) {
+  offer(1, std::make_shared<PlayerRook1PieceData>());
+  s.pawns = 20;
+  std::vector<std::string> refusals;
+  game.commandRefused = [&](const Command&, const std::string& why) { refusals.push_back(why); };
+  spawn(game.issue(Command::rerollShop()));
+  spawn(game.issue(Command::addPieceToInventory(Command::Bar::shop, 1, 0)));
+  scheduler.run();
+  EXPECT_EQ(s.pawns, 20 - 3);
+  EXPECT_EQ(s.inventory.slots[0], nullptr);
+  EXPECT_EQ(refusals, std::vector<std::string>{"That piece is no longer there"});
+}
+
 // One shop piece bought twice in one moment (a double click) is paid once.
 TEST_F(Controller, TheSamePieceBoughtTwiceAtOnceIsBoughtOnce) {
   offer(2, std::make_shared<PlayerRook1PieceData>());

@@ -634,13 +634,20 @@ TEST(RoundEnd, AFullDiskHoldsTheRoundBackUntilTheProfileIsWritten) {
   EXPECT_FALSE(load.recorded);
   EXPECT_TRUE(std::filesystem::exists(start.files.keptRoundPath()));
 
+  // The disk takes writes again and the profile is written (the player's
+  // "Try again"): the kept file is marked ended first, and the write that
+  // goes through completes the round's end, with no look of the menu's.
+  Subscription wired = completeRoundEndsOnWrite(start.profile, start.files);
   start.disk->allowed = 1 << 20;
   ASSERT_TRUE(start.run(start.profile.saveNow()));
-  load = look();
-  EXPECT_TRUE(load.recorded);
+  EXPECT_FALSE(start.files.endedRound());
   EXPECT_FALSE(std::filesystem::exists(start.files.keptRoundPath()));
 
+  // A quit now, and a new start: the round is not offered again.
   Start next(folder.path);
+  EXPECT_FALSE(next.run(loadKeptRound(next.files, next.statistics, next.achievements, next.profile,
+                                      localNow()))
+                   .playable);
   const auto& runs = next.profile.playerSave()->runHistory.records();
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_TRUE(next.files.hasReplay(runs[0].replay));

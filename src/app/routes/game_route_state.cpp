@@ -56,12 +56,21 @@ Task<void> initializeLater(std::shared_ptr<GameProvider> game,
 
 // Keeps the round's stores, and the clock they wait on, until its last
 // dispatch has run out.
+// What a round left in the middle of a dispatch still counts into: nothing
+// of the profile's, which has it kept and counts it when it is played again.
+struct Detached {
+  StatisticsProvider statistics;
+  AchievementsProvider achievements;
+};
+
 Task<void> releaseWhenQuiet(std::shared_ptr<GameProvider> game,
                             std::shared_ptr<GameMetaProvider> meta,
-                            std::shared_ptr<PlaybackScheduler> clock) {
+                            std::shared_ptr<PlaybackScheduler> clock,
+                            std::shared_ptr<Detached> detached) {
   while (game->runningCount() > 0) co_await sleep(50);
   (void)meta;
   (void)clock;
+  (void)detached;
 }
 
 PlaybackSpeed defaultSpeed() {
@@ -207,8 +216,8 @@ void GameRouteState::continueRound(const RoundRecord& record) {
     // since: it is set aside as any kept round that does not play, never
     // written over with what little of it played.
     Logger::log("The round could not be played again: " + *failed, "GameRoute");
-    if (RootRoute* root = RootRoute::current(); root && root->rounds()->service())
-      root->rounds()->service()->setAsideKeptRound("it does not play: " + *failed);
+    if (RootRoute* root = RootRoute::current())
+      root->rounds()->setAside("it does not play: " + *failed);
     emit leaveRequested();
     return;
   }
@@ -308,8 +317,19 @@ GameRouteState::~GameRouteState() {
   driverMeta_.cancel();
   driver_.reset();
   keeper_.reset();
-  // The menu shows the round kept now, if any.
-  if (RootRoute* root = RootRoute::current()) root->rounds()->reload();
+  if (RootRoute* root = RootRoute::current()) {
+    // Left before its end (a quit in the middle of the round): its figures
+    // leave the profile's statistics, as none of a round still being played
+    // is ever saved, so that the kept round played again (by "Continue", or
+    // now, if its log ends it) counts them once.
+    StatisticsProvider& statistics = root->statisticsStore();
+    if (!watching() && !meta_->finished() && statistics.roundOpen()) {
+      statistics.discardRoundStatistics();
+      statistics.endRound();
+    }
+    // The menu shows the round kept now, if any.
+    root->rounds()->reload();
+  }
   // The views stop following the round before it is let go.
   delete reactions_;
   reactions_ = nullptr;
@@ -317,7 +337,12 @@ GameRouteState::~GameRouteState() {
   feed_ = nullptr;
   game_->dispose();
   meta_->dispose();
-  if (game_->runningCount() > 0) spawn(releaseWhenQuiet(game_, meta_, clock_), "GameRoute");
+  if (game_->runningCount() > 0) {
+    auto detached = std::make_shared<Detached>();
+    meta_->update(&detached->achievements, &detached->statistics);
+    game_->update(meta_.get(), &detached->achievements, &detached->statistics);
+    spawn(releaseWhenQuiet(game_, meta_, clock_, std::move(detached)), "GameRoute");
+  }
 }
 
 QString GameRouteState::metaState() const {

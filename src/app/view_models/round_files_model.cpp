@@ -49,6 +49,7 @@ void RoundFilesModel::load() {
         RoundFilesModel& model = **alive;
         model.service_ = std::make_unique<KeptRoundService>(
             PlayerSaveService::instance().fileSystem(), file.parent_path());
+        model.roundEnds_ = completeRoundEndsOnWrite(model.profile_, *model.service_);
         model.reload();
         if (model.pendingFile_) {
           const auto pending = *model.pendingFile_;
@@ -73,15 +74,7 @@ void RoundFilesModel::reload() {
         const auto alive = self.lock();
         if (!alive) co_return;
         if (load.playable) model->kept_ = std::move(*load.playable);
-        if (const auto& unusable = load.unusable) {
-          model->setNotice(
-              unusable->keptAs.empty()
-                  ? QStringLiteral("The kept round could not be used: %1")
-                        .arg(QString::fromStdString(unusable->reason))
-                  : QStringLiteral("The kept round could not be used (%1) and was kept as %2")
-                        .arg(QString::fromStdString(unusable->reason),
-                             QString::fromStdString(unusable->keptAs.string())));
-        }
+        if (const auto& unusable = load.unusable) model->noticeUnusable(*unusable);
         if (load.recorded && load.recorded->replayError) {
           model->setNotice(QStringLiteral("The replay of your last round could not be kept: %1")
                                .arg(QString::fromStdString(*load.recorded->replayError)));
@@ -115,10 +108,7 @@ void RoundFilesModel::abandonKept() {
     played = playKeptRoundAgain(record, statistics_, achievements_, true);
   } catch (const std::exception& e) {
     // It played when it was loaded; should it not now, it is set aside.
-    const UnreadableRound unusable =
-        service_->setAsideKeptRound(std::string("it does not play: ") + e.what());
-    setNotice(QStringLiteral("The kept round could not be used (%1)")
-                  .arg(QString::fromStdString(unusable.reason)));
+    setAside(std::string("it does not play: ") + e.what());
     return;
   }
   // Only a round its log leaves unfinished is offered, so it ends abandoned.
@@ -184,6 +174,21 @@ std::optional<RoundRecord> RoundFilesModel::takeReplay() {
 }
 
 void RoundFilesModel::dismissNotice() { setNotice({}); }
+
+void RoundFilesModel::setAside(const std::string& reason) {
+  kept_.reset();
+  if (!service_) return;
+  noticeUnusable(service_->setAsideKeptRound(reason));
+}
+
+void RoundFilesModel::noticeUnusable(const UnreadableRound& unusable) {
+  setNotice(unusable.keptAs.empty()
+                ? QStringLiteral("The kept round could not be used: %1")
+                      .arg(QString::fromStdString(unusable.reason))
+                : QStringLiteral("The kept round could not be used (%1) and was kept as %2")
+                      .arg(QString::fromStdString(unusable.reason),
+                           QString::fromStdString(unusable.keptAs.string())));
+}
 
 void RoundFilesModel::dismissWatchError() {
   if (watchError_.isEmpty()) return;

@@ -14,6 +14,7 @@
 namespace morvane {
 class AchievementsProvider;
 class KeptRoundService;
+struct UnreadableRound;
 class PlayerSaveProvider;
 class StatisticsProvider;
 }  // namespace morvane
@@ -65,6 +66,9 @@ class RoundFilesModel : public QObject {
   // Plays the replay called `name` (a run record's) on the game screen.
   Q_INVOKABLE void watch(const QString& name);
   Q_INVOKABLE void dismissNotice();
+  // A kept round that would not play when it was continued (its file changed
+  // since the menu looked at it): moved aside and named, as on loading.
+  void setAside(const std::string& reason);
   Q_INVOKABLE void dismissWatchError();
   // Plays a replay file given by path (`morvane --replay FILE`). False, with
   // the notice saying why, when it cannot be played.
@@ -79,6 +83,7 @@ class RoundFilesModel : public QObject {
 
  private:
   void setNotice(QString notice);
+  void noticeUnusable(const UnreadableRound& unusable);
   // Reads the replay; false with the reason when it cannot be played.
   bool open(const std::filesystem::path& file, QString& error);
 
@@ -87,6 +92,9 @@ class RoundFilesModel : public QObject {
   PlayerSaveProvider& profile_;
   Subscription profileSubscription_;
   std::unique_ptr<KeptRoundService> service_;
+  // A round whose end the disk refused is completed by the profile's next
+  // write; gone before the service it names.
+  Subscription roundEnds_;
   std::optional<RoundRecord> kept_;
   std::optional<RoundRecord> replay_;
   QString notice_;

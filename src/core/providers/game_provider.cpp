@@ -436,7 +436,7 @@ Task<void> GameProvider::issue(Command command) {
     // Checked when its turn comes, against the round as the commands before
     // it leave it; a flood of input waits no further than a few commands.
     if (waiting_.size() < kMaxWaitingCommands) {
-      waiting_.push_back(command);
+      waiting_.push_back({command, commandPiece(command)});
     } else if (commandRefused) {
       commandRefused(command, "Too many commands at once: wait for the last ones to finish");
     }
@@ -483,13 +483,19 @@ void GameProvider::startWaitingCommands() {
   // Each command starts its dispatch at once, so the next one waits again
   // unless the first was refused (or, like beginTurn, is not one that waits).
   while (!waiting_.empty() && commandsInFlight_ == 0 && !disposed_) {
-    const Command next = waiting_.front();
+    const Waiting next = waiting_.front();
     waiting_.erase(waiting_.begin());
+    if (next.command.namesSlot() && !samePiece(commandPiece(next.command), next.piece)) {
+      // A reroll or a purchase before it changed the slot: the piece chosen
+      // is gone, and another is not bought in its place.
+      if (commandRefused) commandRefused(next.command, "That piece is no longer there");
+      continue;
+    }
     Task<void> task;
-    if (start(next, task)) {
+    if (start(next.command, task)) {
       spawn(std::move(task), kLogSource);
     } else if (commandRefused) {
-      commandRefused(next, refusal(next).value_or("Refused"));
+      commandRefused(next.command, refusal(next.command).value_or("Refused"));
     }
   }
 }

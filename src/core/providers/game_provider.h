@@ -183,7 +183,13 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   // The waiting commands whose turn has come, in the order they came.
   void startWaitingCommands();
   int commandsInFlight_ = 0;
-  std::vector<Command> waiting_;
+  // A waiting command, with the piece its slot held when it was issued: it
+  // names the piece the player chose, not whatever the slot holds later.
+  struct Waiting {
+    Command command;
+    PiecePtr piece;
+  };
+  std::vector<Waiting> waiting_;
 
   // updatePieceMoves after a handled event: the board's layout is looked at
   // only when its version says it changed since the moves were worked out.

@@ -88,6 +88,7 @@ Task<void> PlayerSaveProvider::save() {
 
   if (playerSave_) {
     fillFromStores();
+    if (beforeWrite) beforeWrite();
     startWrite(*playerSave_);
   }
 
@@ -119,6 +120,7 @@ Task<bool> PlayerSaveProvider::saveNow() {
   if (!saveSupported() || !playerSave_) co_return true;
   requireLinks();
   fillFromStores();
+  if (beforeWrite) beforeWrite();
   PlayerSave save = *playerSave_;
   std::optional<std::string> error;
   try {

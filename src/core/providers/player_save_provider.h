@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,8 @@ class PlayerSaveProvider final : public InitProvider {
   // called `replay`: the runs read at start-up, then those of each write that
   // went through.
   bool hasWrittenRun(std::string_view replay) const;
+  // Runs before each write of the profile (save, saveNow).
+  std::function<void()> beforeWrite;
 
   const std::optional<PlayerSave>& playerSave() const { return playerSave_; }
   bool isSaving() const { return isSaving_; }

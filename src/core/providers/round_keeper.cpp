@@ -140,10 +140,18 @@ Task<RoundEnd> recordRoundEnd(RoundRecord ended, Statistics figures, StatisticsP
                               LocalDateTime when) {
   RoundEnd end;
   if (files) {
+    if (ended.replay.empty()) {
+      try {
+        ended.replay = files->newReplayName(ended, when);
+      } catch (const std::exception& e) {
+        // A name all the same: the run must be told apart from the kept file.
+        ended.replay = fileStamp(when) + "-" + std::to_string(ended.seed);
+        Logger::log(std::string("The replays could not be listed: ") + e.what(), kLogName);
+      }
+    }
+    end.replay = ended.replay;
+    files->noteEnded(ended);
     try {
-      end.replay = ended.replay.empty() ? files->newReplayName(ended, when) : ended.replay;
-      ended.replay = end.replay;
-      files->noteEnded(ended);
       // From here a kill leaves a kept round that says it has ended.
       files->keepRound(ended);
     } catch (const std::exception& e) {
@@ -166,6 +174,39 @@ Task<RoundEnd> recordRoundEnd(RoundRecord ended, Statistics figures, StatisticsP
   co_return end;
 }
 
+std::optional<RoundEnd> completeRoundEnd(KeptRoundService& files,
+                                         const PlayerSaveProvider& profile) {
+  const auto& pending = files.endedRound();
+  if (!pending || !profile.hasWrittenRun(pending->replay)) return std::nullopt;
+  const RoundRecord ended = *pending;
+  RoundEnd end{ended.replay, true, std::nullopt};
+  try {
+    files.keepReplayAs(ended.replay, ended);
+  } catch (const std::exception& e) {
+    end.replayError = e.what();
+    Logger::log(std::string("The replay could not be kept: ") + e.what(), kLogName);
+  }
+  // Another round may have been kept since: its file stays.
+  if (files.keptFileIsOf(ended)) {
+    try {
+      files.forgetKeptRound();
+    } catch (const std::exception& e) {
+      Logger::log(std::string("The kept round could not be removed: ") + e.what(), kLogName);
+    }
+  }
+  files.clearEnded();
+  return end;
+}
+
+Subscription completeRoundEndsOnWrite(PlayerSaveProvider& profile, KeptRoundService& files) {
+  profile.beforeWrite = [&files] { files.remarkEnded(); };
+  Subscription written = profile.listen([&profile, &files] { completeRoundEnd(files, profile); });
+  return Subscription([&profile, written = std::make_shared<Subscription>(std::move(written))] {
+    profile.beforeWrite = nullptr;
+    written->cancel();
+  });
+}
+
 Task<KeptRoundLoad> loadKeptRound(KeptRoundService& files, StatisticsProvider& statistics,
                                   AchievementsProvider& achievements, PlayerSaveProvider& profile,
                                   LocalDateTime when) {
@@ -174,31 +215,9 @@ Task<KeptRoundLoad> loadKeptRound(KeptRoundService& files, StatisticsProvider& s
   // A round of this session that ended while its writes failed: the kept file
   // holds it (or an earlier state of it), and the profile in memory counts it.
   if (const auto& ended = files.endedRound()) {
-    const auto* kept = std::get_if<RoundRecord>(&found);
-    const bool itsFile = kept && kept->seed == ended->seed &&
-                         kept->log.size() <= ended->log.size() &&
-                         std::equal(kept->log.begin(), kept->log.end(), ended->log.begin());
-    if (profile.hasWrittenRun(ended->replay)) {
-      // Written since: the retirement the full disk held up is done now.
-      RoundEnd end{ended->replay, true, std::nullopt};
-      try {
-        files.keepReplayAs(ended->replay, *ended);
-      } catch (const std::exception& e) {
-        end.replayError = e.what();
-      }
-      if (itsFile) {
-        try {
-          files.forgetKeptRound();
-        } catch (const std::exception& e) {
-          Logger::log(std::string("The kept round could not be removed: ") + e.what(), kLogName);
-        }
-      }
-      files.clearEnded();
-      load.recorded = end;
-      co_return load;
-    }
+    if ((load.recorded = completeRoundEnd(files, profile))) co_return load;
     // Counted in memory, waiting for the profile to be written: never offered.
-    if (itsFile) co_return load;
+    if (files.keptFileIsOf(*ended)) co_return load;
   }
   if (auto* unreadable = std::get_if<UnreadableRound>(&found)) load.unusable = *unreadable;
   auto* kept = std::get_if<RoundRecord>(&found);

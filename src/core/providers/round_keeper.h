@@ -100,6 +100,18 @@ Task<RoundEnd> recordRoundEnd(RoundRecord ended, Statistics figures, StatisticsP
                               PlayerSaveProvider& profile, KeptRoundService* files,
                               LocalDateTime when);
 
+// A round whose end could not reach the disk (a full disk): once the profile
+// on disk holds its run, its replay is written and its kept file goes. None
+// while there is no such round or the profile is not written yet.
+std::optional<RoundEnd> completeRoundEnd(KeptRoundService& files,
+                                         const PlayerSaveProvider& profile);
+
+// Wires such a round to the profile's later writes, whoever starts them: each
+// write first marks the kept file ended again (the disk may take it now), and
+// a write that went through completes the round's end. Cancelling the
+// subscription unwires it.
+Subscription completeRoundEndsOnWrite(PlayerSaveProvider& profile, KeptRoundService& files);
+
 // What the profile's folder holds of a round in progress, once looked at.
 struct KeptRoundLoad {
   // A round to continue, its turnNumber the turn it really comes back at.

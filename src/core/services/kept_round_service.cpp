@@ -100,6 +100,29 @@ std::variant<std::monostate, RoundRecord, UnreadableRound> KeptRoundService::loa
   return setAsideKeptRound(reason);
 }
 
+bool KeptRoundService::keptFileIsOf(const RoundRecord& ended) {
+  try {
+    const fs::path file = keptRoundPath();
+    if (!files_->exists(file)) return false;
+    const RoundRecord kept =
+        RoundRecord::fromJson(nlohmann::json::parse(files_->readFile(file, kMaxBytes)));
+    return kept.seed == ended.seed && kept.log.size() <= ended.log.size() &&
+           std::equal(kept.log.begin(), kept.log.end(), ended.log.begin());
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void KeptRoundService::remarkEnded() {
+  if (!ended_ || ended_->replay.empty()) return;
+  try {
+    if (files_->exists(keptRoundPath()) && !keptFileIsOf(*ended_)) return;
+    keepRound(*ended_);
+  } catch (const std::exception& e) {
+    Logger::log(std::string("The ended round could not be marked as ended: ") + e.what(), kLogName);
+  }
+}
+
 void KeptRoundService::keepRound(const RoundRecord& record) {
   files_->writeFileAtomically(keptRoundPath(), textOf(record));
 }

@@ -73,6 +73,13 @@ class KeptRoundService {
   void noteEnded(RoundRecord ended) { ended_ = std::move(ended); }
   const std::optional<RoundRecord>& endedRound() const { return ended_; }
   void clearEnded() { ended_.reset(); }
+  // Whether the kept file holds `ended` or an earlier state of it (its seed,
+  // and its commands a beginning of the ended round's), not another round.
+  bool keptFileIsOf(const RoundRecord& ended);
+  // Before a write of the profile: the round whose end is being recorded is
+  // marked ended in the kept file again (the disk may take it now), unless
+  // the file has become another round's. Failures are logged.
+  void remarkEnded();
   // Moves the kept round aside as loadKeptRound does an unreadable one: for
   // a kept round that reads but does not play.
   UnreadableRound setAsideKeptRound(const std::string& reason);
