@@ -31,7 +31,16 @@ struct Coord {
   }
 
   // "(x, y)", e.g. "(-1, 2)".
-  std::string toString() const { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+  // Appended piece by piece: GCC 12 at -O3 warns (a false -Wrestrict) of a
+  // literal put in front of a temporary string.
+  std::string toString() const {
+    std::string text(1, '(');
+    text += std::to_string(x);
+    text += ", ";
+    text += std::to_string(y);
+    text += ')';
+    return text;
+  }
 
  private:
   static constexpr std::int64_t abs64(std::int64_t v) { return v < 0 ? -v : v; }

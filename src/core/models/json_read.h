@@ -28,7 +28,14 @@ namespace json_read {
 
 using Json = nlohmann::ordered_json;
 
-inline std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+// Appended, not added to a literal: GCC 12 at -O3 warns of that (a false
+// -Wrestrict).
+inline std::string quoted(std::string_view name) {
+  std::string text(1, '"');
+  text += name;
+  text += '"';
+  return text;
+}
 
 inline void requireObject(const Json& json, std::string_view record) {
   if (!json.is_object()) throw JsonReadError(std::string(record) + ": not a JSON object");

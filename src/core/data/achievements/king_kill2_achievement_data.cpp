@@ -6,7 +6,9 @@ namespace morvane {
 
 KingKill2AchievementData::KingKill2AchievementData() {
   title = "Hunter king";
-  label = "2";
+  // Built, not assigned from a one-letter literal, which GCC 12 at -O3 warns of
+  // (a false -Wrestrict).
+  label = std::string(1, '2');
   description = achievement_rules::kingKillDescription("2");
   goal = 1;
   icon_ = IconGlyph{fonts::kSolid, 0xF521};

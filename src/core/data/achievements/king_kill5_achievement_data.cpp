@@ -6,7 +6,9 @@ namespace morvane {
 
 KingKill5AchievementData::KingKill5AchievementData() {
   title = "Warrior king";
-  label = "5";
+  // Built, not assigned from a one-letter literal, which GCC 12 at -O3 warns of
+  // (a false -Wrestrict).
+  label = std::string(1, '5');
   description = achievement_rules::kingKillDescription("5");
   goal = 1;
   icon_ = IconGlyph{fonts::kSolid, 0xF521};

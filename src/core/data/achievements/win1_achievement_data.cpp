@@ -6,7 +6,9 @@ namespace morvane {
 
 Win1AchievementData::Win1AchievementData() {
   title = "Novice";
-  label = "1";
+  // Built, not assigned from a one-letter literal, which GCC 12 at -O3 warns of
+  // (a false -Wrestrict).
+  label = std::string(1, '1');
   description = achievement_rules::countDescription("Win", "1", "round");
   goal = 1;
   icon_ = IconGlyph{fonts::kSolid, 0xF091};

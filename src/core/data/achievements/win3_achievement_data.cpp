@@ -6,7 +6,9 @@ namespace morvane {
 
 Win3AchievementData::Win3AchievementData() {
   title = "Master";
-  label = "3";
+  // Built, not assigned from a one-letter literal, which GCC 12 at -O3 warns of
+  // (a false -Wrestrict).
+  label = std::string(1, '3');
   description = achievement_rules::countDescription("Win", "3", "rounds");
   goal = 3;
   icon_ = IconGlyph{fonts::kSolid, 0xF091};
