@@ -200,21 +200,6 @@ bool KeptRoundService::hasReplay(std::string_view name) {
   }
 }
 
-std::string KeptRoundService::retireKeptRound(const RoundRecord& record, LocalDateTime when) {
-  std::string name;
-  try {
-    name = keepReplay(record, when);
-  } catch (const std::exception& e) {
-    Logger::log(std::string("The replay could not be kept: ") + e.what(), kLogName);
-  }
-  try {
-    forgetKeptRound();
-  } catch (const std::exception& e) {
-    Logger::log(std::string("The kept round could not be removed: ") + e.what(), kLogName);
-  }
-  return name;
-}
-
 RoundRecord KeptRoundService::readReplay(FileSystem& files, const fs::path& file) {
   const std::string shown = file.string();
   if (!files.exists(file)) throw ReplayFileError("There is no replay file " + shown);

@@ -83,12 +83,6 @@ class KeptRoundService {
   // Moves the kept round aside as loadKeptRound does an unreadable one: for
   // a kept round that reads but does not play.
   UnreadableRound setAsideKeptRound(const std::string& reason);
-  // The kept round is over: kept as a replay (`record`, with its outcome),
-  // then its file goes, even when the replay could not be written (it has
-  // been counted, and continued again it would count twice). Failures are
-  // logged, never thrown. Gives the replay's name, empty when it was not
-  // written.
-  std::string retireKeptRound(const RoundRecord& record, LocalDateTime when);
   // "replays/<name>.json" under the folder. Refuses a name with a folder part,
   // "..", or none at all (std::invalid_argument): the name comes from a file
   // the player may edit.
