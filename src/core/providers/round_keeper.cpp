@@ -117,7 +117,10 @@ namespace {
 // replay is written and the kept file goes, even when the replay could not be
 // written (the kept file says the round has ended, so it could only be retired
 // again).
-std::optional<std::string> retireRecordedRound(KeptRoundService& files, const RoundRecord& ended) {
+// `forgetFile`: the kept file is this round's (not another round's kept
+// since).
+std::optional<std::string> retireRecordedRound(KeptRoundService& files, const RoundRecord& ended,
+                                               bool forgetFile = true) {
   std::optional<std::string> replayError;
   try {
     files.keepReplayAs(ended.replay, ended);
@@ -125,6 +128,7 @@ std::optional<std::string> retireRecordedRound(KeptRoundService& files, const Ro
     replayError = e.what();
     Logger::log(std::string("The replay could not be kept: ") + e.what(), kLogName);
   }
+  if (!forgetFile) return replayError;
   try {
     files.forgetKeptRound();
   } catch (const std::exception& e) {
@@ -167,7 +171,7 @@ Task<RoundEnd> recordRoundEnd(RoundRecord ended, Statistics figures, StatisticsP
   run.replay = end.replay;
   profile.recordRun(std::move(run));
   end.recorded = co_await profile.saveNow();
-  if (end.recorded && files && !end.replay.empty()) {
+  if (end.recorded && files) {
     end.replayError = retireRecordedRound(*files, ended);
     files->clearEnded();
   }
@@ -179,21 +183,8 @@ std::optional<RoundEnd> completeRoundEnd(KeptRoundService& files,
   const auto& pending = files.endedRound();
   if (!pending || !profile.hasWrittenRun(pending->replay)) return std::nullopt;
   const RoundRecord ended = *pending;
-  RoundEnd end{ended.replay, true, std::nullopt};
-  try {
-    files.keepReplayAs(ended.replay, ended);
-  } catch (const std::exception& e) {
-    end.replayError = e.what();
-    Logger::log(std::string("The replay could not be kept: ") + e.what(), kLogName);
-  }
   // Another round may have been kept since: its file stays.
-  if (files.keptFileIsOf(ended)) {
-    try {
-      files.forgetKeptRound();
-    } catch (const std::exception& e) {
-      Logger::log(std::string("The kept round could not be removed: ") + e.what(), kLogName);
-    }
-  }
+  RoundEnd end{ended.replay, true, retireRecordedRound(files, ended, files.keptFileIsOf(ended))};
   files.clearEnded();
   return end;
 }
