@@ -61,7 +61,9 @@ StatisticsProvider& GameProvider::statistics() const {
   return *statistics_;
 }
 
-AudioService& GameProvider::audio() const { return AudioService::instance(); }
+AudioService& GameProvider::audio() const {
+  return silent_ ? AudioService::silent() : AudioService::instance();
+}
 
 void GameProvider::dispose() {
   disposed_ = true;
@@ -811,10 +813,13 @@ Task<void> GameProvider::endTurn() {
     co_return;
   }
   statistics().incrementTurnsSurvived();
+  if (winsRound(state_, endedTurn)) spawn(dispatch(makeEvent<GameWinEvent>()), kLogSource);
+}
+
+bool GameProvider::winsRound(const GameState& state, int endedTurn) {
   const bool finalTurn = dynamic_cast<const FinalTurnData*>(
-                             state_.turns[static_cast<std::size_t>(endedTurn)].get()) != nullptr;
-  if (finalTurn && !firstBoss(state_.board.pieces))
-    spawn(dispatch(makeEvent<GameWinEvent>()), kLogSource);
+                             state.turns[static_cast<std::size_t>(endedTurn)].get()) != nullptr;
+  return finalTurn && !firstBoss(state.board.pieces);
 }
 
 Task<void> GameProvider::afterEffectAdded(std::shared_ptr<AddEffectEvent> e) {

@@ -75,6 +75,8 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   // startRecorded, which asks the same checks as the player's would and
   // starts the command (false, and nothing started, when it is refused).
   void setWatching(bool watching) { watching_ = watching; }
+  // A round played out of sight (a forecast, a look-ahead copy) makes no sound.
+  void setSilent(bool silent) { silent_ = silent; }
   bool watching() const { return watching_; }
   bool startRecorded(const Command& command);
 
@@ -151,6 +153,10 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
     return pipeline_.dispatch(std::move(event), handle);
   }
 
+  // Whether the turn `endedTurn` of `state`, just ended, wins the round: the
+  // final turn, with the false king off the board.
+  static bool winsRound(const GameState& state, int endedTurn);
+
   // Called after every handled event, with the state already changed by it (the
   // simulator's invariant checks hang here).
   std::function<void(const EventPtr&)> afterEventHandled;
@@ -215,6 +221,7 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   std::uint64_t handledEvents_ = 0;
   std::vector<LoggedCommand> commandLog_;
   bool watching_ = false;
+  bool silent_ = false;
   // A turn was begun and has not ended yet.
   bool turnPlaying_ = false;
   // Set while a recorded command is asked and started.

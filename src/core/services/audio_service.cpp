@@ -44,6 +44,11 @@ AudioService& AudioService::instance() {
   return *state.service;
 }
 
+AudioService& AudioService::silent() {
+  static AudioService* service = new AudioService(nullptr);
+  return *service;
+}
+
 void AudioService::setPlayerFactory(std::shared_ptr<AudioPlayerFactory> factory) {
   auto& state = installed();
   if (state.service) throw std::logic_error("AudioService already exists");

@@ -40,6 +40,9 @@ class AudioService {
   // silent: it makes no players and takes every request without a word, as the
   // simulator and headless tools want.
   static AudioService& instance();
+  // A service that never plays, whatever factory is installed: for rounds
+  // played out of sight (forecasts, look-ahead copies).
+  static AudioService& silent();
   // Must come before the first `instance()`. Throws std::logic_error afterwards.
   static void setPlayerFactory(std::shared_ptr<AudioPlayerFactory> factory);
 

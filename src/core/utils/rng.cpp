@@ -12,7 +12,15 @@ Rng::Rng() {
 
 Rng::Rng(std::int64_t seed) : seed_(seed), random_(static_cast<std::uint64_t>(seed)) {}
 
+Rng Rng::sealed() {
+  Rng rng(0);
+  rng.sealed_ = true;
+  rng.seed_.reset();
+  return rng;
+}
+
 std::int64_t Rng::nextInt(std::int64_t n) {
+  if (sealed_) throw Sealed{};
   if (n < 1 || n > (std::int64_t{1} << 32))
     throw std::invalid_argument("nextInt: bound out of range");
   ++draws_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <random>
 #include <utility>
@@ -16,6 +17,15 @@ class Rng {
   // Unseeded: seeded from the operating system's entropy.
   Rng();
   explicit Rng(std::int64_t seed);
+
+  // A source that refuses to draw: a round played forward on a copy stops
+  // where it would first need luck, so it never stands in for the real draws.
+  // Every draw throws Rng::Sealed.
+  static Rng sealed();
+  struct Sealed : std::exception {
+    const char* what() const noexcept override { return "a sealed random source was drawn from"; }
+  };
+  bool isSealed() const { return sealed_; }
 
   std::optional<std::int64_t> seed() const { return seed_; }
   // How many draws the source has given: what tells whether a command's
@@ -43,6 +53,7 @@ class Rng {
   std::optional<std::int64_t> seed_;
   std::mt19937_64 random_;
   std::uint64_t draws_ = 0;
+  bool sealed_ = false;
 };
 
 }  // namespace morvane
