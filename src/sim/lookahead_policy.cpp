@@ -10,7 +10,7 @@
 #include "data/pieces/king_and_boss.h"
 #include "data/pieces/player_pieces/player_pieces.h"
 #include "models/piece_search.h"
-#include "round_copy.h"
+#include "providers/round_copy.h"
 #include "services/game_service.h"
 
 namespace morvane::sim {

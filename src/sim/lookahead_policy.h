@@ -7,7 +7,7 @@
 #include "models/command.h"
 #include "providers/achievements_provider.h"
 #include "providers/statistics_provider.h"
-#include "round_runner.h"
+#include "providers/round_runner.h"
 #include "utils/rng.h"
 
 namespace morvane::sim {

@@ -10,7 +10,7 @@
 #include "models/piece_search.h"
 #include "models/round_record.h"
 #include "providers/command_replay.h"
-#include "round_runner.h"
+#include "providers/round_runner.h"
 #include "services/game_event_handler_service.h"
 #include "snapshot.h"
 #include "utils/logger.h"

@@ -15,7 +15,7 @@
 #include "data/pieces/king_and_boss.h"
 #include "data/turns/turn_data.h"
 #include "lookahead_policy.h"
-#include "round_runner.h"
+#include "providers/round_runner.h"
 #include "snapshot.h"
 #include "utils/logger.h"
 

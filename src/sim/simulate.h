@@ -8,11 +8,10 @@
 
 namespace morvane {
 class Rng;
-}
+class RoundRunner;
+}  // namespace morvane
 
 namespace morvane::sim {
-
-class RoundRunner;
 
 // The planning phases of the policies (the look-ahead's is LookaheadPolicy):
 // each issues its commands through the controller, never the turn's start.

@@ -13,7 +13,7 @@
 #include "lookahead_policy.h"
 #include "models/round_record.h"
 #include "providers/command_replay.h"
-#include "round_runner.h"
+#include "providers/round_runner.h"
 #include "scenario.h"
 #include "simulate.h"
 #include "snapshot.h"

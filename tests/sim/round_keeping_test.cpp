@@ -27,7 +27,7 @@
 #include "providers/player_save_provider.h"
 #include "providers/replay_driver.h"
 #include "providers/round_keeper.h"
-#include "round_runner.h"
+#include "providers/round_runner.h"
 #include "services/achievement_data_service.h"
 #include "services/kept_round_service.h"
 #include "services/player_save_service.h"

@@ -13,7 +13,7 @@
 #include "providers/game_provider.h"
 #include "providers/statistics_provider.h"
 
-namespace morvane::sim {
+namespace morvane {
 
 // One round on the virtual clock with its keepers, driven command by command:
 // each command runs to completion, with everything it started, before the next.
@@ -52,4 +52,4 @@ class RoundRunner {
   std::unique_ptr<GameProvider> game_;
 };
 
-}  // namespace morvane::sim
+}  // namespace morvane

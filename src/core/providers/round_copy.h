@@ -2,7 +2,7 @@
 
 #include "providers/game_provider.h"
 
-namespace morvane::sim {
+namespace morvane {
 
 // Replaces the round in `into` (initialised, planning phase) by a deep copy of
 // `from`: board, pieces with their effects, turn order, shop, inventory, pawns,
@@ -11,4 +11,4 @@ namespace morvane::sim {
 // will draw.
 void copyRoundState(const GameState& from, GameProvider& into);
 
-}  // namespace morvane::sim
+}  // namespace morvane

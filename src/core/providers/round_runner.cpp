@@ -1,10 +1,10 @@
-#include "round_runner.h"
+#include "providers/round_runner.h"
 
 #include <exception>
 
 #include "async/spawn.h"
 
-namespace morvane::sim {
+namespace morvane {
 
 RoundRunner::RoundRunner(StatisticsProvider& statistics, AchievementsProvider& achievements,
                          std::optional<std::int64_t> seed)
@@ -41,4 +41,4 @@ void RoundRunner::run(Task<void> task) {
   if (!done) throw std::logic_error("A command never finished");
 }
 
-}  // namespace morvane::sim
+}  // namespace morvane

@@ -1,8 +1,8 @@
-#include "round_copy.h"
+#include "providers/round_copy.h"
 
 #include <unordered_map>
 
-namespace morvane::sim {
+namespace morvane {
 
 namespace {
 
@@ -82,10 +82,11 @@ void copyRoundState(const GameState& from, GameProvider& into) {
   }
 
   to.pawns = from.pawns;
+  to.turns = from.turns;
   to.turnIndex = from.turnIndex;
   to.canPlace = from.canPlace;
   to.canMoveKing = from.canMoveKing;
   into.recomputePieceMoves();
 }
 
-}  // namespace morvane::sim
+}  // namespace morvane

@@ -1,0 +1,313 @@
+#include "providers/turn_forecast.h"
+
+#include <algorithm>
+#include <exception>
+#include <unordered_map>
+
+#include "async/spawn.h"
+#include "data/pieces/king_and_boss.h"
+#include "models/events.h"
+#include "models/piece_search.h"
+#include "ports/virtual_scheduler.h"
+#include "providers/achievements_provider.h"
+#include "providers/game_meta_provider.h"
+#include "providers/game_provider.h"
+#include "providers/round_copy.h"
+#include "providers/statistics_provider.h"
+#include "services/forecast.h"
+#include "utils/logger.h"
+
+namespace morvane {
+
+const PieceForecast* TurnForecast::find(const Uuid& id) const {
+  for (const auto& p : pieces) {
+    if (p.id == id) return &p;
+  }
+  return nullptr;
+}
+
+const PieceForecast* TurnForecast::at(Coord from) const {
+  for (const auto& p : pieces) {
+    if (p.from == from && !p.arrived) return &p;
+  }
+  return nullptr;
+}
+
+const PieceForecast* TurnForecast::king() const {
+  for (const auto& p : pieces) {
+    if (p.king) return &p;
+  }
+  return nullptr;
+}
+
+const PieceForecast* TurnForecast::planned() const {
+  for (const auto& p : pieces) {
+    if (p.planned) return &p;
+  }
+  return nullptr;
+}
+
+namespace {
+
+// A round of its own, on its own clock and with keepers of its own, so that it
+// counts nothing of the real round's and makes no sound.
+struct Copy {
+  QuietLog quiet;
+  VirtualScheduler clock;
+  ScopedScheduler scope{clock};
+  StatisticsProvider statistics;
+  AchievementsProvider achievements;
+  GameMetaProvider meta;
+  GameProvider game;
+
+  Copy() {
+    meta.update(&achievements, &statistics);
+    game.update(&meta, &achievements, &statistics);
+    game.setSilent(true);
+    game.gameState().setRoundRng(Rng::sealed());
+    game.gameState().setTurnRng(Rng::sealed());
+  }
+  ~Copy() {
+    game.dispose();
+    meta.dispose();
+  }
+
+  // Runs the task and everything it started. False when it stopped where the
+  // round would have drawn from its luck.
+  bool run(Task<void> task) {
+    std::exception_ptr error;
+    auto wrap = [](Task<void> t, std::exception_ptr& err) -> Task<void> {
+      try {
+        co_await std::move(t);
+      } catch (...) {
+        err = std::current_exception();
+      }
+    };
+    spawn(wrap(std::move(task), error));
+    clock.run();
+    if (!error) return true;
+    try {
+      std::rethrow_exception(error);
+    } catch (const Rng::Sealed&) {
+      return false;
+    }
+  }
+};
+
+template <class T>
+void addOnce(std::vector<T>& list, const T& value) {
+  if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
+}
+
+void addEffect(std::vector<std::pair<const EffectData*, int>>& list, const EffectData* effect,
+               int strength) {
+  for (auto& [e, s] : list) {
+    if (e == effect) {
+      s += strength;
+      return;
+    }
+  }
+  list.emplace_back(effect, strength);
+}
+
+// Follows the copy's turn event by event and keeps each piece's account.
+class Recorder {
+ public:
+  Recorder(TurnForecast& out, GameState& state) : out_(out), state_(state) {
+    for (const auto& p : state.board.pieces) entryOf(p, false);
+    lastPawns_ = state.pawns;
+  }
+
+  void before(const EventPtr& event) {
+    switch (event->kind()) {
+      case EventKind::ExecutePieceTurnEvent: {
+        const auto& piece = static_cast<const ExecutePieceTurnEvent&>(*event).piece;
+        if (piece->active) actor_ = piece;
+        break;
+      }
+      case EventKind::EndTurnEvent:
+        actor_ = nullptr;
+        break;
+      case EventKind::DamagePieceEvent: {
+        const auto& e = static_cast<const DamagePieceEvent&>(*event);
+        pendingHp_ = e.target->hp;
+        break;
+      }
+      case EventKind::HealPieceEvent:
+        pendingHp_ = static_cast<const HealPieceEvent&>(*event).piece->hp;
+        break;
+      case EventKind::KillPieceEvent: {
+        const auto& e = static_cast<const KillPieceEvent&>(*event);
+        if (auto* victim = entryOf(e.piece)) {
+          victim->dies = true;
+          const PiecePtr by = e.killer ? e.killer : actor_;
+          if (by) victim->killedBy = by->id;
+        }
+        break;
+      }
+      case EventKind::AddEffectEvent: {
+        const auto& e = static_cast<const AddEffectEvent&>(*event);
+        const PiecePtr by = e.source ? e.source : actor_;
+        auto* target = entryOf(e.target);
+        if (!target) break;
+        addEffect(target->effectsGained, e.data.get(), e.strength);
+        if (by && by->id != target->id) {
+          if (auto* source = entryOf(by)) addOnce(source->hits, target->id);
+          if (harmOf(*e.data)) addOnce(target->harmedBy, by->id);
+        }
+        break;
+      }
+      case EventKind::AddEffectAtCoordEvent: {
+        const auto& e = static_cast<const AddEffectAtCoordEvent&>(*event);
+        const auto harm = harmOf(*e.data);
+        if (!harm || !e.affectsPlayerPieces || !e.postEventList().empty() ||
+            anyAtCoord(state_.board.pieces, e.coord))
+          break;
+        FreeTileHarm& tile = freeTile(e.coord);
+        if (harm->summed)
+          tile.damage += e.strength;
+        else
+          addEffect(tile.effects, e.data.get(), e.strength);
+        const PiecePtr by = e.source ? PiecePtr(e.source) : actor_;
+        if (by) addOnce(tile.by, by->id);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  void after(const EventPtr& event) {
+    switch (event->kind()) {
+      case EventKind::DamagePieceEvent: {
+        const auto& e = static_cast<const DamagePieceEvent&>(*event);
+        const int lost = pendingHp_ - e.target->hp;
+        auto* target = entryOf(e.target);
+        if (!target || e.damage <= 0) break;
+        target->damageTaken += std::max(0, lost);
+        const PiecePtr by = e.source ? e.source : actor_;
+        if (by && by->id != target->id) {
+          addOnce(target->harmedBy, by->id);
+          if (auto* source = entryOf(by)) {
+            source->damageDealt += std::max(0, lost);
+            addOnce(source->hits, target->id);
+          }
+        }
+        break;
+      }
+      case EventKind::HealPieceEvent: {
+        const auto& e = static_cast<const HealPieceEvent&>(*event);
+        if (auto* target = entryOf(e.piece)) target->healed += e.piece->hp - pendingHp_;
+        break;
+      }
+      default:
+        break;
+    }
+    if (state_.pawns != lastPawns_) {
+      (state_.pawns > lastPawns_ ? out_.pawnsGained : out_.pawnsLost) +=
+          std::abs(state_.pawns - lastPawns_);
+      lastPawns_ = state_.pawns;
+    }
+  }
+
+  // Where each piece ended up.
+  void finish() {
+    for (std::size_t i = 0; i < tracked_.size(); ++i) {
+      PieceForecast& f = out_.pieces[i];
+      const BoardPiece& piece = *tracked_[i];
+      const bool onBoard = std::any_of(state_.board.pieces.begin(), state_.board.pieces.end(),
+                                       [&](const BoardPiecePtr& p) { return p.get() == &piece; });
+      f.to = piece.coord;
+      f.hpAfter = onBoard ? piece.hp : std::min(piece.hp, 0);
+      if (onBoard) {
+        f.dies = false;
+        f.killedBy.reset();
+      } else if (!f.dies) {
+        f.leaves = true;
+      }
+    }
+    for (const auto& p : state_.board.pieces) entryOf(p, true);
+    for (std::size_t i = 0; i < tracked_.size(); ++i) {
+      if (out_.pieces[i].arrived) {
+        out_.pieces[i].to = tracked_[i]->coord;
+        out_.pieces[i].hpAfter = tracked_[i]->hp;
+      }
+    }
+  }
+
+ private:
+  PieceForecast* entryOf(const PiecePtr& piece, bool arrived = true) {
+    if (!piece || piece->place() != Piece::Place::board) return nullptr;
+    if (auto it = index_.find(piece.get()); it != index_.end()) return &out_.pieces[it->second];
+    const auto board = std::static_pointer_cast<BoardPiece>(piece);
+    PieceForecast f;
+    f.id = piece->id;
+    f.kind = piece->data;
+    f.player = piece->isPlayer();
+    f.king = isKind<PlayerKingPieceData>(*piece->data);
+    f.arrived = arrived;
+    f.from = f.to = board->coord;
+    f.hpBefore = f.hpAfter = piece->hp;
+    f.maxHp = piece->maxHp;
+    index_.emplace(piece.get(), out_.pieces.size());
+    out_.pieces.push_back(std::move(f));
+    tracked_.push_back(board);
+    return &out_.pieces.back();
+  }
+
+  FreeTileHarm& freeTile(Coord c) {
+    for (auto& t : out_.freeTiles) {
+      if (t.coord == c) return t;
+    }
+    out_.freeTiles.push_back({c, 0, {}, {}});
+    return out_.freeTiles.back();
+  }
+
+  TurnForecast& out_;
+  GameState& state_;
+  std::unordered_map<const Piece*, std::size_t> index_;
+  std::vector<BoardPiecePtr> tracked_;
+  BoardPiecePtr actor_;
+  int pendingHp_ = 0;
+  int lastPawns_ = 0;
+};
+
+}  // namespace
+
+TurnForecast forecastTurn(const GameState& round, std::span<const Command> plan) {
+  TurnForecast out;
+  Copy copy;
+  copyRoundState(round, copy.game);
+  copy.meta.begin();
+  GameProvider& game = copy.game;
+  GameState& state = game.gameState();
+
+  for (const Command& command : plan) {
+    if (!game.canIssue(command)) return out;
+    copy.run(game.issue(command));
+  }
+  if (!game.canBeginTurn()) return out;
+
+  // The pieces a planned command placed are the ones the round does not have.
+  std::unordered_map<Uuid, bool, UuidHash> roundIds;
+  for (const auto& p : round.board.pieces) roundIds.emplace(p->id, true);
+  Recorder recorder(out, state);
+  for (auto& p : out.pieces) p.planned = !roundIds.count(p.id);
+  out.pawnsBefore = state.pawns;
+  const int turnIndex = state.turnIndex;
+  const std::uint64_t eventsBefore = game.handledEventCount();
+  auto listening = game.gameEventStream().listen([&](const EventPtr& e) { recorder.before(e); });
+  game.afterEventHandled = [&](const EventPtr& e) { recorder.after(e); };
+  copy.run(game.beginTurn());
+  game.afterEventHandled = nullptr;
+  recorder.finish();
+
+  out.played = true;
+  out.pawnsAfter = state.pawns;
+  out.events = game.handledEventCount() - eventsBefore;
+  out.loses = !firstKing(state.board.pieces);
+  out.wins = !out.loses && GameProvider::winsRound(state, turnIndex);
+  return out;
+}
+
+}  // namespace morvane
