@@ -97,6 +97,167 @@ TEST_F(Controller, PlacementIsRefusedDuringATurnAndWithoutAKing) {
   EXPECT_THROW(runTask(scheduler, game.placePiece({1, 0}, piece)), std::logic_error);
 }
 
+// The eight tiles around the king at the centre.
+const std::vector<Coord> kAroundKing{{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                     {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+
+// Every refused placement names what is wrong, the words the player reads;
+// the command's refusal is the same, and it is none exactly when the check
+// passes.
+TEST(ControllerRefusals, EveryRefusedPlacementSaysWhatIsWrongWithTheTile) {
+  using Bar = Command::Bar;
+  struct Case {
+    const char* name;
+    std::function<void(RoundFixture&)> arrange;
+    Command command;
+    std::optional<std::string> reason;
+  };
+  const auto none = [](RoundFixture&) {};
+  const auto boxIn = [](RoundFixture& r) {
+    for (Coord c : kAroundKing) r.put<PlayerRook1PieceData>(c);
+  };
+  const Command keptTo = Command::placePiece(Bar::inventory, 0, {0, 1});
+  const Command offerTo = Command::placePiece(Bar::shop, 2, {0, 1});
+  const std::vector<Case> cases{
+      {"beside the king", none, keptTo, std::nullopt},
+      {"a taken tile",
+       [](RoundFixture& r) {
+         r.put<PlayerRook1PieceData>({1, 0});
+       },
+       Command::placePiece(Bar::inventory, 0, {1, 0}), "That tile is taken"},
+      {"the king's own tile", none, Command::placePiece(Bar::inventory, 0, {0, 0}),
+       "That tile is taken"},
+      {"out of reach", none, Command::placePiece(Bar::inventory, 0, {3, 3}),
+       "Place next to your king or a flag"},
+      {"beside a flag",
+       [](RoundFixture& r) {
+         r.put<PlayerFlagPieceData>({0, 3});
+       },
+       Command::placePiece(Bar::inventory, 0, {0, 5}), std::nullopt},
+      {"an offer unpaid", [](RoundFixture& r) { r.s.pawns = 2; }, offerTo,
+       "Not enough pawns to buy the Rook: it costs 3"},
+      {"an offer paid", none, offerTo, std::nullopt},
+      {"mid-turn", [](RoundFixture& r) { r.s.canPlace = false; }, keptTo,
+       "The turn is still playing"},
+      {"no king", [](RoundFixture& r) { r.s.board.removePiece(r.king()); }, keptTo,
+       "There is no king to place beside"},
+      {"boxed in, a taken tile", boxIn, keptTo, GameProvider::kBoxedInRefusal},
+      {"boxed in, a free tile", boxIn, Command::placePiece(Bar::inventory, 0, {3, 3}),
+       GameProvider::kBoxedInRefusal},
+      {"boxed in, an offer unpaid",
+       [&](RoundFixture& r) {
+         boxIn(r);
+         r.s.pawns = 0;
+       },
+       offerTo, GameProvider::kBoxedInRefusal},
+      {"boxed in with a flag",
+       [&](RoundFixture& r) {
+         boxIn(r);
+         r.put<PlayerFlagPieceData>({3, 0});
+       },
+       Command::placePiece(Bar::inventory, 0, {3, 2}), std::nullopt},
+      {"a replay", [](RoundFixture& r) { r.game.setWatching(true); }, keptTo,
+       "A replay cannot be changed"},
+  };
+  for (const Case& c : cases) {
+    RoundFixture r;
+    r.s.pawns = 10;
+    r.s.shop.slots[2] = std::make_shared<ShopPiece>(std::make_shared<PlayerRook1PieceData>(), 2);
+    r.s.inventory.slots[0] =
+        std::make_shared<InventoryPiece>(std::make_shared<PlayerScout1PieceData>(), 0);
+    c.arrange(r);
+    EXPECT_EQ(r.game.refusal(c.command), c.reason) << c.name;
+    EXPECT_EQ(r.game.canPlacePiece(c.command.coord, r.game.commandPiece(c.command)),
+              !c.reason.has_value())
+        << c.name;
+  }
+}
+
+// A click on an offer the player cannot pay for, and a purchase into the
+// inventory, say what is short; a full place says why it takes nothing.
+TEST(ControllerRefusals, PurchasesAndInventoryMovesSayWhy) {
+  using Bar = Command::Bar;
+  RoundFixture r;
+  r.s.shop.slots[2] = std::make_shared<ShopPiece>(std::make_shared<PlayerRook1PieceData>(), 2);
+  r.s.inventory.slots[0] =
+      std::make_shared<InventoryPiece>(std::make_shared<PlayerScout1PieceData>(), 0);
+  r.s.pawns = 2;
+  EXPECT_EQ(r.game.purchaseRefusal(2), "Not enough pawns to buy the Rook: it costs 3");
+  EXPECT_EQ(r.game.purchaseRefusal(3), "Shop slot 3 is empty");
+  EXPECT_EQ(r.game.refusal(Command::addPieceToInventory(Bar::shop, 2, 1)),
+            "Not enough pawns to buy the Rook: it costs 3");
+  r.s.pawns = 3;
+  EXPECT_EQ(r.game.purchaseRefusal(2), std::nullopt);
+  EXPECT_EQ(r.game.refusal(Command::addPieceToInventory(Bar::shop, 2, 0)),
+            "Only a piece of the same kind and tier merges there");
+  EXPECT_EQ(r.game.refusal(Command::addPieceToInventory(Bar::shop, 2, 2)),
+            "That inventory place is locked");
+}
+
+// Placing on the king's last free tile is foreseen for what each kind leaves
+// on the board, and what is foreseen is what placing it does.
+TEST(ControllerBoxedIn, TheLastFreeTileIsForeseenForWhatEachKindLeaves) {
+  struct Case {
+    const char* name;
+    PieceDataPtr kind;
+    std::vector<Coord> free;  // around the king; the rest is taken
+    Coord coord;
+    bool boxesIn;
+  };
+  const std::vector<Coord> lastOne{{0, 1}}, rightColumn{{1, -1}, {1, 0}, {1, 1}};
+  for (const Case& c : {
+           Case{"a piece on the last tile",
+                std::make_shared<PlayerScout1PieceData>(),
+                lastOne,
+                {0, 1},
+                true},
+           Case{"a piece with tiles to spare",
+                std::make_shared<PlayerScout1PieceData>(),
+                rightColumn,
+                {1, 0},
+                false},
+           Case{"a flag opens tiles of its own",
+                std::make_shared<PlayerFlagPieceData>(),
+                lastOne,
+                {0, 1},
+                false},
+           Case{"a lasso casts and goes",
+                std::make_shared<PlayerLassoPieceData>(),
+                lastOne,
+                {0, 1},
+                false},
+           Case{"a tornado casts and goes",
+                std::make_shared<PlayerTornadoPieceData>(),
+                lastOne,
+                {0, 1},
+                false},
+           Case{"a wall fills the column",
+                std::make_shared<PlayerWallPieceData>(),
+                rightColumn,
+                {1, 0},
+                true},
+           Case{"a moat's line leaves the column's ends",
+                std::make_shared<PlayerMoatPieceData>(),
+                rightColumn,
+                {1, 0},
+                false},
+       }) {
+    RoundFixture r;
+    for (Coord t : kAroundKing) {
+      if (std::find(c.free.begin(), c.free.end(), t) == c.free.end())
+        r.put<PlayerRook1PieceData>(t);
+    }
+    ASSERT_FALSE(r.game.kingBoxedIn()) << c.name;
+    EXPECT_EQ(r.game.wouldBoxInKing(c.coord, c.kind), c.boxesIn) << c.name;
+    EXPECT_FALSE(r.game.wouldBoxInKing({3, 3}, c.kind)) << c.name << ": away from the king";
+    auto kept = std::make_shared<InventoryPiece>(c.kind, 0);
+    r.s.inventory.slots[0] = kept;
+    r.run(r.game.placePiece(c.coord, kept));
+    EXPECT_EQ(r.game.kingBoxedIn(), c.boxesIn) << c.name << ": once placed";
+    EXPECT_EQ(r.game.getPiecePlacementCoords().empty(), c.boxesIn) << c.name;
+  }
+}
+
 TEST_F(Controller, UpgradesAndRerollsFollowThePriceTables) {
   s.shop.level = 3;
   s.pawns = 100;

@@ -359,6 +359,74 @@ std::vector<Coord> GameProvider::kingMoveCoords() const {
   return coords;
 }
 
+namespace {
+// Whether a piece of a kind whose pattern spawns could be placed beside.
+bool spawns(const PieceData& kind) {
+  for (const MoveEffect& m : kind.flatMoves()) {
+    if (isKind<SpawnEffectData>(*m.data)) return true;
+  }
+  return false;
+}
+
+// No tile of `board` takes a placement: the king stands with all eight tiles
+// around it taken, and no flag (no piece whose pattern spawns) has a free
+// tile beside it either.
+bool boxedInOn(const Board& board) {
+  const BoardPiecePtr king = firstKing(board.pieces);
+  if (!king) return false;
+  for (std::int64_t dy = -1; dy <= 1; ++dy) {
+    for (std::int64_t dx = -1; dx <= 1; ++dx) {
+      if ((dx || dy) && !anyAtCoord(board.pieces, king->coord + Coord{dx, dy})) return false;
+    }
+  }
+  for (const auto& piece : board.pieces) {
+    if (piece == king || !piece->data->isPlayer() || !spawns(*piece->data)) continue;
+    for (const Move& m : GameService::instance().getPieceMoves(board, *piece->data, piece->coord)) {
+      if (m.targetType == MoveTargetType::blank && isKind<SpawnEffectData>(*m.effect.data))
+        return false;
+    }
+  }
+  return true;
+}
+}  // namespace
+
+bool GameProvider::kingBoxedIn() const { return boxedInOn(state_.board); }
+
+bool GameProvider::wouldBoxInKing(Coord coord, const PieceDataPtr& kind) const {
+  const BoardPiecePtr king = firstKing(state_.board.pieces);
+  if (!kind || !king || anyAtCoord(state_.board.pieces, coord)) return false;
+  // What the kind leaves on the board is what its own placement rule adds
+  // and takes away: asked of the rule itself on a piece that is never
+  // placed, so a spell (which casts and goes) and a builder (which raises
+  // obstacles) are judged as they will act.
+  auto probe = std::make_shared<BoardPiece>(kind, coord);
+  const EventPtr resolved =
+      kind->resolveInstantBoardPieceEvent(makeEvent<InstantBoardPieceEvent>(probe), *probe);
+  std::vector<BoardPiecePtr> staying{probe};
+  for (const EventPtr& e : resolved->postEvents()) {
+    if (e->kind() == EventKind::BoardRemovePieceEvent)
+      std::erase(staying, static_cast<const BoardRemovePieceEvent&>(*e).piece);
+    if (e->kind() == EventKind::BoardAddPieceEvent)
+      staying.push_back(static_cast<const BoardAddPieceEvent&>(*e).piece);
+  }
+  auto taken = [&](Coord c) {
+    return anyAtCoord(state_.board.pieces, c) ||
+           std::any_of(staying.begin(), staying.end(),
+                       [c](const BoardPiecePtr& p) { return p->coord == c; });
+  };
+  // A tile around the king left free: nothing more to ask.
+  for (std::int64_t dy = -1; dy <= 1; ++dy) {
+    for (std::int64_t dx = -1; dx <= 1; ++dx) {
+      if ((dx || dy) && !taken(king->coord + Coord{dx, dy})) return false;
+    }
+  }
+  Board after = state_.board;
+  for (const auto& piece : staying) {
+    if (!anyAtCoord(after.pieces, piece->coord)) after.addPiece(piece);
+  }
+  return boxedInOn(after);
+}
+
 bool GameProvider::canMoveKing(Coord coord) const {
   const auto coords = kingMoveCoords();
   return std::find(coords.begin(), coords.end(), coord) != coords.end();
@@ -383,6 +451,40 @@ std::string notEnoughPawns(const char* what, int price) {
 }
 }  // namespace
 
+std::optional<std::string> GameProvider::purchaseRefusal(int slot) const {
+  if (canBuyPiece(slot)) return std::nullopt;
+  if (closedToPlayer()) return std::string("A replay cannot be changed");
+  const PiecePtr piece = slotPiece(Command::Bar::shop, slot);
+  if (!piece) return "Shop slot " + std::to_string(slot) + " is empty";
+  const auto* kind = dynamic_cast<const PlayerPieceData*>(piece->data.get());
+  if (!kind) return std::string("That piece is not for sale");
+  return notEnoughPawns(("to buy the " + kind->name).c_str(), kind->cost);
+}
+
+std::optional<std::string> GameProvider::placementRefusal(Coord coord,
+                                                          const PiecePtr& piece) const {
+  if (canPlacePiece(coord, piece)) return std::nullopt;
+  // The check decides; what follows only chooses the words, the ones that
+  // tell the player most first: a king boxed in refuses every tile.
+  if (closedToPlayer()) return std::string("A replay cannot be changed");
+  if (!piece) return std::string("There is no piece to place");
+  if (!state_.canPlace) return std::string("The turn is still playing");
+  if (!firstKing(state_.board.pieces)) return std::string("There is no king to place beside");
+  if (kingBoxedIn()) return std::string(kBoxedInRefusal);
+  switch (piece->place()) {
+    case Piece::Place::shop:
+      if (auto why = purchaseRefusal(std::static_pointer_cast<ShopPiece>(piece)->slot)) return why;
+      break;
+    case Piece::Place::inventory:
+      break;
+    default:
+      return std::string("Only pieces from the shop or the inventory are placed");
+  }
+  if (anyAtCoord(state_.board.pieces, coord)) return std::string("That tile is taken");
+  if (!isPlacementCoord(coord)) return std::string("Place next to your king or a flag");
+  return "The piece cannot be placed on " + coord.toString();
+}
+
 std::optional<std::string> GameProvider::refusal(const Command& c) const {
   if (watching_ && !issuingRecorded_) return "A replay cannot be changed";
   if (c.namesSlot() && !commandPiece(c)) {
@@ -391,11 +493,22 @@ std::optional<std::string> GameProvider::refusal(const Command& c) const {
   }
   switch (c.kind) {
     case Command::Kind::placePiece:
-      if (canPlacePiece(c.coord, commandPiece(c))) return std::nullopt;
-      return "The piece cannot be placed on " + c.coord.toString();
-    case Command::Kind::addPieceToInventory:
+      return placementRefusal(c.coord, commandPiece(c));
+    case Command::Kind::addPieceToInventory: {
       if (canAddPieceToInventory(c.toSlot, commandPiece(c))) return std::nullopt;
+      if (c.from == Command::Bar::shop) {
+        if (auto why = purchaseRefusal(c.slot)) return why;
+      }
+      if (c.toSlot < 0 || c.toSlot >= state_.inventory.count)
+        return std::string("That inventory place is locked");
+      const auto& occupant = state_.inventory.slots[static_cast<std::size_t>(c.toSlot)];
+      if (occupant && !(c.from == Command::Bar::inventory && c.slot == c.toSlot)) {
+        if (!occupant->data->sameKind(*commandPiece(c)->data))
+          return std::string("Only a piece of the same kind and tier merges there");
+        return "That " + occupant->data->name + " is at its highest tier";
+      }
       return "The piece cannot be added to inventory slot " + std::to_string(c.toSlot);
+    }
     case Command::Kind::moveKing:
       if (canMoveKing(c.coord)) return std::nullopt;
       // The check decides; the flags only choose the words.

@@ -139,6 +139,24 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   // The empty tiles the king may step to now (empty outside the planning phase
   // or once the king has moved).
   std::vector<Coord> kingMoveCoords() const;
+  // Why the piece in a shop slot cannot be bought now; none when it can.
+  std::optional<std::string> purchaseRefusal(int slot) const;
+  // Why `piece` cannot be placed on `coord` now, naming what is wrong with the
+  // tile (taken, out of reach, none left at all); none when canPlacePiece holds.
+  std::optional<std::string> placementRefusal(Coord coord, const PiecePtr& piece) const;
+  // Nothing can be placed any more: every tile around the king is taken and
+  // no flag has a free tile beside it. The king cannot step either, so the
+  // round goes on without new pieces until a turn frees a tile.
+  bool kingBoxedIn() const;
+  // Placing a piece of `kind` on `coord` would box the king in. What the kind
+  // leaves on the board counts: a spell leaves nothing, a builder leaves its
+  // line of obstacles, a flag opens tiles of its own.
+  bool wouldBoxInKing(Coord coord, const PieceDataPtr& kind) const;
+  // The turn bar's words while the king is boxed in, and a placement's
+  // refusal then.
+  static constexpr const char* kBoxedInWarning =
+      "Your king is boxed in: no piece can be placed until a tile next to it is free";
+  static constexpr const char* kBoxedInRefusal = "Your king has no free tile next to it";
 
   // Queries over the last move computation.
   const std::vector<Move>& getMovesOf(const BoardPiecePtr& piece) const;
