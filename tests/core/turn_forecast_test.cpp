@@ -149,6 +149,46 @@ TEST(TurnForecast, NamesWhoHarmsWhomAndThePlacedPiecesFate) {
   EXPECT_NE(std::find(l->hits.begin(), l->hits.end(), rook->id), l->hits.end());
 }
 
+// What a placement changes, whichever side deals the harm: the placed
+// piece's own blows, and the blows that land on it.
+TEST(TurnForecast, APlacementsChangeNamesTheKingAndTheAlliesItCosts) {
+  RoundFixture fx;
+  fx.put<PlayerHerbalist1PieceData>({2, 0});
+  fx.put<EnemyLancePieceData>({0, -3});
+  fx.s.inventory.slots[0] =
+      std::make_shared<InventoryPiece>(std::make_shared<PlayerSquire1PieceData>(), 0);
+  fx.s.inventory.slots[1] =
+      std::make_shared<InventoryPiece>(std::make_shared<PlayerHerbalist1PieceData>(), 1);
+  const TurnForecast now = forecastTurn(fx.s);
+  ASSERT_FALSE(now.king()->dies);
+
+  struct Case {
+    const char* name;
+    Command command;
+    bool kingDies;
+    std::size_t killed;
+  };
+  const std::vector<Case> cases{
+      {"a squire under the herbalist dies of its leech",
+       Command::placePiece(Command::Bar::inventory, 0, {1, 0}), false, 1},
+      {"a squire away from it is safe", Command::placePiece(Command::Bar::inventory, 0, {-1, 0}),
+       false, 0},
+      {"a herbalist beside the one-hit-point king leeches it",
+       Command::placePiece(Command::Bar::inventory, 1, {-1, 0}), true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TurnForecast with = forecastTurn(fx.s, c.command);
+    ASSERT_TRUE(with.played);
+    const ForecastChange change = compareForecasts(now, with);
+    EXPECT_EQ(change.kingDies, c.kingDies);
+    EXPECT_EQ(change.killed.size(), c.killed);
+    if (c.killed) {
+      EXPECT_EQ(change.killed[0], with.planned()->id);
+    }
+  }
+}
+
 TEST(TurnForecast, LeavesTheRoundUntouchedAndSaysNoForATurnThatCannotBegin) {
   RoundFixture fx;
   fx.put<EnemyFrogPieceData>({1, 1});

@@ -102,7 +102,7 @@ void addOnce(std::vector<T>& list, const T& value) {
 void addEffect(std::vector<std::pair<const EffectData*, int>>& list, const EffectData* effect,
                int strength) {
   for (auto& [e, s] : list) {
-    if (e == effect) {
+    if (e->sameKind(*effect)) {
       s += strength;
       return;
     }
@@ -151,9 +151,13 @@ class Recorder {
         auto* target = entryOf(e.target);
         if (!target) break;
         addEffect(target->effectsGained, e.data.get(), e.strength);
-        if (by && by->id != target->id) {
+        // Damage and leech harm through the blow they bring, which counts
+        // only the hit points it takes (a guard may take it instead); the
+        // other harmful effects harm by staying on the piece.
+        const auto harm = harmOf(*e.data);
+        if (by && by->id != target->id && harm && !harm->summed) {
           if (auto* source = entryOf(by)) addOnce(source->hits, target->id);
-          if (harmOf(*e.data)) addOnce(target->harmedBy, by->id);
+          addOnce(target->harmedBy, by->id);
         }
         break;
       }
@@ -183,13 +187,13 @@ class Recorder {
         const auto& e = static_cast<const DamagePieceEvent&>(*event);
         const int lost = pendingHp_ - e.target->hp;
         auto* target = entryOf(e.target);
-        if (!target || e.damage <= 0) break;
-        target->damageTaken += std::max(0, lost);
+        if (!target || lost <= 0) break;
+        target->damageTaken += lost;
         const PiecePtr by = e.source ? e.source : actor_;
         if (by && by->id != target->id) {
           addOnce(target->harmedBy, by->id);
           if (auto* source = entryOf(by)) {
-            source->damageDealt += std::max(0, lost);
+            source->damageDealt += lost;
             addOnce(source->hits, target->id);
           }
         }
@@ -274,6 +278,29 @@ class Recorder {
 
 }  // namespace
 
+ForecastChange compareForecasts(const TurnForecast& without, const TurnForecast& with) {
+  ForecastChange change;
+  change.boxesInKing = with.kingBoxedIn && !without.kingBoxedIn;
+  const PieceForecast* kingBefore = without.king();
+  const PieceForecast* kingAfter = with.king();
+  if (kingBefore && kingAfter) {
+    change.kingDies = kingAfter->dies && !kingBefore->dies;
+    change.kingSaved = kingBefore->dies && !kingAfter->dies;
+    if (!kingAfter->dies && !kingBefore->dies)
+      change.kingDamage = std::max(0, kingAfter->damageTaken - kingBefore->damageTaken);
+  }
+  for (const PieceForecast& p : with.pieces) {
+    if (!p.player || p.king || p.arrived) continue;
+    const PieceForecast* was = p.planned ? nullptr : without.find(p.id);
+    if (p.dies && (!was || !was->dies)) {
+      change.killed.push_back(p.id);
+    } else if (!p.dies && p.damageTaken > (was ? was->damageTaken : 0)) {
+      change.hurt.push_back(p.id);
+    }
+  }
+  return change;
+}
+
 TurnForecast forecastTurn(const GameState& round, std::span<const Command> plan) {
   TurnForecast out;
   Copy copy;
@@ -287,6 +314,7 @@ TurnForecast forecastTurn(const GameState& round, std::span<const Command> plan)
     copy.run(game.issue(command));
   }
   if (!game.canBeginTurn()) return out;
+  out.kingBoxedIn = game.kingBoxedIn();
 
   // The pieces a planned command placed are the ones the round does not have.
   std::unordered_map<Uuid, bool, UuidHash> roundIds;

@@ -48,11 +48,11 @@ struct PieceForecast {
   int healed = 0;
   // Hit points its actions took from other pieces.
   int damageDealt = 0;
-  // The pieces whose actions took its hit points or laid a harmful effect on
-  // it, each once, in the order they first did.
+  // The pieces whose actions took its hit points (not its shield's) or laid
+  // a lasting harmful effect on it (a poison, a curse...), each once, in the
+  // order they first did.
   std::vector<Uuid> harmedBy;
-  // The pieces its actions reached (an effect laid, damage dealt), each once,
-  // in order.
+  // The pieces it harmed so (its blows' victims), each once, in order.
   std::vector<Uuid> hits;
   // Effects laid on it over the turn, one per kind, strengths added up.
   std::vector<std::pair<const EffectData*, int>> effectsGained;
@@ -88,6 +88,9 @@ struct TurnForecast {
   // slain) or lost (the king slain).
   bool wins = false;
   bool loses = false;
+  // After the planned commands, before the turn: no tile beside the king is
+  // free and no flag offers one (GameProvider::kingBoxedIn).
+  bool kingBoxedIn = false;
   // How many events the copy handled: what the forecast cost.
   std::uint64_t events = 0;
 
@@ -96,6 +99,26 @@ struct TurnForecast {
   const PieceForecast* king() const;
   const PieceForecast* planned() const;
 };
+
+// What a planned command changes about the coming turn for the player's side:
+// `with` is the turn after the command, `without` the turn as it stands.
+struct ForecastChange {
+  // The king's fate: dies where it would have lived, lives where it would
+  // have died, or the hit points it loses beyond what it would have lost.
+  bool kingDies = false;
+  bool kingSaved = false;
+  int kingDamage = 0;
+  // The player's pieces (the placed one included) that die where they would
+  // have lived, and those hurt more than they would have been, in board order.
+  std::vector<Uuid> killed;
+  std::vector<Uuid> hurt;
+  // The king is left with no free tile beside it and no flag to place by.
+  bool boxesInKing = false;
+
+  bool harmsKing() const { return kingDies || kingDamage > 0; }
+  bool harmsAlly() const { return !killed.empty() || !hurt.empty(); }
+};
+ForecastChange compareForecasts(const TurnForecast& without, const TurnForecast& with);
 
 // Plays the coming turn of `round` (in its planning phase, idle) on a copy,
 // after `plan`'s commands, and reports it. `round` is only read.
