@@ -64,9 +64,11 @@ class GameScreenTest : public QObject, protected RoundFixture {
       auto* model = row.value(QStringLiteral("piece")).value<PieceModel*>();
       if (model && model->piece() == piece) return model;
     }
-    for (const QVariantMap& row : rowsOf(*round_->shop()->places())) {
-      auto* model = row.value(QStringLiteral("piece")).value<PieceModel*>();
-      if (model && model->piece() == piece) return model;
+    for (const auto* bar : {round_->shop(), round_->inventory()}) {
+      for (const QVariantMap& row : rowsOf(*bar->places())) {
+        auto* model = row.value(QStringLiteral("piece")).value<PieceModel*>();
+        if (model && model->piece() == piece) return model;
+      }
     }
     return nullptr;
   }
@@ -533,6 +535,89 @@ class GameScreenTest : public QObject, protected RoundFixture {
     QVERIFY(firstAtCoord(state().board.pieces, Coord{0, 1}));
     QCOMPARE(state().pawns, 20 - cost);
     QCOMPARE(state().shop.slots[1], nullptr);
+  }
+
+  // A drop the controller refuses says why, in its words, at the point it
+  // was released, and changes nothing; so does a press on an offer the
+  // player cannot pay for. A piece put back into its own place is no command.
+  void aRefusedDropSaysWhyWhereItLanded() {
+    state().pawns = 20;
+    auto offered = state().shop.slots[1];
+    PieceModel* model = modelOf(offered);
+    QVERIFY(model);
+    QSignalSpy atPointer(&screen(), &GameScreenState::refusedAt);
+    QSignalSpy toast(&screen(), &GameScreenState::commandRefused);
+    const QPointF at(120, 340);
+    struct Case {
+      Coord coord;
+      const char* reason;
+    };
+    for (const Case& c :
+         {Case{{3, 3}, "Place next to your king or a flag"}, Case{{0, 0}, "That tile is taken"}}) {
+      atPointer.clear();
+      screen().dropPiece(static_cast<int>(c.coord.x), static_cast<int>(c.coord.y), model, at);
+      QCOMPARE(atPointer.count(), 1);
+      QCOMPARE(atPointer.at(0).at(0).toString(), QString::fromUtf8(c.reason));
+      QCOMPARE(atPointer.at(0).at(1).toPointF(), at);
+    }
+    scheduler_.run();
+    QCOMPARE(toast.count(), 0);
+    QCOMPARE(state().pawns, 20);
+    QCOMPARE(state().shop.slots[1], offered);
+
+    atPointer.clear();
+    state().pawns = 0;
+    notifyChanged();
+    screen().explainPurchase(model, at);
+    QCOMPARE(atPointer.count(), 1);
+    QCOMPARE(atPointer.at(0).at(0).toString(),
+             QStringLiteral("Not enough pawns to buy the %1: it costs %2")
+                 .arg(model->kind()->name())
+                 .arg(model->kind()->cost()));
+
+    atPointer.clear();
+    auto kept = std::make_shared<InventoryPiece>(std::make_shared<PlayerScout1PieceData>(), 0);
+    state().inventory.slots[0] = kept;
+    notifyChanged();
+    PieceModel* keptModel = modelOf(kept);
+    QVERIFY(keptModel);
+    screen().dropIntoInventory(0, keptModel, at);
+    screen().dropPiece(0, 1, keptModel, at);
+    scheduler_.run();
+    QCOMPARE(atPointer.count(), 0);
+    QVERIFY(firstAtCoord(state().board.pieces, Coord{0, 1}));
+  }
+
+  // With one tile left beside the king, the piece being placed marks it; a
+  // spell, which leaves nothing behind, does not. Once the tile is taken the
+  // turn bar says the king is boxed in, in the controller's words.
+  void aKingAboutToBeBoxedInIsWarnedOf() {
+    for (const Coord c : {Coord{-1, -1}, Coord{0, -1}, Coord{1, -1}, Coord{-1, 0}, Coord{1, 0},
+                          Coord{-1, 1}, Coord{1, 1}})
+      put<PlayerRook1PieceData>(c);
+    auto kept = std::make_shared<InventoryPiece>(std::make_shared<PlayerScout1PieceData>(), 0);
+    auto spell = std::make_shared<InventoryPiece>(std::make_shared<PlayerLassoPieceData>(), 1);
+    state().inventory.slots[0] = kept;
+    state().inventory.slots[1] = spell;
+    notifyChanged();
+    const auto boxesIn = [&](Coord c) {
+      return tileAt(c).value(QStringLiteral("boxesIn")).toBool();
+    };
+    QCOMPARE(round_->turnBar()->warning(), QString());
+    QVERIFY(!boxesIn({0, 1}));
+    screen().selectPiece(kept);
+    scheduler_.run();
+    QVERIFY(boxesIn({0, 1}));
+    screen().selectPiece(spell);
+    scheduler_.run();
+    QVERIFY(!boxesIn({0, 1}));
+    screen().selectPiece(nullptr);
+    scheduler_.run();
+    QVERIFY(!boxesIn({0, 1}));
+
+    screen().dropPiece(0, 1, modelOf(kept), QPointF(1, 1));
+    scheduler_.run();
+    QCOMPARE(round_->turnBar()->warning(), QString::fromUtf8(GameProvider::kBoxedInWarning));
   }
 
   // Every handler of the screen reaches the round as a command of

@@ -35,23 +35,27 @@ QObject* DragDropProvider::draggedQObject() const {
   return isDragging_ ? draggedQObject_.data() : nullptr;
 }
 
-void DragDropProvider::addDropArea(QQuickItem* area) {
+void DragDropProvider::addDropArea(QQuickItem* area, bool underOthers) {
   if (!area) return;
-  dropAreas_.emplace_back(area);
+  (underOthers ? areasUnderOthers_ : dropAreas_).emplace_back(area);
   emit dropAreasChanged();
 }
 
 void DragDropProvider::removeDropArea(QQuickItem* area) {
-  std::erase_if(dropAreas_, [area](const QPointer<QQuickItem>& p) { return !p || p == area; });
+  const auto gone = [area](const QPointer<QQuickItem>& p) { return !p || p == area; };
+  std::erase_if(dropAreas_, gone);
+  std::erase_if(areasUnderOthers_, gone);
   emit dropAreasChanged();
 }
 
 QQuickItem* DragDropProvider::dropAreaAt(QPointF scenePosition) const {
   // The latest made first: it is drawn over the older ones.
-  for (auto it = dropAreas_.rbegin(); it != dropAreas_.rend(); ++it) {
-    QQuickItem* area = *it;
-    if (!area || !area->isVisible() || !area->isEnabled() || !area->window()) continue;
-    if (area->contains(area->mapFromScene(scenePosition))) return area;
+  for (const auto* areas : {&dropAreas_, &areasUnderOthers_}) {
+    for (auto it = areas->rbegin(); it != areas->rend(); ++it) {
+      QQuickItem* area = *it;
+      if (!area || !area->isVisible() || !area->isEnabled() || !area->window()) continue;
+      if (area->contains(area->mapFromScene(scenePosition))) return area;
+    }
   }
   return nullptr;
 }

@@ -38,7 +38,9 @@ class DragDropProvider : public QObject {
   // the one under the pointer itself, at every move and again whenever places
   // come or go, so a place made under a pointer that has already stopped (a
   // quick flick) still sees it, and the drop goes where the pointer is.
-  Q_INVOKABLE void addDropArea(QQuickItem* area);
+  // A place `underOthers` (one that takes what no other place under the
+  // pointer takes) is found only where no other place is.
+  Q_INVOKABLE void addDropArea(QQuickItem* area, bool underOthers = false);
   Q_INVOKABLE void removeDropArea(QQuickItem* area);
   // The visible, enabled place under `scenePosition` (window coordinates),
   // or null.
@@ -58,6 +60,7 @@ class DragDropProvider : public QObject {
   bool isDragging_ = false;
   QPointF globalPosition_;
   std::vector<QPointer<QQuickItem>> dropAreas_;
+  std::vector<QPointer<QQuickItem>> areasUnderOthers_;
 };
 
 }  // namespace morvane::app

@@ -155,6 +155,9 @@ void BoardModel::sync() {
       const FriendlyFire fire = friendlyFireAt(board, *placing->data, c);
       if (fire != FriendlyFire::none) in.placementHarms.emplace_back(c, fire);
     }
+    for (const Coord& c : placementTiles()) {
+      if (game.wouldBoxInKing(c, placing->data)) in.boxesIn.push_back(c);
+    }
   }
 
   if (!tileInputs_ || !(*tileInputs_ == in)) {
@@ -223,7 +226,8 @@ void BoardModel::sync() {
                        .threatDamage = threatDamage,
                        .threatEffects = threatEffects,
                        .harm = harm,
-                       .placementHarm = placementHarm});
+                       .placementHarm = placementHarm,
+                       .boxesIn = contains(in.boxesIn, c)});
     }
     tiles_->setRows(tileRows);
 

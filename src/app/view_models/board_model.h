@@ -46,6 +46,9 @@ struct BoardTileRow {
   // placed on, by what it would hit from there.
   int harm = 0;
   int placementHarm = 0;
+  // A tile the piece being placed or picked could go to, where it would
+  // leave the king boxed in (GameProvider::wouldBoxInKing).
+  bool boxesIn = false;
   static constexpr std::tuple kRoles{Role{"key", &BoardTileRow::key},
                                      Role{"coordX", &BoardTileRow::coordX},
                                      Role{"coordY", &BoardTileRow::coordY},
@@ -63,7 +66,8 @@ struct BoardTileRow {
                                      Role{"threatDamage", &BoardTileRow::threatDamage},
                                      Role{"threatEffects", &BoardTileRow::threatEffects},
                                      Role{"harm", &BoardTileRow::harm},
-                                     Role{"placementHarm", &BoardTileRow::placementHarm}};
+                                     Role{"placementHarm", &BoardTileRow::placementHarm},
+                                     Role{"boxesIn", &BoardTileRow::boxesIn}};
 };
 
 // One board piece, keyed by the piece.
@@ -187,6 +191,7 @@ class BoardModel : public QObject {
     std::vector<int> threatLevels;
     std::vector<FriendlyHit> hits;
     std::vector<std::pair<Coord, FriendlyFire>> placementHarms;
+    std::vector<Coord> boxesIn;
     bool arrows = false;
     bool operator==(const TileInputs&) const = default;
   };

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "async/spawn.h"
+#include "data/pieces/king_and_boss.h"
 #include "game_headers.h"
 #include "models/piece_search.h"
 #include "providers/drag_drop_provider.h"
@@ -60,15 +61,22 @@ GameScreenState::GameScreenState(const RoundContext& round, QObject* parent)
   };
 }
 
-void GameScreenState::issue(const Command& command) {
+void GameScreenState::issue(const Command& command, std::optional<QPointF> at) {
   GameProvider& game = round_.game;
   if (!game.commandInFlight()) {
     if (const auto why = game.refusal(command)) {
-      emit commandRefused(QString::fromStdString(*why));
+      refuse(*why, at);
       return;
     }
   }
   spawn(game.issue(command), kLogSource);
+}
+
+void GameScreenState::refuse(const std::string& why, std::optional<QPointF> at) {
+  if (at)
+    emit refusedAt(QString::fromStdString(why), *at);
+  else
+    emit commandRefused(QString::fromStdString(why));
 }
 
 GameScreenState::Answers GameScreenState::answers() const {
@@ -201,6 +209,36 @@ bool GameScreenState::canAddPieceToInventory(int slot, PieceModel* piece) const 
 
 void GameScreenState::addPieceToInventory(int slot, PieceModel* piece) {
   if (const auto command = storing(round_.game, slot, pieceOf(piece))) issue(*command);
+}
+
+void GameScreenState::dropPiece(int x, int y, PieceModel* model, QPointF at) {
+  const PiecePtr piece = pieceOf(model);
+  if (!piece) return;
+  const Coord coord{x, y};
+  if (const BoardPiecePtr onBoard = asBoardPiece(piece)) {
+    // Only the king is dragged on the board, onto its steps.
+    if (onBoard->coord == coord) return;
+    if (samePiece(onBoard, firstKing(round_.game.gameState().board.pieces)))
+      issue(Command::moveKing(coord), at);
+    return;
+  }
+  if (const auto command = placing(round_.game, x, y, piece)) issue(*command, at);
+}
+
+void GameScreenState::dropIntoInventory(int slot, PieceModel* model, QPointF at) {
+  const PiecePtr piece = pieceOf(model);
+  if (piece && piece->place() == Piece::Place::inventory &&
+      std::static_pointer_cast<InventoryPiece>(piece)->slot == slot)
+    return;
+  if (const auto command = storing(round_.game, slot, piece)) issue(*command, at);
+}
+
+void GameScreenState::explainPurchase(PieceModel* model, QPointF at) {
+  const PiecePtr piece = pieceOf(model);
+  if (!piece || piece->place() != Piece::Place::shop) return;
+  if (const auto why =
+          round_.game.purchaseRefusal(std::static_pointer_cast<ShopPiece>(piece)->slot))
+    refuse(*why, at);
 }
 
 void GameScreenState::rerollShop() { issue(Command::rerollShop()); }

@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QPointF>
 #include <optional>
 
 #include "models/command.h"
@@ -87,6 +88,15 @@ class GameScreenState : public QObject {
   Q_INVOKABLE void placePiece(int x, int y, morvane::app::PieceModel* piece);
   Q_INVOKABLE bool canAddPieceToInventory(int slot, morvane::app::PieceModel* piece) const;
   Q_INVOKABLE void addPieceToInventory(int slot, morvane::app::PieceModel* piece);
+  // Drops, released at `at` (window coordinates): over board tile (x, y) a
+  // placement, or the king's step when the king is dragged; into inventory
+  // place `slot` a purchase or a move. Each goes to the controller as what
+  // it means, wherever it lands; refused, its reason is told at the point
+  // (refusedAt). A piece put back where it was taken from is no command.
+  Q_INVOKABLE void dropPiece(int x, int y, morvane::app::PieceModel* piece, QPointF at);
+  Q_INVOKABLE void dropIntoInventory(int slot, morvane::app::PieceModel* piece, QPointF at);
+  // A press on a shop piece the player cannot buy: why not, told at `at`.
+  Q_INVOKABLE void explainPurchase(morvane::app::PieceModel* piece, QPointF at);
   Q_INVOKABLE void rerollShop();
   Q_INVOKABLE void upgradeShop();
   Q_INVOKABLE void upgradeInventory();
@@ -100,6 +110,10 @@ class GameScreenState : public QObject {
   // A command of the player was refused, here or when its turn came after
   // the one before it: the reason, in the controller's words.
   void commandRefused(const QString& reason);
+  // A command the pointer gave at `at` (window coordinates) was refused
+  // there and then: the reason, in the controller's words, to be shown where
+  // the player acted. Such a refusal is not signalled as commandRefused too.
+  void refusedAt(const QString& reason, QPointF at);
 
  private:
   PieceModel* selectedPieceIn(Piece::Place place) const;
@@ -114,7 +128,8 @@ class GameScreenState : public QObject {
   // Every command of the screen goes through here: while another command is
   // being carried out it waits for it (the controller checks it then);
   // otherwise it is checked now and, refused, says why.
-  void issue(const Command& command);
+  void issue(const Command& command, std::optional<QPointF> at = std::nullopt);
+  void refuse(const std::string& why, std::optional<QPointF> at);
 
   const RoundContext& round_;
   bool showCarouselSlideTutorial_;

@@ -109,6 +109,12 @@ void TurnBarModel::sync() {
   const GameState& state = round_.game.gameState();
   const int index = state.turnIndex;
   const int last = static_cast<int>(state.turns.size()) - 1;
+  const QString warning =
+      round_.game.kingBoxedIn() ? QString::fromUtf8(GameProvider::kBoxedInWarning) : QString();
+  if (warning != warning_) {
+    warning_ = warning;
+    if (index == turnIndex_) emit changed();
+  }
   if (index == turnIndex_) return;
   turnIndex_ = index;
   hasCurrent_ = index <= last;

@@ -131,6 +131,9 @@ class TurnBarModel : public QObject {
   // three upcoming ones, as TurnChipRows.
   Q_PROPERTY(KeyedListModel* chips READ chips CONSTANT)
   Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
+  // What the player must know before the next turn, in the controller's
+  // words: that the king is boxed in. Empty when all is well.
+  Q_PROPERTY(QString warning READ warning NOTIFY changed)
 
  public:
   enum class TurnKind { Simple, Wave, Boss, Final };
@@ -142,6 +145,7 @@ class TurnBarModel : public QObject {
   QString turnText() const { return QStringLiteral("Turn %1").arg(turnIndex_); }
   KeyedListModel* chips() const { return chips_; }
   bool hasCurrent() const { return hasCurrent_; }
+  QString warning() const { return warning_; }
 
   void sync();
 
@@ -153,6 +157,7 @@ class TurnBarModel : public QObject {
   KeyedListModel* chips_;
   int turnIndex_ = -1;
   bool hasCurrent_ = false;
+  QString warning_;
 };
 
 // The board pieces in the order they act, as QueueEntryRows.

@@ -53,6 +53,13 @@ GameScaffold {
         y: gameScreen.boardClearTop + 72
     }
 
+    // Over the bars too: a refused drop or press says why where it happened.
+    PointerRefusal {
+        z: 10
+        anchors.fill: parent
+        round: gameScreen.round
+    }
+
     // A recorded round: it plays by itself and takes no command.
     Surface {
         id: replayBanner

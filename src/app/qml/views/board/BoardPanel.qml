@@ -33,6 +33,15 @@ Item {
         pan.fit()
     }
 
+    // A piece released over board tile (x, y): the screen issues what that
+    // means and, refused, says why at the pointer.
+    function drop(x, y, piece, at) {
+        if (at === undefined)
+            board.accept(x, y, piece)
+        else
+            round.screen.dropPiece(x, y, piece, at)
+    }
+
     // The board grows, or the king steps and the board follows it: the view
     // fits again, wherever the player had taken it.
     readonly property string fitKey: [board.centerX, board.centerY, board.size, board.fitSide].join()
@@ -117,8 +126,10 @@ Item {
                             willAccept: piece => panel.board.willAccept(empty.coordX, empty.coordY,
                                                                         piece)
                             leaveAction: () => panel.board.leave()
-                            acceptAction: piece => panel.board.accept(empty.coordX, empty.coordY,
-                                                                      piece)
+                            acceptAction: (piece, at) => panel.drop(empty.coordX, empty.coordY,
+                                                                    piece, at)
+                            refuseAction: (piece, at) => panel.drop(empty.coordX, empty.coordY,
+                                                                    piece, at)
                         }
                     }
                     Component {
@@ -274,6 +285,29 @@ Item {
                 }
             }
 
+            // Tiles where the piece being placed or picked would leave the
+            // king boxed in, with nothing to be placed after it.
+            Repeater {
+                model: panel.board.tiles
+                Loader {
+                    id: boxTile
+                    required property int coordX
+                    required property int coordY
+                    required property int col
+                    required property int row
+                    required property bool boxesIn
+                    x: col * panel.tileSize
+                    y: row * panel.tileSize
+                    width: panel.tileSize
+                    height: panel.tileSize
+                    active: boxesIn
+                    sourceComponent: TileBoxesIn {
+                        objectName: "boxesIn_" + boxTile.coordX + "_" + boxTile.coordY
+                        textScale: panel.tileTextScale
+                    }
+                }
+            }
+
             Repeater {
                 model: panel.board.arrows
                 ChainArrow {
@@ -290,6 +324,32 @@ Item {
                     y: ((fromRow + toRow) / 2 + 0.5) * panel.tileSize - side / 2
                 }
             }
+        }
+    }
+
+    // A drop over the board that no tile took (a tile taken, out of reach,
+    // a king boxed in): the tile under the pointer is asked, and says why.
+    PieceDropArea {
+        objectName: "boardDropArea"
+        underOthers: true
+        x: panel.clearLeft
+        y: panel.clearTop
+        width: Math.max(0, panel.clearRight - panel.clearLeft)
+        height: Math.max(0, panel.clearBottom - panel.clearTop)
+        refuseAction: (piece, at) => {
+            const here = panel.mapFromItem(null, at.x, at.y)
+            for (const column of panel.columns) {
+                if (here.x >= column.x && here.x < column.x + column.width
+                        && here.y >= column.y && here.y < column.y + column.height)
+                    return
+            }
+            const onCanvas = canvas.mapFromItem(null, at.x, at.y)
+            const col = Math.floor(onCanvas.x / panel.tileSize)
+            const row = Math.floor(onCanvas.y / panel.tileSize)
+            if (col < 0 || row < 0 || col >= panel.board.side || row >= panel.board.side)
+                return
+            panel.drop(col - panel.board.coordExtent + panel.board.centerX,
+                       row - panel.board.coordExtent + panel.board.centerY, piece, at)
         }
     }
 

@@ -101,7 +101,7 @@ MouseArea {
         const target = _target
         if (target) {
             _target = null
-            target.takeDrop(_carried)
+            target.takeDrop(_carried, area.mapToItem(null, x, y))
         }
         _endDrag()
     }

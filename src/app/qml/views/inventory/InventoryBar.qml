@@ -90,7 +90,11 @@ LabeledSurface {
                         droppable: place.droppable
                         willAccept: piece => piece !== null
                                              && bar.screen.canAddPieceToInventory(place.slot, piece)
-                        acceptAction: piece => bar.screen.addPieceToInventory(place.slot, piece)
+                        acceptAction: (piece, at) => at === undefined
+                                          ? bar.screen.addPieceToInventory(place.slot, piece)
+                                          : bar.screen.dropIntoInventory(place.slot, piece, at)
+                        refuseAction: (piece, at) => bar.screen.dropIntoInventory(place.slot,
+                                                                                  piece, at)
                         selectAction: piece => bar.screen.selectPiece(piece)
                         hoverAction: piece => bar.screen.hoverPiece(piece)
                     }

@@ -15,8 +15,11 @@ Item {
     property bool droppable: false
     // Called with a dragged piece: may it be dropped here?
     property var willAccept: null
-    // Called with the piece dropped here.
+    // Called with the piece dropped here and where (window coordinates).
     property var acceptAction: null
+    // Called with a piece dropped here that the place would not take, and
+    // where: to say why.
+    property var refuseAction: null
     property var selectAction: null
     property var hoverAction: null
 
@@ -96,9 +99,13 @@ Item {
         id: dropArea
         anchors.fill: parent
         willAccept: piece => typeof slot.willAccept === "function" && slot.willAccept(piece)
-        acceptAction: piece => {
+        acceptAction: (piece, at) => {
             if (typeof slot.acceptAction === "function")
-                slot.acceptAction(piece)
+                slot.acceptAction(piece, at)
+        }
+        refuseAction: (piece, at) => {
+            if (typeof slot.refuseAction === "function")
+                slot.refuseAction(piece, at)
         }
     }
 

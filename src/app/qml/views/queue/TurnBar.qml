@@ -148,6 +148,38 @@ Surface {
                 tooltip: App.env.isDesktop ? threatsTip : null
             }
         }
+
+        // What must be known before the next turn (the king boxed in), in
+        // the controller's words.
+        Item {
+            width: parent.width
+            height: warningRow.height + 12
+            visible: bar.turns.warning !== ""
+
+            Row {
+                id: warningRow
+                objectName: "turnWarning"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                spacing: 8
+
+                TextIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: ({ family: "FontAwesomeSolid", codePoint: 0xF071, text: "\uF071" })
+                    size: 20
+                    color: Colors.danger
+                }
+                GameText {
+                    objectName: "turnWarningText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, warningRow.parent.width - 28)
+                    wrapMode: Text.Wrap
+                    text: bar.turns.warning
+                    color: Colors.dangerInk
+                    font.pixelSize: 18
+                }
+            }
+        }
     }
 
     // The keys of the buttons, on desktops.

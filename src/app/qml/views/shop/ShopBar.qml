@@ -158,6 +158,7 @@ LabeledSurface {
                         selected: place.selected
                         selectAction: piece => bar.screen.selectPiece(piece)
                         hoverAction: piece => bar.screen.hoverPiece(piece)
+                        refuseAction: (piece, at) => bar.screen.explainPurchase(piece, at)
                     }
                     LockedPlace {
                         objectName: "lockedShopSlot" + place.slot

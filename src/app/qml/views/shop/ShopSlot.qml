@@ -3,8 +3,8 @@ import Morvane
 
 // One place of the shop: the piece for sale with its price, or a blank line
 // when the place is empty. A piece the player cannot pay for is shown faded
-// and lets presses through, so it can be neither chosen nor dragged; it still
-// answers hover, so its card can be read.
+// and can be neither chosen nor dragged; it still answers hover, so its card
+// can be read, and a press on it says why it cannot be bought.
 Item {
     id: slot
 
@@ -15,6 +15,9 @@ Item {
     property var selectAction: null
     // Called with the piece on entry and null on exit.
     property var hoverAction: null
+    // Called with the piece the player cannot pay for and where it was
+    // pressed (window coordinates).
+    property var refuseAction: null
 
     readonly property alias buttonState: controlState
     readonly property bool dragging: input.dragging
@@ -74,6 +77,18 @@ Item {
                     graphic: entry.modelData.kind.graphic
                 }
             }
+        }
+    }
+
+    // Under the pointer side, which lets presses through to here while the
+    // piece cannot be bought.
+    MouseArea {
+        objectName: "unaffordableInput"
+        anchors.fill: parent
+        enabled: slot.piece !== null && !slot.canBuy
+        onPressed: mouse => {
+            if (typeof slot.refuseAction === "function")
+                slot.refuseAction(slot.piece, mapToItem(null, mouse.x, mouse.y))
         }
     }
 
