@@ -1,6 +1,8 @@
 // The fitted board on the real game screen: between the bars for windows of
-// every shape, back after a pan or a zoom, and the piece queue that scrolls
-// rather than reaching over the board.
+// every shape, never with tiles too small to read (it scrolls instead), back
+// after a pan or a zoom, kept as the player left it across a king's step and
+// a turn; the tile's marks that never cover one another; and the piece queue
+// that scrolls rather than reaching over the board.
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -35,6 +37,7 @@ class BoardFitTest : public QObject, protected RoundFixture {
   // canvas is always 1080 units high).
   void open(QSize window) {
     window_->resize(window);
+    root_->mediaQuery()->setWindowSize(window);
     QQmlComponent component(engine_.get());
     component.setData("import Morvane\nGameScreen {}", QUrl());
     auto* item = qobject_cast<QQuickItem*>(
@@ -77,18 +80,25 @@ class BoardFitTest : public QObject, protected RoundFixture {
     QTest::qWait(50);
     QTRY_VERIFY(qFuzzyCompare(pan()->property("shownScale").toDouble(),
                               pan()->property("viewScale").toDouble()));
-    QTest::qWait(100);
+    // ...and its glide, which may have begun only now, is over.
+    QTest::qWait(pan()->property("glideMs").toInt() + 50);
   }
   void grow(int size) {
     state().board.size = size;
     notifyChanged();
     settle();
   }
-  void wheel(QQuickItem* over, int notches) {
+  // A tile on screen, in pixels.
+  double tilePixels() const {
+    return boardRect().width() / round_->board()->fitSide() *
+           root_->mediaQuery()->viewportScaling();
+  }
+  // The wheel scrolls; with Ctrl it zooms.
+  void wheel(QQuickItem* over, int notches, Qt::KeyboardModifiers modifiers = {}) {
     const QPointF at = over->mapToScene(QPointF(over->width() / 2, over->height() / 2));
     for (int i = 0; i < std::abs(notches); ++i) {
       QWheelEvent event(at, window_->mapToGlobal(at), {}, {0, notches > 0 ? 120 : -120},
-                        Qt::NoButton, {}, Qt::NoScrollPhase, false);
+                        Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
       QCoreApplication::sendEvent(window_.get(), &event);
     }
   }
@@ -124,20 +134,33 @@ class BoardFitTest : public QObject, protected RoundFixture {
 
   // The fitted board fills the space between the bars, centred, with a
   // small margin, and reaches under none of them, for windows of every
-  // shape and for the first and the largest board.
-  void fitsBetweenTheBars_data() {
+  // shape and for the first and the largest board; unless its tiles would
+  // be smaller than a player can read, when it stands at that size, larger
+  // than the space, centred on the king, and scrolls.
+  void fitsBetweenTheBarsOrScrolls_data() {
     QTest::addColumn<QSize>("window");
     QTest::addColumn<int>("size");
-    for (int size : {7, 13}) {
-      const QSize shapes[] = {{1280, 720}, {1920, 1080}, {700, 1000}, {480, 1000}};
-      for (QSize shape : shapes) {
-        QTest::addRow("%dx%d board %d", shape.width(), shape.height(), size) << shape << size;
-      }
+    QTest::addColumn<bool>("scrolls");
+    struct Row {
+      QSize window;
+      int size;
+      bool scrolls;
+    };
+    const Row rows[] = {
+        {{1920, 1080}, 7, false}, {{1920, 1080}, 13, false}, {{1600, 900}, 7, false},
+        {{1600, 900}, 11, false}, {{1600, 900}, 13, true},   {{2560, 1440}, 13, false},
+        {{1280, 720}, 7, false},  {{1280, 720}, 13, true},   {{700, 1000}, 7, false},
+        {{800, 1000}, 13, true},  {{480, 1000}, 13, true},
+    };
+    for (const Row& row : rows) {
+      QTest::addRow("%dx%d board %d", row.window.width(), row.window.height(), row.size)
+          << row.window << row.size << row.scrolls;
     }
   }
-  void fitsBetweenTheBars() {
+  void fitsBetweenTheBarsOrScrolls() {
     QFETCH(QSize, window);
     QFETCH(int, size);
+    QFETCH(bool, scrolls);
     open(window);
     if (size != 7) grow(size);
     untilStill();
@@ -149,20 +172,67 @@ class BoardFitTest : public QObject, protected RoundFixture {
     QVERIFY(right > 0 && right <= screen_->width());
     const QRectF clear(0, top, right, bottom - top);
     const double m = BoardFit::kMargin;
-    QVERIFY2(clear.adjusted(m - 1, m - 1, 1 - m, 1 - m).contains(board),
-             qPrintable(QStringLiteral("board %1,%2 %3 not within %4..%5")
-                            .arg(board.x())
-                            .arg(board.y())
-                            .arg(board.width())
-                            .arg(top)
-                            .arg(bottom)));
-    // As large as it can be: one side of the clear space is filled.
-    QVERIFY(qAbs(board.width() - (std::min(clear.width(), clear.height()) - 2 * m)) < 1);
-    QVERIFY(qAbs(board.center().x() - clear.center().x()) < 1);
-    QVERIFY(qAbs(board.center().y() - clear.center().y()) < 1);
-    for (const char* bar : {"turnBar", "turnQueueBar", "bottomBar", "currencyBar"}) {
-      QVERIFY2(!rectOf(bar).intersects(board), bar);
+    QCOMPARE(pan()->property("overflows").toBool(), scrolls);
+    QVERIFY2(tilePixels() >= BoardFit::kMinTilePixels - 0.01,
+             qPrintable(QString::number(tilePixels())));
+    if (scrolls) {
+      // No larger than it must be, and over all of the space it overflows.
+      QVERIFY(qAbs(tilePixels() - BoardFit::kMinTilePixels) < 0.01);
+      QVERIFY(board.height() > clear.height() || board.width() > clear.width());
+      if (board.height() > clear.height()) {
+        QVERIFY(board.top() <= clear.top() + 0.5 && board.bottom() >= clear.bottom() - 0.5);
+      }
+    } else {
+      QVERIFY2(clear.adjusted(m - 1, m - 1, 1 - m, 1 - m).contains(board),
+               qPrintable(QStringLiteral("board %1,%2 %3 not within %4..%5")
+                              .arg(board.x())
+                              .arg(board.y())
+                              .arg(board.width())
+                              .arg(top)
+                              .arg(bottom)));
+      // As large as it can be: one side of the clear space is filled.
+      QVERIFY(qAbs(board.width() - (std::min(clear.width(), clear.height()) - 2 * m)) < 1);
+      QVERIFY(qAbs(board.center().y() - clear.center().y()) < 1);
+      for (const char* bar : {"turnBar", "turnQueueBar", "bottomBar", "currencyBar"}) {
+        QVERIFY2(!rectOf(bar).intersects(board), bar);
+      }
     }
+    QVERIFY(qAbs(board.center().x() - clear.center().x()) < 1);
+  }
+
+  // A board larger than its space scrolls by the arrow keys and the wheel,
+  // a tile a step, and never past its edges: the bars never hide a part of
+  // it that cannot be scrolled into view.
+  void scrollsByKeysAndWheelToItsEdges() {
+    open({1280, 720});
+    grow(13);
+    untilStill();
+    const QRectF fitted = boardRect();
+    const double tile = fitted.width() / round_->board()->fitSide();
+    const double top = screen_->property("boardClearTop").toDouble();
+    const double bottom = screen_->property("boardClearBottom").toDouble();
+    GameHotkeys& keys = *round_->hotkeys();
+
+    QVERIFY(keys.trigger(GameHotkeys::Action::ScrollDown));
+    untilStill();
+    QCOMPARE(boardRect().size(), fitted.size());
+    QVERIFY(qAbs(boardRect().top() - (fitted.top() - tile)) < 0.5);
+    QVERIFY(!pan()->property("fitted").toBool());
+    wheel(find("boardCanvas"), 1);  // up: back where it was
+    untilStill();
+    QVERIFY(qAbs(boardRect().top() - fitted.top()) < 0.5);
+
+    for (int i = 0; i < 20; ++i) keys.trigger(GameHotkeys::Action::ScrollDown);
+    untilStill();
+    QVERIFY(qAbs(boardRect().bottom() - bottom) < 0.5);
+    wheel(find("boardCanvas"), 20);
+    untilStill();
+    QVERIFY(qAbs(boardRect().top() - top) < 0.5);
+    // Sideways it fits, and moves within the space.
+    const double left = boardRect().left();
+    QVERIFY(keys.trigger(GameHotkeys::Action::ScrollRight));
+    untilStill();
+    QVERIFY(qAbs(boardRect().left() - (left - tile)) < 0.5);
   }
 
   // A panel hanging into the clear space lowers its top only where it would
@@ -190,29 +260,120 @@ class BoardFitTest : public QObject, protected RoundFixture {
     QCOMPARE(BoardFit::topOver(100, {QRectF(880, 0, 100, 400)}, 116, 884), 400.0);
   }
 
-  // A pan and a zoom take the board away; C (or the button) glides it back,
-  // and so does the king's step.
+  // A pan and a zoom take the board away; C (or the button) glides it back
+  // and pulses the board's frame, even when nothing moves. A king's step or
+  // a turn keeps the view the player took: its zoom, and the tiles in view.
   void fitComesBackAfterAPanAndAZoom() {
     open({1920, 1080});
     untilStill();
     const QRectF fitted = boardRect();
     dragBy(find("boardCanvas"), {-200, -100});
-    wheel(find("boardCanvas"), 3);
+    wheel(find("boardCanvas"), 3, Qt::ControlModifier);
     untilStill();
     QVERIFY(boardRect().width() > fitted.width() * 1.2);
     QVERIFY(!pan()->property("fitted").toBool());
     QVERIFY(round_->hotkeys()->trigger(GameHotkeys::Action::FitBoard));
     untilStill();
     QCOMPARE(boardRect(), fitted);
-
-    wheel(find("boardCanvas"), -2);
+    QQuickItem* pulse = find("fitPulse");
+    QVERIFY(pulse);
+    QTRY_VERIFY(!pulse->isVisible());
+    QVERIFY(round_->hotkeys()->trigger(GameHotkeys::Action::FitBoard));
+    QTRY_VERIFY(pulse->isVisible());
+    QCOMPARE(boardRect(), fitted);
+  }
+  void keepsThePlayersViewAcrossStepsAndTurns() {
+    auto rook = put<PlayerRook1PieceData>({-1, -1});
+    open({1920, 1080});
     untilStill();
-    QVERIFY(boardRect().width() < fitted.width());
+    wheel(find("boardCanvas"), 2, Qt::ControlModifier);
+    QVERIFY(round_->hotkeys()->trigger(GameHotkeys::Action::ScrollRight));
+    QVERIFY(round_->hotkeys()->trigger(GameHotkeys::Action::ScrollUp));
+    untilStill();
+    const QRectF zoomed = boardRect();
+    const QRectF rookAt = rectOf(qPrintable("pieceTile_" + QString::fromStdString(rook->idText())));
+    QVERIFY(!rookAt.isEmpty());
+
     screen().selectCoord(Coord{1, 0});
     scheduler_.run();
     QCOMPARE(king()->coord, Coord(1, 0));
     untilStill();
-    QCOMPARE(boardRect().size(), fitted.size());
+    QVERIFY(!pan()->property("fitted").toBool());
+    QCOMPARE(boardRect().size(), zoomed.size());
+    // The board follows the king a tile; the rook, which stayed, stays put.
+    const QRectF rookNow =
+        rectOf(qPrintable("pieceTile_" + QString::fromStdString(rook->idText())));
+    QVERIFY2(qAbs(rookNow.x() - rookAt.x()) < 0.5 && qAbs(rookNow.y() - rookAt.y()) < 0.5,
+             qPrintable(QStringLiteral("%1,%2 -> %3,%4")
+                            .arg(rookAt.x())
+                            .arg(rookAt.y())
+                            .arg(rookNow.x())
+                            .arg(rookNow.y())));
+
+    QVERIFY(round_->hotkeys()->trigger(GameHotkeys::Action::BeginTurn));
+    QVERIFY(scheduler_.runUntil([&] { return round_->metaState() == QLatin1String("idle"); }));
+    settle();
+    untilStill();
+    QVERIFY(!pan()->property("fitted").toBool());
+    QCOMPARE(boardRect().size(), zoomed.size());
+  }
+
+  // Each mark of a tile keeps to its zone, whatever it says: the zones
+  // share no point, and a long badge or many moves shrink into theirs.
+  void tileMarksKeepToTheirZones() {
+    for (double side : {72.0, 44.0}) {
+      const QRectF zones[] = {BoardFit::movesZone(side), BoardFit::threatZone(side),
+                              BoardFit::warningZone(side), BoardFit::hpZone(side)};
+      for (const QRectF& a : zones) {
+        QVERIFY(QRectF(0, 0, side, side).contains(a));
+        for (const QRectF& b : zones) {
+          if (&a != &b) QVERIFY(!a.intersects(b));
+        }
+      }
+    }
+    struct Case {
+      const char* qml;
+      const char* mark;
+      QRectF zone;
+    };
+    const Case cases[] = {
+        {"TileThreat { level: 3; damage: 12; textScale: 1.4;"
+         " effects: [{icon: {family: 'FontAwesomeSolid', codePoint: 0xF0E7, text: '\uF0E7'},"
+         " strength: 3}] }",
+         "threatBadge", BoardFit::threatZone(72)},
+        {"TileForeground { textScale: 1.4; moves: ["
+         "{color: 'red', strength: 12, icon: {family: 'FontAwesomeSolid', text: '\uF0E7'}},"
+         "{color: 'blue', strength: 3, icon: {family: 'FontAwesomeSolid', text: '\uF0E7'}},"
+         "{color: 'green', strength: 2, icon: {family: 'FontAwesomeSolid', text: '\uF0E7'}}] }",
+         "movesZone", BoardFit::movesZone(72)},
+        {"TileFriendlyFire { harm: 1; textScale: 1.4 }", "friendlyFireMark",
+         BoardFit::warningZone(72)},
+        {"TileFriendlyFire { placementHarm: 2; textScale: 1.4 }", "placementWarning",
+         BoardFit::warningZone(72)},
+    };
+    for (const Case& c : cases) {
+      QQmlComponent component(engine_.get());
+      component.setData(QByteArray("import Morvane\n") + c.qml, QUrl());
+      std::unique_ptr<QObject> made(component.create());
+      auto* tile = qobject_cast<QQuickItem*>(made.get());
+      QVERIFY2(tile, qPrintable(component.errorString()));
+      tile->setSize({72, 72});
+      tile->setParentItem(window_->contentItem());
+      settle();
+      QQuickItem* mark = findIn(tile, QLatin1String(c.mark));
+      QVERIFY2(mark, c.mark);
+      // What is drawn: the moves' rows inside their zone, or the mark.
+      QQuickItem* drawn = QByteArray(c.mark) == "movesZone" ? mark->childItems().value(0) : mark;
+      QVERIFY(drawn);
+      const QRectF at = drawn->mapRectToItem(tile, QRectF(0, 0, drawn->width(), drawn->height()));
+      QVERIFY2(c.zone.adjusted(-0.5, -0.5, 0.5, 0.5).contains(at),
+               qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                              .arg(c.mark)
+                              .arg(at.x())
+                              .arg(at.y())
+                              .arg(at.width())
+                              .arg(at.height())));
+    }
   }
 
   // Many pieces fill the queue: it stops at two rows and scrolls the rest.

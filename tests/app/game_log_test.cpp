@@ -261,8 +261,9 @@ class GameLogTest : public QObject, protected RoundFixture {
     QStringList names;
     for (int row = 0; row < keys().rowCount(); ++row)
       names.append(keys().index(row).data(GameHotkeys::KeyNameRole).toString());
-    QCOMPARE(names, QStringList({"Space", "R", "U", "I", "1", "2", "3", "4", "5", "Tab",
-                                 "Shift+Tab", "K", "L", "T", "C", "Ctrl+Z"}));
+    QCOMPARE(names, QStringList({"Space", "R",    "U",     "I",         "1",    "2",     "3",
+                                 "4",     "5",    "Tab",   "Shift+Tab", "K",    "L",     "T",
+                                 "C",     "Left", "Right", "Up",        "Down", "Ctrl+Z"}));
     QCOMPARE(GameHotkeys::hint(Action::Back), QStringLiteral("Key: Esc"));
   }
 

@@ -51,4 +51,29 @@ double BoardFit::tileTextScale(double pixelsPerUnit) {
   return std::max(1.0, kMinTileTextPixels / (kTileTextUnits * pixelsPerUnit));
 }
 
+double BoardFit::minScale(double tileUnits, double pixelsPerUnit) {
+  if (tileUnits <= 0 || pixelsPerUnit <= 0) return 0;
+  return kMinTilePixels / (tileUnits * pixelsPerUnit);
+}
+
+double BoardFit::fitScale(double squareSide, double contentSide, double minScale) {
+  return std::max(squareSide / std::max(1.0, contentSide), minScale);
+}
+
+bool BoardFit::hpAsNumber(int maxHp, int shield) { return maxHp + shield > kMaxHpPips; }
+
+// In 72ths of a tile: two columns over a strip for the hit points, each 2
+// in from the tile's edges and from one another.
+namespace {
+QRectF zone(double side, double x, double y, double width, double height) {
+  const double unit = side / 72;
+  return {x * unit, y * unit, width * unit, height * unit};
+}
+}  // namespace
+
+QRectF BoardFit::movesZone(double side) { return zone(side, 2, 2, 33, 48); }
+QRectF BoardFit::threatZone(double side) { return zone(side, 37, 2, 33, 26); }
+QRectF BoardFit::warningZone(double side) { return zone(side, 37, 30, 33, 20); }
+QRectF BoardFit::hpZone(double side) { return zone(side, 0, 52, 72, 20); }
+
 }  // namespace morvane::app

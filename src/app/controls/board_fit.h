@@ -26,6 +26,13 @@ class BoardFit : public QObject {
   // ...and never less than this many pixels on screen: Lexend's digits are
   // seven tenths of the font's size, so they stay 11 pixels high or more.
   static constexpr double kMinTileTextPixels = 17;
+  // A tile is never fitted smaller than this many pixels on screen: below it
+  // the pieces' badges and pips run together. A board that cannot fit at
+  // this size scrolls instead.
+  static constexpr double kMinTilePixels = 44;
+  // A piece with more hit points (and shield) than this shows them as a
+  // number rather than as pips, which would be too thin to count.
+  static constexpr int kMaxHpPips = 5;
 
   // The square, in the area's units, that a board fills when fitted: as
   // large as `clear` (the space between the bars) allows, kMargin in from its
@@ -43,6 +50,26 @@ class BoardFit : public QObject {
   // when a tile unit is `pixelsPerUnit` pixels on screen: 1 while they are
   // large enough, more once the board is drawn small.
   Q_INVOKABLE static double tileTextScale(double pixelsPerUnit);
+
+  // The smallest scale a board of `tileUnits` tiles is fitted at when a unit
+  // is `pixelsPerUnit` pixels on screen: the one that keeps its tiles
+  // kMinTilePixels wide (0 when the window is not known yet).
+  Q_INVOKABLE static double minScale(double tileUnits, double pixelsPerUnit);
+  // The scale of the fitted view of `contentSide` units: the one that fills
+  // a fitted square of `squareSide`, unless that is under `minScale`; the
+  // board then stands larger than the square and scrolls.
+  Q_INVOKABLE static double fitScale(double squareSide, double contentSide, double minScale);
+  // Hit points as a number ("7/10") rather than pips.
+  Q_INVOKABLE static bool hpAsNumber(int maxHp, int shield);
+
+  // Where a tile `side` units across shows each of its marks, so that none
+  // covers another whatever they say: the active piece's move labels at the
+  // top left, the enemies' threat badge at the top right, a friendly-fire
+  // warning under the badge, and the piece's hit points along the bottom.
+  Q_INVOKABLE static QRectF movesZone(double side);
+  Q_INVOKABLE static QRectF threatZone(double side);
+  Q_INVOKABLE static QRectF warningZone(double side);
+  Q_INVOKABLE static QRectF hpZone(double side);
 };
 
 }  // namespace morvane::app

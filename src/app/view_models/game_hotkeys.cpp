@@ -72,6 +72,29 @@ const QList<GameHotkeys::Hotkey>& GameHotkeys::table() {
          {QStringLiteral("C")},
          QStringLiteral("C"),
          QStringLiteral("Fit the board")},
+        // Only while the game screen is on top, as every key here: no text
+        // field of another page loses its arrows, and one with the focus
+        // takes the keys it edits with before a shortcut does.
+        {Action::ScrollLeft,
+         {QStringLiteral("Left")},
+         QStringLiteral("Left"),
+         QStringLiteral("Scroll the board left"),
+         true},
+        {Action::ScrollRight,
+         {QStringLiteral("Right")},
+         QStringLiteral("Right"),
+         QStringLiteral("Scroll the board right"),
+         true},
+        {Action::ScrollUp,
+         {QStringLiteral("Up")},
+         QStringLiteral("Up"),
+         QStringLiteral("Scroll the board up"),
+         true},
+        {Action::ScrollDown,
+         {QStringLiteral("Down")},
+         QStringLiteral("Down"),
+         QStringLiteral("Scroll the board down"),
+         true},
         {Action::Undo,
          {QStringLiteral("Ctrl+Z")},
          QStringLiteral("Ctrl+Z"),
@@ -94,11 +117,17 @@ QList<QStringList> GameHotkeys::helpLines() {
         lines.append({QStringLiteral("Tab / Shift+Tab"),
                       QStringLiteral("Step through the pieces on the board")});
         break;
+      case Action::ScrollLeft:
+        lines.append({QStringLiteral("Arrow keys"), QStringLiteral("Scroll the board")});
+        break;
       case Action::ShopSlot2:
       case Action::ShopSlot3:
       case Action::ShopSlot4:
       case Action::ShopSlot5:
       case Action::PreviousPiece:
+      case Action::ScrollRight:
+      case Action::ScrollUp:
+      case Action::ScrollDown:
         break;
       default:
         lines.append({key.keyName, key.description});
@@ -228,6 +257,18 @@ bool GameHotkeys::trigger(Action action) {
       // A view of the board, not a command: it works while a turn plays too.
       emit fitRequested();
       return true;
+    case Action::ScrollLeft:
+      emit scrollRequested(-1, 0);
+      return true;
+    case Action::ScrollRight:
+      emit scrollRequested(1, 0);
+      return true;
+    case Action::ScrollUp:
+      emit scrollRequested(0, -1);
+      return true;
+    case Action::ScrollDown:
+      emit scrollRequested(0, 1);
+      return true;
     case Action::Undo:
       if (!round_.game.canUndo()) return false;
       emit undoRequested();
@@ -283,6 +324,8 @@ QVariant GameHotkeys::data(const QModelIndex& index, int role) const {
       return key.keyName;
     case DescriptionRole:
       return key.description;
+    case RepeatsRole:
+      return key.repeats;
     default:
       return {};
   }
@@ -292,7 +335,8 @@ QHash<int, QByteArray> GameHotkeys::roleNames() const {
   return {{ActionRole, "action"},
           {SequencesRole, "sequences"},
           {KeyNameRole, "keyName"},
-          {DescriptionRole, "description"}};
+          {DescriptionRole, "description"},
+          {RepeatsRole, "repeats"}};
 }
 
 HotkeyHelpModel::HotkeyHelpModel(QObject* parent)

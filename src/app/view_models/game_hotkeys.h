@@ -43,12 +43,22 @@ class GameHotkeys : public QAbstractListModel {
     ToggleLog,
     ToggleThreats,
     FitBoard,
+    ScrollLeft,
+    ScrollRight,
+    ScrollUp,
+    ScrollDown,
     Undo,
     Back,
   };
   Q_ENUM(Action)
 
-  enum Role { ActionRole = Qt::UserRole + 1, SequencesRole, KeyNameRole, DescriptionRole };
+  enum Role {
+    ActionRole = Qt::UserRole + 1,
+    SequencesRole,
+    KeyNameRole,
+    DescriptionRole,
+    RepeatsRole
+  };
 
   struct Hotkey {
     Action action;
@@ -56,6 +66,8 @@ class GameHotkeys : public QAbstractListModel {
     QStringList sequences;
     QString keyName;
     QString description;
+    // Held down, the key acts again and again (a scroll), rather than once.
+    bool repeats = false;
   };
 
   // Every key of the screen, in the order the help lists them.
@@ -91,6 +103,9 @@ class GameHotkeys : public QAbstractListModel {
   void threatsHeldChanged(bool held);
   // C: the board panel brings back its fitted view.
   void fitRequested();
+  // An arrow key: the board panel scrolls its view one step that way (dx,
+  // dy each -1, 0 or 1; towards +x is to the right, +y down).
+  void scrollRequested(int dx, int dy);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

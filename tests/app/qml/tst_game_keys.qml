@@ -246,7 +246,7 @@ Item {
             const screen = createTemporaryObject(helpScreen, scene)
             const keys = item(screen, "helpKeys")
             const names = collect(keys, c => c.objectName === "helpKey").map(k => k.text)
-            compare(names, ["Space", "R", "U", "I", "1 – 5", "Tab / Shift+Tab", "K", "L", "T", "C", "Ctrl+Z", "Esc"])
+            compare(names, ["Space", "R", "U", "I", "1 – 5", "Tab / Shift+Tab", "K", "L", "T", "C", "Arrow keys", "Ctrl+Z", "Esc"])
             const texts = collect(keys, c => c.objectName === "helpKeyText").map(t => t.text)
             compare(texts[names.indexOf("L")], "Show or hide the combat log")
             compare(texts[names.indexOf("C")], "Fit the board")

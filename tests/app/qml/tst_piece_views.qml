@@ -142,6 +142,29 @@ Item {
             fuzzyCompare(pips[4].x + pips[4].width, 40, 1e-9)
         }
 
+        // More points than pips can show (the boss's 10, or 4 and a shield
+        // of 2) read as a number, the shield's apart; up to 5 stay pips.
+        function test_manyHitPointsReadAsANumber() {
+            const cases = [
+                { hp: 7, maxHp: 10, shield: 0, text: ["7/10"] },
+                { hp: 2, maxHp: 4, shield: 2, text: ["2/4", "+2"] },
+                { hp: 5, maxHp: 5, shield: 0, text: [] },
+            ]
+            for (const c of cases) {
+                const bar = make(hpBar, { hp: c.hp, maxHp: c.maxHp, shield: c.shield })
+                const number = findChild(bar, "hpNumber")
+                verify(number)
+                compare(number.visible, c.text.length > 0)
+                compare(named(bar, "pip").length, c.text.length > 0 ? 0 : c.maxHp + c.shield)
+                const shown = []
+                for (let i = 0; i < number.children.length; ++i) {
+                    if (number.children[i].visible && number.children[i].text !== undefined)
+                        shown.push(number.children[i])
+                }
+                compare(shown.map(t => t.text), c.text)
+            }
+        }
+
         function test_rankShowsTheTierLetterOverOneMarkPerXp() {
             const rook = Content.pieceKind("Rook")
             compare(rook.tier, 0)

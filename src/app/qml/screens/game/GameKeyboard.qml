@@ -15,11 +15,13 @@ Instantiator {
     delegate: Shortcut {
         required property int action
         required sequences
+        required property bool repeats
 
         context: Qt.WindowShortcut
         enabled: keyboard.round.hotkeys.active
-        // A held key acts once, as a held button does.
-        autoRepeat: false
+        // A held key acts once, as a held button does; a held arrow goes on
+        // scrolling.
+        autoRepeat: repeats
         onActivated: keyboard.round.hotkeys.trigger(action)
     }
 }

@@ -29,8 +29,11 @@ Item {
     readonly property real tileTextScale: BoardFit.tileTextScale(
                                               pan.viewScale * App.mediaQuery.viewportScaling)
 
+    // Back to the fitted view, which the board's frame shows with a pulse
+    // even when the view is fitted already.
     function fit() {
         pan.fit()
+        fitPulse.restart()
     }
 
     // A piece released over board tile (x, y): the screen issues what that
@@ -42,15 +45,28 @@ Item {
             round.screen.dropPiece(x, y, piece, at)
     }
 
-    // The board grows, or the king steps and the board follows it: the view
-    // fits again, wherever the player had taken it.
-    readonly property string fitKey: [board.centerX, board.centerY, board.size, board.fitSide].join()
-    onFitKeyChanged: pan.fit()
+    // The board grows, or the king steps and the board follows it: a fitted
+    // view fits again. A view the player took stays as it is: zoomed as they
+    // zoomed it, and over the tiles they were looking at.
+    readonly property string fitKey: [board.size, board.fitSide].join()
+    onFitKeyChanged: if (pan.fitted) pan.fit()
+    readonly property point center: Qt.point(board.centerX, board.centerY)
+    property point _lastCenter: center
+    onCenterChanged: {
+        if (pan.fitted)
+            pan.fit()
+        else
+            pan.follow((center.x - _lastCenter.x) * tileSize, (center.y - _lastCenter.y) * tileSize)
+        _lastCenter = center
+    }
 
     Connections {
         target: panel.round.hotkeys
         function onFitRequested() {
-            pan.fit()
+            panel.fit()
+        }
+        function onScrollRequested(dx, dy) {
+            pan.scrollBy(-dx * pan.scrollStep * pan.viewScale, -dy * pan.scrollStep * pan.viewScale)
         }
     }
 
@@ -67,6 +83,8 @@ Item {
         contentHeight: canvas.height
         fitWidth: panel.board.fitSide * panel.tileSize
         fitHeight: fitWidth
+        minScale: BoardFit.minScale(panel.tileSize, App.mediaQuery.viewportScaling)
+        scrollStep: panel.tileSize
 
         Item {
             id: canvas
@@ -196,6 +214,7 @@ Item {
                             anchors.fill: parent
                             piece: content.piece
                             animationScale: panel.playback.animationScale
+                            textScale: panel.tileTextScale
                             enabled: !panel.running
                             moving: content.x !== content.targetX || content.y !== content.targetY
                             selected: content.selected && !moving
@@ -308,6 +327,35 @@ Item {
                 }
             }
 
+            // The fitted part's frame, which pulses when the view is fitted
+            // on the player's word.
+            Rectangle {
+                id: fitFrame
+                objectName: "fitPulse"
+                readonly property real side: panel.board.fitSide * panel.tileSize
+                property real pulse: 0
+                anchors.centerIn: parent
+                width: side + 2 * border.width
+                height: width
+                radius: 10
+                color: "transparent"
+                border.color: Colors.gold
+                border.width: 4 + 6 * pulse
+                opacity: pulse
+                visible: pulse > 0
+                SequentialAnimation {
+                    id: fitPulse
+                    NumberAnimation {
+                        target: fitFrame; property: "pulse"
+                        from: 0; to: 1; duration: 150; easing.type: Easing.OutCubic
+                    }
+                    NumberAnimation {
+                        target: fitFrame; property: "pulse"
+                        to: 0; duration: 450; easing.type: Easing.InCubic
+                    }
+                }
+            }
+
             Repeater {
                 model: panel.board.arrows
                 ChainArrow {
@@ -360,7 +408,7 @@ Item {
         x: panel.clearRight - BoardFit.margin - width
         y: panel.clearBottom - BoardFit.margin - height
         icon: ({ family: "FontAwesomeSolid", codePoint: 0xF065, text: "\uF065" })
-        pressedAction: () => pan.fit()
+        pressedAction: () => panel.fit()
         tooltip: App.env.isDesktop ? fitKeyTip : fitTip
     }
     Component {

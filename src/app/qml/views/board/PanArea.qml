@@ -1,10 +1,12 @@
 import QtQuick
 import Morvane
 
-// The board's pan-and-zoom container: drag to pan, wheel or pinch to zoom.
-// Fitted, the board fills the space between the bars (BoardFit works out
-// where); the view glides back to that whenever fit() is called, and follows
-// the bars by itself until the player pans or zooms.
+// The board's pan-and-zoom container: drag, wheel or arrow keys to pan,
+// Ctrl+wheel or pinch to zoom. Fitted, the board fills the space between the
+// bars (BoardFit works out where), never smaller than `minScale`: a board
+// that cannot fit at that scale stands larger than the space and scrolls.
+// The view glides back to the fit whenever fit() is called, and follows the
+// bars by itself until the player pans or zooms.
 Item {
     id: area
 
@@ -26,9 +28,16 @@ Item {
     // area's units ([] for none): only one the board would stand under counts.
     property var columns: []
 
-    // Zoom limits, around the fitted scale.
+    // Zoom limits, around the fitted scale, and the scale under which the
+    // content would be too small to read (0: none).
     readonly property real minZoom: 0.5
     readonly property real maxZoom: 3
+    property real minScale: 0
+    readonly property real lowestScale: Math.max(minZoom * fitScale, minScale)
+    readonly property real highestScale: maxZoom * fitScale
+    // One notch of the wheel, or one press of an arrow key, pans this far in
+    // the content's units.
+    property real scrollStep: 72
 
     // What the view shows: the content's scale and where its centre stands,
     // as an offset from the area's centre.
@@ -42,7 +51,11 @@ Item {
     readonly property int glideMs: 300
 
     readonly property rect fittedSquare: BoardFit.fittedSquare(clearRect, columns)
-    readonly property real fitScale: fittedSquare.width / Math.max(1, Math.max(fitWidth, fitHeight))
+    readonly property real fitScale: BoardFit.fitScale(fittedSquare.width,
+                                                       Math.max(fitWidth, fitHeight), minScale)
+    // The fitted content is larger than the space for it: it scrolls.
+    readonly property bool overflows: fitScale * Math.max(fitWidth, fitHeight)
+                                      > fittedSquare.width + 0.5
 
     // Brings back the fitted view, gliding there unless `instantly`. Once
     // the bindings that called it have all settled: the board's new size and
@@ -89,8 +102,36 @@ Item {
     }
 
     function zoomBy(ratio) {
-        viewScale = Math.max(minZoom * fitScale, Math.min(maxZoom * fitScale, viewScale * ratio))
+        viewScale = Math.max(lowestScale, Math.min(highestScale, viewScale * ratio))
         fitted = false
+    }
+
+    // Pans by (dx, dy) of the area's units, as far as the clamp lets it; a
+    // view that cannot move stays fitted.
+    function scrollBy(dx, dy) {
+        const x = clampX(clampX(panX, viewScale) + dx, viewScale)
+        const oldX = panX
+        panX = x
+        const y = clampY(clampY(panY, viewScale) + dy, viewScale)
+        if (Math.abs(x - clampX(oldX, viewScale)) < 0.5
+                && Math.abs(y - clampY(panY, viewScale)) < 0.5) {
+            panX = oldX
+            return
+        }
+        panY = y
+        fitted = false
+    }
+
+    // The content moved by (dx, dy) of its own units under the view, as the
+    // board does when its centre follows the king: the view moves with it
+    // at once, so what the player was looking at stays where it was.
+    function follow(dx, dy) {
+        if (dx === 0 && dy === 0)
+            return
+        glide.enabled = false
+        panX += dx * viewScale
+        panY += dy * viewScale
+        glide.enabled = true
     }
 
     // A window of another shape fits at once; bars that settle or grow are
@@ -168,12 +209,32 @@ Item {
             area.fitted = false
         }
         onActiveScaleChanged: if (active) {
-            area.viewScale = Math.max(area.minZoom * area.fitScale,
-                                      Math.min(area.maxZoom * area.fitScale, startScale * activeScale))
+            area.viewScale = Math.max(area.lowestScale,
+                                      Math.min(area.highestScale, startScale * activeScale))
         }
     }
+    // The wheel scrolls as in any view too large for its window (Shift
+    // turns it sideways); with Ctrl it zooms.
     WheelHandler {
-        onWheel: event => area.zoomBy(event.angleDelta.y > 0 ? 1.1 : 1 / 1.1)
+        onWheel: event => {
+            if (event.modifiers & Qt.ControlModifier) {
+                if (event.angleDelta.y !== 0)
+                    area.zoomBy(event.angleDelta.y > 0 ? 1.1 : 1 / 1.1)
+                return
+            }
+            let dx = event.pixelDelta.x
+            let dy = event.pixelDelta.y
+            if (dx === 0 && dy === 0) {
+                const step = area.scrollStep * area.viewScale / 120
+                dx = event.angleDelta.x * step
+                dy = event.angleDelta.y * step
+            }
+            if ((event.modifiers & Qt.ShiftModifier) && dx === 0) {
+                dx = dy
+                dy = 0
+            }
+            area.scrollBy(dx, dy)
+        }
     }
     HoverHandler {
         cursorShape: Qt.PointingHandCursor

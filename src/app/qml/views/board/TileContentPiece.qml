@@ -20,6 +20,8 @@ Item {
     // The share of their length its animations play; at 0 every change shows
     // at once.
     property real animationScale: 1
+    // The board's tileTextScale, for the hit points' number.
+    property real textScale: 1
 
     readonly property bool pressed: controlState.pressed
     readonly property bool hovered: controlState.hovered
@@ -127,6 +129,7 @@ Item {
                         focused: tile.focused || tile.hovered
                         showRank: true
                         showEffects: true
+                        textScale: tile.textScale
                         flashColor: tile.flashColor
                         flashOpacity: flashAnimation.running ? tile.flash : 0
                     }

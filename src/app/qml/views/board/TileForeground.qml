@@ -12,8 +12,7 @@ Item {
     property bool pulse: false
     property bool pulseBorder: false
     // The board's tileTextScale: above 1 the board is drawn too small for
-    // the numbers at their own size, and they keep a readable size instead
-    // of being fitted into the tile.
+    // the numbers at their own size, and they are drawn larger.
     property real textScale: 1
 
     // What is drawn: the moves, or while the preview fades away the last
@@ -87,16 +86,24 @@ Item {
         }
     }
 
-    // The moves' rows, fitted into the tile.
+    // The moves' rows in the tile's top-left zone, shrunk only
+    // when there are more rows than it holds: the threat badge keeps the
+    // top-right and the hit points the bottom.
     Item {
-        anchors.fill: parent
-        anchors.margins: 8
+        objectName: "movesZone"
+        readonly property rect zone: BoardFit.movesZone(fg.width)
+        x: zone.x
+        y: zone.y
+        width: zone.width
+        height: zone.height
 
         ComplexShadow {
             id: rows
-            anchors.centerIn: parent
-            scale: fg.textScale > 1 ? 1 : Math.min(1, parent.width / Math.max(1, implicitWidth),
-                                                   parent.height / Math.max(1, implicitHeight))
+            anchors.left: parent.left
+            anchors.top: parent.top
+            transformOrigin: Item.TopLeft
+            scale: Math.min(1, parent.width / Math.max(1, implicitWidth),
+                            parent.height / Math.max(1, implicitHeight))
             shadowColor: Colors.paper
             offsetX: 1
             offsetY: 1
@@ -124,7 +131,7 @@ Item {
                         TextIcon {
                             anchors.verticalCenter: parent.verticalCenter
                             icon: modelData.icon
-                            size: 20
+                            size: 16 * fg.textScale
                             color: parent.ink
                         }
                     }

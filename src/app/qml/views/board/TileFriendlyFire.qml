@@ -27,27 +27,37 @@ Item {
         border.width: mark.king ? 4 + 2 * mark.v : 3
     }
 
-    // A hit: a warning at the top left, over the rank badge, which matters
-    // less than the hit.
+    // The warnings keep to the zone under the threat badge, clear of the
+    // move labels and the hit points.
+    Item {
+        id: zone
+        readonly property rect area: BoardFit.warningZone(mark.width)
+        x: area.x
+        y: area.y
+        width: area.width
+        height: area.height
+    }
+
+    // A hit.
     TextIcon {
         objectName: "friendlyFireMark"
         visible: mark.harm === 1
-        x: 2
-        y: 2
+        anchors.centerIn: zone
         icon: mark.warningIcon
-        size: 16 * mark.textScale
+        size: Math.min(16 * mark.textScale, 0.85 * zone.height)
         color: Colors.pawns
         style: Text.Outline
         styleColor: Colors.paper
     }
 
-    // The king: a label over the tile, above everything near it.
+    // The king: a label over the tile above, clear of that tile's hit
+    // points.
     Rectangle {
         objectName: "hitsYourKing"
         visible: mark.king
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.top
-        anchors.bottomMargin: 2
+        anchors.bottomMargin: mark.height - BoardFit.hpZone(mark.height).y
         width: kingRow.implicitWidth + 12 * mark.textScale
         height: kingRow.implicitHeight + 6 * mark.textScale
         radius: 6
@@ -80,11 +90,9 @@ Item {
     TextIcon {
         objectName: "placementWarning"
         visible: mark.placementHarm > 0
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 4
+        anchors.centerIn: zone
         icon: mark.warningIcon
-        size: (mark.placementHarm === 2 ? 20 : 16) * mark.textScale
+        size: Math.min((mark.placementHarm === 2 ? 20 : 16) * mark.textScale, 0.85 * zone.height)
         color: mark.placementHarm === 2 ? Colors.danger : Colors.pawns
         style: Text.Outline
         styleColor: Colors.paper

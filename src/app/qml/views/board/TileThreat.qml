@@ -35,22 +35,39 @@ Item {
         border.width: mark.king ? 4 + 2 * mark.v : 3
     }
 
-    // The badge stands in the middle of a free tile; on a piece it straddles
-    // the tile's top edge, between the rank badge and the effect icons. Its
-    // red says damage: the number needs no icon, and stays narrow enough
-    // for a neighbour's badge on a large board.
+    // The badge keeps to the tile's top-right zone whatever it says (a
+    // number, effects, a short word or a glyph), shrinking to fit rather
+    // than reaching over the move labels at the top left or the hit points
+    // below. Its red says damage: the number needs no icon.
+    Item {
+        id: zone
+        objectName: "threatZone"
+        readonly property rect area: BoardFit.threatZone(mark.width)
+        x: area.x
+        y: area.y
+        width: area.width
+        height: area.height
+    }
     Rectangle {
+        id: badge
         objectName: "threatBadge"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.verticalCenter: parent.top
-        anchors.verticalCenterOffset: mark.level === 1 ? parent.height / 2 : mark.king ? 2 : 8
-        width: Math.max(height, badgeRow.implicitWidth + 8 * mark.textScale)
-        height: badgeRow.implicitHeight + 2
+        readonly property real naturalWidth: Math.max(implicitHeight,
+                                                      badgeRow.implicitWidth + 8 * mark.textScale)
+        readonly property real fits: Math.min(1, zone.width / naturalWidth,
+                                              zone.height / implicitHeight)
+        implicitHeight: badgeRow.implicitHeight + 2
+        width: naturalWidth
+        height: implicitHeight
+        // Drawn at `fits` of its size from the zone's top-right corner; the
+        // king's pulses within it.
+        transformOrigin: Item.TopRight
+        x: zone.x + zone.width - width
+        y: zone.y
+        scale: fits * (mark.king ? 0.92 + 0.08 * mark.v : 1)
         radius: height / 2
         color: Colors.danger
         border.color: Colors.paper
         border.width: mark.king ? 2 : 1
-        scale: mark.king ? 1.15 + 0.1 * mark.v : 1
 
         Row {
             id: badgeRow

@@ -3,24 +3,46 @@ import Morvane
 
 // A piece's hit points as a row of pips: filled up to `hp`, thin grey ones for
 // the missing points up to `maxHp`, then blue ones for the shield. Pips are at
-// most 12 wide and shrink evenly when the bar is given less room.
+// most 12 wide and shrink evenly when the bar is given less room. More points
+// than pips can show legibly read as a number instead: "7/10", and "+2" in
+// the shield's blue.
 Item {
     id: bar
 
     property int hp: 0
     property int maxHp: 0
     property int shield: 0
+    // Multiplies the number's size on a board drawn small.
+    property real textScale: 1
 
+    readonly property bool asNumber: BoardFit.hpAsNumber(maxHp, shield)
     // Content.Normal / Content.Empty / Content.Shield, one per pip.
-    readonly property var pips: Content.hpPips(hp, maxHp, shield)
+    readonly property var pips: asNumber ? [] : Content.hpPips(hp, maxHp, shield)
     readonly property int count: pips.length
     readonly property real gap: 2
     readonly property real pipWidth: count > 0
                                      ? Math.max(0, Math.min(12, (width - (count - 1) * gap) / count))
                                      : 0
 
-    implicitWidth: count > 0 ? count * 12 + (count - 1) * gap : 0
-    implicitHeight: 8
+    implicitWidth: asNumber ? number.implicitWidth : count > 0 ? count * 12 + (count - 1) * gap : 0
+    implicitHeight: asNumber ? number.implicitHeight : 8
+
+    Row {
+        id: number
+        objectName: "hpNumber"
+        visible: bar.asNumber
+        anchors.centerIn: parent
+        spacing: 2
+        Figure {
+            text: bar.hp + "/" + bar.maxHp
+            color: Colors.ink
+        }
+        Figure {
+            visible: bar.shield > 0
+            text: "+" + bar.shield
+            color: Colors.shield
+        }
+    }
 
     // The pips follow `hp` in place; only a new count rebuilds them.
     Repeater {
@@ -37,6 +59,17 @@ Item {
             leftRadius: index === 0 ? 3 : 1
             rightRadius: index === bar.count - 1 ? 3 : 1
         }
+    }
+
+    component Figure: GameText {
+        font.pixelSize: 13 * bar.textScale
+        font.weight: 800
+        // As tall as the digits: the number keeps to the strip the pips
+        // would take.
+        lineHeightMode: Text.FixedHeight
+        lineHeight: Math.round(0.75 * font.pixelSize)
+        style: Text.Outline
+        styleColor: Colors.paper
     }
 
     component Pip: Item {

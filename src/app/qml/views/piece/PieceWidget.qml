@@ -20,6 +20,8 @@ Item {
     // a copy of the glyphs in this colour at this opacity.
     property color flashColor: "transparent"
     property real flashOpacity: 0
+    // Multiplies the hit points' number on a board drawn small.
+    property real textScale: 1
 
     readonly property int hp: piece ? piece.hp : (kind ? kind.maxHp : 0)
     readonly property int maxHp: piece ? piece.maxHp : (kind ? kind.maxHp : 0)
@@ -78,6 +80,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, root.width)
+        textScale: root.textScale
         hp: root.hp
         maxHp: root.maxHp
         shield: root.shield
