@@ -18,6 +18,10 @@
 #include "ports/scheduler.h"
 #include "ports/virtual_scheduler.h"
 #include "providers/options_provider.h"
+#pragma push_macro("slots")
+#undef slots
+#include "providers/turn_forecast.h"
+#pragma pop_macro("slots")
 #include "root_route.h"
 #include "round_fixture.h"
 #include "routes/game_route_state.h"
@@ -435,27 +439,39 @@ class GameScreenTest : public QObject, protected RoundFixture {
     QVERIFY(!board().willMoveKing(-2, 0, model));
   }
 
-  // The threats show what the enemies' kept moves would do next turn, on
-  // free tiles and, louder, on the player's pieces and the king; T toggles
-  // them, Alt shows them while held, and leaving the window lets Alt go.
-  void threatsFollowTheEnemiesMoves() {
+  // The threats show what the coming turn's forecast says: the king's fate,
+  // the player's pieces' losses and, on free tiles, what lands there; T
+  // toggles them, Alt shows them while held, and leaving the window lets Alt
+  // go. A rook that shields the king takes the frog's blow meant for it:
+  // the king's threat goes, the rook's grows.
+  void threatsFollowTheForecast() {
     put<EnemyFrogPieceData>({1, 1});
-    auto rook = put<PlayerRook1PieceData>({2, 0});
     auto threatOf = [&](Coord c) { return tileAt(c).value(QStringLiteral("threat")).toInt(); };
+    auto damageOf = [&](Coord c) {
+      return tileAt(c).value(QStringLiteral("threatDamage")).toInt();
+    };
     QCOMPARE(threatOf({0, 0}), 0);
 
     GameHotkeys& keys = *round_->hotkeys();
     QVERIFY(keys.trigger(GameHotkeys::Action::ToggleThreats));
     QVERIFY(board().threatsShown());
-    QCOMPARE(threatOf({0, 0}), 3);  // the king
-    QCOMPARE(tileAt({0, 0}).value(QStringLiteral("threatDamage")).toInt(), 1);
-    QCOMPARE(threatOf({2, 0}), 2);  // the rook
-    QCOMPARE(threatOf({2, 2}), 1);  // a free tile
+    QCOMPARE(threatOf({0, 0}), 3);  // the king dies
+    QVERIFY(tileAt({0, 0}).value(QStringLiteral("threatDies")).toBool());
+    QCOMPARE(threatOf({2, 2}), 1);  // a free tile the frog strikes
+    QCOMPARE(damageOf({2, 2}), 1);
     QCOMPARE(threatOf({1, 0}), 0);  // the frog only walks there
-    // The rook steps away: its tile is a free one now.
+
+    auto rook = put<PlayerRook1PieceData>({2, 0});
+    QCOMPARE(threatOf({0, 0}), 0);
+    QCOMPARE(threatOf({2, 0}), 2);
+    const TurnForecast forecast = forecastTurn(state());
+    QCOMPARE(damageOf({2, 0}), forecast.find(rook->id)->damageTaken);
+    QVERIFY(damageOf({2, 0}) >= 2);  // its own blow and the king's
+    QVERIFY(!forecast.king()->dies);
+    // The rook steps away: the king is open again.
     state().board.removePiece(rook);
     notifyChanged();
-    QCOMPARE(threatOf({2, 0}), 1);
+    QCOMPARE(threatOf({0, 0}), 3);
     QVERIFY(keys.trigger(GameHotkeys::Action::ToggleThreats));
     QCOMPARE(threatOf({0, 0}), 0);
 
@@ -467,6 +483,52 @@ class GameScreenTest : public QObject, protected RoundFixture {
     send(QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
     send(QEvent(QEvent::ApplicationDeactivate));
     QVERIFY(!board().threatsShown());
+  }
+
+  // Every forecast number on the board is core's forecast of the turn: the
+  // king's fate in words with its killers marked in order, each step tile's
+  // figures against the turn played with the king there, and the words for
+  // the tile a dragged piece is over.
+  void theBoardShowsTheForecastOfTheRealTurn() {
+    put<EnemyLancePieceData>({-3, 0});
+    QCOMPARE(board().kingForecast(), QStringLiteral("Your king is safe this turn"));
+    QCOMPARE(board().kingForecastLevel(), 0);
+    state().pawns = 20;
+    state().shop.slots[0] =
+        std::make_shared<ShopPiece>(std::make_shared<PlayerHerbalist1PieceData>(), 0);
+    notifyChanged();
+    beginDrag(state().shop.slots[0]);
+    board().enter(1, 0);
+    QCOMPARE(board().dropForecast(), QStringLiteral("Herbalist here: your king dies (Herbalist)"));
+    board().leave();
+    endDrag();
+    QCOMPARE(board().dropForecast(), QString());
+
+    auto frog = put<EnemyFrogPieceData>({1, 1});
+    auto rowOf = [&](const PiecePtr& p) {
+      return board().pieces()->get(board().pieces()->indexOfKey(modelOf(p)->id()));
+    };
+    QCOMPARE(board().kingForecast(), QStringLiteral("Your king dies this turn: Frog"));
+    QCOMPARE(board().kingForecastLevel(), 2);
+    QCOMPARE(rowOf(frog).value(QStringLiteral("kingHarmOrder")).toInt(), 1);
+    QVERIFY(rowOf(king()).value(QStringLiteral("forecastDies")).toBool());
+
+    screen().selectPiece(king());
+    int steps = 0;
+    for (const Coord& c : game().kingMoveCoords()) {
+      const TurnForecast there = forecastTurn(state(), Command::moveKing(c));
+      const QVariantMap tile = tileAt(c);
+      QVERIFY(tile.value(QStringLiteral("step")).toBool());
+      QCOMPARE(tile.value(QStringLiteral("stepDies")).toBool(), there.king()->dies);
+      QCOMPARE(tile.value(QStringLiteral("stepDamage")).toInt(), there.king()->damageTaken);
+      ++steps;
+    }
+    QVERIFY(steps >= 5);
+    // Off the frog's diagonals and out of the lance's reach: safe; in the
+    // lance's line: dead.
+    QVERIFY(!tileAt({0, -1}).value(QStringLiteral("stepDies")).toBool());
+    QVERIFY(tileAt({-1, 0}).value(QStringLiteral("stepDies")).toBool());
+    screen().selectPiece(nullptr);
   }
 
   // A Herbalist leeches whatever stands beside it: picked up, every tile it

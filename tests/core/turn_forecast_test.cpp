@@ -189,6 +189,31 @@ TEST(TurnForecast, APlacementsChangeNamesTheKingAndTheAlliesItCosts) {
   }
 }
 
+// A free tile's figure is the turn played with a piece of the player's
+// standing there: a lance's line ends at the first piece, so the far tile of
+// its reach takes nothing once the near one is held.
+TEST(TurnForecast, FreeTilesSayWhatAPiecePlacedThereWouldTake) {
+  RoundFixture fx;
+  fx.put<EnemyLancePieceData>({0, -3});
+  const std::vector<Coord> tiles = threatenedFreeTiles(fx.s);
+  ASSERT_NE(std::find(tiles.begin(), tiles.end(), Coord{0, -1}), tiles.end());
+  const auto harms = forecastFreeTiles(fx.s, tiles);
+  auto at = [&](Coord c) -> const FreeTileHarm* {
+    for (const auto& h : harms) {
+      if (h.coord == c) return &h;
+    }
+    return nullptr;
+  };
+  ASSERT_NE(at({0, -2}), nullptr);
+  EXPECT_EQ(at({0, -2})->damage, 1);
+  ASSERT_NE(at({0, -1}), nullptr);
+  EXPECT_EQ(at({0, -1})->damage, 1);
+  // Each on its own: the placed piece is where the lance's line stops.
+  const std::vector<Coord> both{{0, -2}, {0, -1}};
+  EXPECT_EQ(forecastFreeTiles(fx.s, both).size(), 2u);
+  EXPECT_EQ(at({3, 3}), nullptr);
+}
+
 TEST(TurnForecast, LeavesTheRoundUntouchedAndSaysNoForATurnThatCannotBegin) {
   RoundFixture fx;
   fx.put<EnemyFrogPieceData>({1, 1});

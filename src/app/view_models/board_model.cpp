@@ -11,12 +11,15 @@
 #include "models/effect_data.h"
 #include "models/piece_search.h"
 #include "providers/drag_drop_provider.h"
+#include "services/forecast.h"
 #include "services/game_service.h"
 #include "view_models/content_models.h"
+#include "view_models/forecast_text.h"
 #include "view_models/game_focus_provider.h"
 #include "view_models/game_screen_state.h"
 #include "view_models/palette.h"
 #include "view_models/round_context.h"
+#include "view_models/turn_forecasts.h"
 
 namespace morvane::app {
 
@@ -41,7 +44,8 @@ BoardModel::BoardModel(const RoundContext& round, GameScreenState& screen, QObje
       screen_(screen),
       tiles_(new KeyedListModel(RowsOf<BoardTileRow>{}, this)),
       piecesModel_(new KeyedListModel(RowsOf<BoardPieceRow>{}, this)),
-      arrows_(new KeyedListModel(RowsOf<ChainArrowRow>{}, this)) {
+      arrows_(new KeyedListModel(RowsOf<ChainArrowRow>{}, this)),
+      forecasts_(std::make_unique<TurnForecasts>(round.game)) {
   connect(&round.feed, &RoundFeed::changed, this, &BoardModel::sync);
   connect(&round.focus, &GameFocusProvider::changed, this, &BoardModel::sync);
   if (round.drag) connect(round.drag, &DragDropProvider::changed, this, &BoardModel::sync);
@@ -52,6 +56,8 @@ BoardModel::BoardModel(const RoundContext& round, GameScreenState& screen, QObje
   });
   sync();
 }
+
+BoardModel::~BoardModel() = default;
 
 const QString& BoardModel::keyOf(Coord c) {
   auto [it, made] = keys_.try_emplace(c);
@@ -134,37 +140,86 @@ void BoardModel::sync() {
   in.arrows = draggedPiece ? activeCoord.has_value()
                            : focus.selectedPieceCoord() || focus.focusedPieceCoord();
 
-  if (threatsShown()) {
-    in.threats = enemyThreats(game.gameState());
-    for (const TileThreat& t : in.threats) {
-      const auto standing = firstAtCoord(board.pieces, t.coord);
-      in.threatLevels.push_back(!standing ? 1 : standing == king ? 3 : 2);
+  // The forecasts: the turn as it stands, after each step the king may take
+  // (shown on the steps), and after placing the piece being placed on each
+  // tile it may go to. Each is played once per state of the round.
+  const TurnForecast* now = forecasts_->now();
+  if (now && threatsShown()) {
+    for (const PieceForecast& f : now->pieces) {
+      if (!f.player || f.arrived) continue;
+      BoardModel::TileInputs::Threat t{f.from, f.king ? 3 : 2, f.damageTaken, f.dies, {}};
+      for (const auto& [effect, strength] : f.effectsGained) {
+        if (const auto harm = harmOf(*effect); harm && !harm->summed)
+          t.effects.emplace_back(effect, strength);
+      }
+      if (t.damage > 0 || t.dies || !t.effects.empty()) in.threats.push_back(std::move(t));
+    }
+    if (const auto* free = forecasts_->freeTiles()) {
+      for (const FreeTileHarm& tile : *free)
+        in.threats.push_back({tile.coord, 1, tile.damage, false, tile.effects});
     }
   }
-  // Friendly fire: from where the active piece stands or is previewed, the
-  // pieces it would hit; for a piece being placed, every tile it could go to.
-  if (active && activeCoord) in.hits = friendlyHits(board, *active->data, activeMoves);
-  // A shop piece the player cannot pay for is never placed: no warnings.
+  if (now) {
+    for (const Coord& c : in.kingMoves) {
+      if (const TurnForecast* there = forecasts_->afterStep(c); there && there->king())
+        in.steps.push_back({c, there->king()->damageTaken, there->king()->dies});
+    }
+  }
+  // The player's pieces the active piece's own blows hurt this turn: from
+  // where it stands, or for a piece being placed, from the tile under the
+  // pointer.
   const PiecePtr placing = dragged ? dragged->piece() : active;
-  const bool mayPlace = placing && screen_.canPlace() &&
-                        (placing->place() == Piece::Place::inventory ||
-                         (placing->place() == Piece::Place::shop &&
-                          game.canBuyPiece(std::static_pointer_cast<ShopPiece>(placing)->slot)));
-  if (mayPlace) {
-    for (const Coord& c : placementTiles()) {
-      const FriendlyFire fire = friendlyFireAt(board, *placing->data, c);
-      if (fire != FriendlyFire::none) in.placementHarms.emplace_back(c, fire);
-    }
-    for (const Coord& c : placementTiles()) {
-      if (game.wouldBoxInKing(c, placing->data)) in.boxesIn.push_back(c);
+  const bool placeable =
+      placing && !samePiece(placing, king) &&
+      (placing->place() == Piece::Place::shop || placing->place() == Piece::Place::inventory);
+  const TurnForecast* activeTurn = nullptr;
+  const PieceForecast* activeForecast = nullptr;
+  if (placeable && activeCoord) {
+    activeTurn = forecasts_->afterPlacing(placing, *activeCoord);
+    if (activeTurn) activeForecast = activeTurn->planned();
+  } else if (active && now) {
+    activeTurn = now;
+    activeForecast = now->find(active->id);
+  }
+  if (activeForecast && activeForecast->player) {
+    for (const Uuid& id : activeForecast->hits) {
+      const PieceForecast* hit = activeTurn->find(id);
+      if (!hit || !hit->player) continue;
+      in.hits.emplace_back(hit->from, hit->king ? 2 : 1);
     }
   }
+  // For a piece being placed, every tile it could go to: what placing it
+  // there changes about the turn. A shop piece the player cannot pay for is
+  // never placed: its placements are refused, and nothing is forecast.
+  std::optional<ForecastChange> dropChange;
+  const TurnForecast* dropTurn = nullptr;
+  if (placeable && now && screen_.canPlace()) {
+    for (const Coord& c : placementTiles()) {
+      const TurnForecast* there = forecasts_->afterPlacing(placing, c);
+      if (!there) continue;
+      const ForecastChange change = compareForecasts(*now, *there);
+      const int harm = change.harmsKing() ? 2 : change.harmsAlly() ? 1 : 0;
+      if (harm || change.kingSaved) in.placements.push_back({c, harm, change.kingSaved});
+      if (change.boxesInKing) in.boxesIn.push_back(c);
+      if (dragged && activeCoord && *activeCoord == c) {
+        dropChange = change;
+        dropTurn = there;
+      }
+    }
+  }
+  setForecastTexts(
+      now ? kingForecastText(*now) : QString(),
+      !now || !now->king()           ? -1
+      : now->king()->dies            ? 2
+      : now->king()->damageTaken > 0 ? 1
+                                     : 0,
+      activeForecast && !dragged ? pieceForecastText(*activeTurn, *activeForecast) : QString(),
+      dropChange ? dropForecastText(*placing->data, *dropTurn, *dropChange) : QString());
 
   if (!tileInputs_ || !(*tileInputs_ == in)) {
     auto contains = [](const std::vector<Coord>& list, Coord c) {
       return std::find(list.begin(), list.end(), c) != list.end();
     };
-    auto level = [](FriendlyFire fire) { return static_cast<int>(fire); };
     QList<BoardTileRow> tileRows;
     tileRows.reserve(static_cast<qsizetype>(in.visible.size()));
     for (const Coord& c : in.visible) {
@@ -189,26 +244,32 @@ void BoardModel::sync() {
         });
       }
       int threat = 0, threatDamage = 0;
+      bool threatDies = false;
       QVariantList threatEffects;
-      for (std::size_t i = 0; i < in.threats.size(); ++i) {
-        const TileThreat& t = in.threats[i];
+      for (const auto& t : in.threats) {
         if (t.coord != c) continue;
-        threat = in.threatLevels[i];
+        threat = t.level;
         threatDamage = t.damage;
-        for (const ForecastEffect& e : t.effects) {
+        threatDies = t.dies;
+        for (const auto& [effect, strength] : t.effects) {
           threatEffects.append(QVariantMap{
-              {QStringLiteral("icon"), glyphToMap(e.effect->icon)},
-              {QStringLiteral("strength"), e.strength},
+              {QStringLiteral("icon"), glyphToMap(effect->icon)},
+              {QStringLiteral("strength"), strength},
           });
         }
       }
       int harm = 0, placementHarm = 0;
-      for (const FriendlyHit& h : in.hits) {
-        if (h.coord == c) harm = level(h.king ? FriendlyFire::king : FriendlyFire::ally);
+      bool placementSaves = false;
+      for (const auto& [coord, level] : in.hits) {
+        if (coord == c) harm = std::max(harm, level);
       }
-      for (const auto& [coord, fire] : in.placementHarms) {
-        if (coord == c) placementHarm = level(fire);
+      for (const auto& placement : in.placements) {
+        if (placement.coord != c) continue;
+        placementHarm = placement.harm;
+        placementSaves = placement.saves;
       }
+      const auto step = std::find_if(in.steps.begin(), in.steps.end(),
+                                     [&](const auto& st) { return st.coord == c; });
       tileRows.append({.key = keyOf(c),
                        .coordX = static_cast<int>(c.x),
                        .coordY = static_cast<int>(c.y),
@@ -224,9 +285,14 @@ void BoardModel::sync() {
                        .pulseBorder = firstValid,
                        .threat = threat,
                        .threatDamage = threatDamage,
+                       .threatDies = threatDies,
                        .threatEffects = threatEffects,
                        .harm = harm,
                        .placementHarm = placementHarm,
+                       .placementSaves = placementSaves,
+                       .step = step != in.steps.end(),
+                       .stepDamage = step != in.steps.end() ? step->damage : 0,
+                       .stepDies = step != in.steps.end() && step->dies,
                        .boxesIn = contains(in.boxesIn, c)});
     }
     tiles_->setRows(tileRows);
@@ -264,17 +330,32 @@ void BoardModel::sync() {
 
   const auto focusedPiece = asBoardPiece(focus.focusedPiece());
   PieceInputs pieces{{},
+                     {},
                      focus.selectedPieceCoord(),
                      focusedPiece ? std::optional<Coord>(focusedPiece->coord) : std::nullopt,
                      extent_,
                      !kingSteps.empty()};
   pieces.pieces.reserve(board.pieces.size());
-  for (const auto& piece : board.pieces)
+  const PieceForecast* kingForecast = now ? now->king() : nullptr;
+  for (const auto& piece : board.pieces) {
     pieces.pieces.emplace_back(round_.pieces.get(piece), piece->coord);
+    PieceForecastInput f;
+    if (const PieceForecast* p = now ? now->find(piece->id) : nullptr) {
+      f = {true, p->hpAfter, p->dies, 0};
+      if (kingForecast) {
+        const auto& by = kingForecast->harmedBy;
+        if (auto it = std::find(by.begin(), by.end(), piece->id); it != by.end())
+          f.kingHarmOrder = static_cast<int>(it - by.begin()) + 1;
+      }
+    }
+    pieces.forecasts.push_back(f);
+  }
   if (!pieceInputs_ || !(*pieceInputs_ == pieces)) {
     QList<BoardPieceRow> pieceRows;
     pieceRows.reserve(static_cast<qsizetype>(pieces.pieces.size()));
-    for (const auto& [model, coord] : pieces.pieces) {
+    for (std::size_t i = 0; i < pieces.pieces.size(); ++i) {
+      const auto& [model, coord] = pieces.pieces[i];
+      const PieceForecastInput& f = pieces.forecasts[i];
       pieceRows.append({.key = model->id(),
                         .piece = model,
                         .coordX = static_cast<int>(coord.x),
@@ -283,13 +364,29 @@ void BoardModel::sync() {
                         .row = rowOf(coord),
                         .selected = pieces.selected && *pieces.selected == coord,
                         .focused = pieces.focused && *pieces.focused == coord,
-                        .draggable = pieces.kingSteps && samePiece(model->piece(), king)});
+                        .draggable = pieces.kingSteps && samePiece(model->piece(), king),
+                        .forecast = f.shown,
+                        .king = samePiece(model->piece(), king),
+                        .forecastHp = f.hp,
+                        .forecastDies = f.dies,
+                        .kingHarmOrder = f.kingHarmOrder});
     }
     piecesModel_->setRows(pieceRows);
     pieceInputs_ = std::move(pieces);
   }
 
   if (changedFrame) emit changed();
+}
+
+void BoardModel::setForecastTexts(QString king, int kingLevel, QString piece, QString drop) {
+  if (king == kingForecast_ && kingLevel == kingForecastLevel_ && piece == pieceForecast_ &&
+      drop == dropForecast_)
+    return;
+  kingForecast_ = std::move(king);
+  kingForecastLevel_ = kingLevel;
+  pieceForecast_ = std::move(piece);
+  dropForecast_ = std::move(drop);
+  emit forecastChanged();
 }
 
 void BoardModel::toggleThreats() {

@@ -2,13 +2,13 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include "models/coord.h"
-#include "services/forecast.h"
 #include "view_models/keyed_list_model.h"
 #include "view_models/piece_model.h"
 
@@ -20,6 +20,7 @@ namespace morvane::app {
 
 class GameScreenState;
 struct RoundContext;
+class TurnForecasts;
 
 // One visible tile, in drawing order.
 struct BoardTileRow {
@@ -33,19 +34,31 @@ struct BoardTileRow {
   QVariantList moves;
   // One of those moves is valid; the first one is.
   bool pulse = false, pulseBorder = false;
-  // While the threats are shown: what the enemies would do to the tile next
-  // turn. `threat` is how loud: 0 none, 1 a free tile, 2 one of the
-  // player's pieces, 3 the king; `threatDamage` the summed damage, and
-  // `threatEffects` [{icon, strength}] the harm that cannot be summed.
+  // While the threats are shown, the forecast of the coming turn on the tile:
+  // `threat` is how loud (0 none, 1 a free tile, by what lands there, 2 one
+  // of the player's pieces, 3 the king); `threatDamage` the hit points it
+  // loses (a free tile: the damage that lands there), `threatDies` whether it
+  // dies, and `threatEffects` [{icon, strength}] the harm that cannot be
+  // summed.
   int threat = 0;
   int threatDamage = 0;
+  bool threatDies = false;
   QVariantList threatEffects;
-  // Friendly fire of the piece being placed or picked: 0 none, 1 it would
-  // harm one of the player's pieces, 2 the king. `harm` marks a piece it
-  // would hit from where it stands now; `placementHarm` a tile it could be
-  // placed on, by what it would hit from there.
+  // What the piece being placed or picked costs the player's side, by the
+  // forecast: 0 nothing, 1 one of the player's pieces hurt or killed, 2 the
+  // king. `harm` marks a piece of the player's that the picked piece's own
+  // blows hurt this turn; `placementHarm` a tile it could be placed on, by
+  // what the placement changes about the turn, whichever side deals the blow;
+  // `placementSaves` a tile where the placement keeps the king alive.
   int harm = 0;
   int placementHarm = 0;
+  bool placementSaves = false;
+  // One of the king's steps, with the turn forecast with the king there:
+  // `stepDamage` the hit points it would lose, `stepDies` whether it dies;
+  // `step` is false elsewhere (and while the forecast is not known).
+  bool step = false;
+  int stepDamage = 0;
+  bool stepDies = false;
   // A tile the piece being placed or picked could go to, where it would
   // leave the king boxed in (GameProvider::wouldBoxInKing).
   bool boxesIn = false;
@@ -64,9 +77,14 @@ struct BoardTileRow {
                                      Role{"pulseBorder", &BoardTileRow::pulseBorder},
                                      Role{"threat", &BoardTileRow::threat},
                                      Role{"threatDamage", &BoardTileRow::threatDamage},
+                                     Role{"threatDies", &BoardTileRow::threatDies},
                                      Role{"threatEffects", &BoardTileRow::threatEffects},
                                      Role{"harm", &BoardTileRow::harm},
                                      Role{"placementHarm", &BoardTileRow::placementHarm},
+                                     Role{"placementSaves", &BoardTileRow::placementSaves},
+                                     Role{"step", &BoardTileRow::step},
+                                     Role{"stepDamage", &BoardTileRow::stepDamage},
+                                     Role{"stepDies", &BoardTileRow::stepDies},
                                      Role{"boxesIn", &BoardTileRow::boxesIn}};
 };
 
@@ -78,6 +96,14 @@ struct BoardPieceRow {
   bool selected = false, focused = false;
   // The king, while it may step: a drag takes it to one of its steps.
   bool draggable = false;
+  // The forecast of the coming turn while it is planned: the hit points after
+  // it, whether the piece dies, and for a piece whose blows harm the king its
+  // place (1, 2, ...) in the order they land; 0 otherwise.
+  bool forecast = false;
+  bool king = false;
+  int forecastHp = 0;
+  bool forecastDies = false;
+  int kingHarmOrder = 0;
   static constexpr std::tuple kRoles{Role{"key", &BoardPieceRow::key},
                                      Role{"piece", &BoardPieceRow::piece},
                                      Role{"coordX", &BoardPieceRow::coordX},
@@ -86,7 +112,12 @@ struct BoardPieceRow {
                                      Role{"row", &BoardPieceRow::row},
                                      Role{"selected", &BoardPieceRow::selected},
                                      Role{"focused", &BoardPieceRow::focused},
-                                     Role{"draggable", &BoardPieceRow::draggable}};
+                                     Role{"draggable", &BoardPieceRow::draggable},
+                                     Role{"forecast", &BoardPieceRow::forecast},
+                                     Role{"king", &BoardPieceRow::king},
+                                     Role{"forecastHp", &BoardPieceRow::forecastHp},
+                                     Role{"forecastDies", &BoardPieceRow::forecastDies},
+                                     Role{"kingHarmOrder", &BoardPieceRow::kingHarmOrder}};
 };
 
 // One step between consecutive moves of the active piece's chains.
@@ -130,11 +161,20 @@ class BoardModel : public QObject {
   // holds Alt, or while the turn bar's toggle (key T) is on.
   Q_PROPERTY(bool threatsShown READ threatsShown NOTIFY threatsChanged)
   Q_PROPERTY(bool threatsToggled READ threatsToggled NOTIFY threatsChanged)
+  // The forecast in words, while a turn is planned: what the coming turn does
+  // to the king (`kingForecastLevel` 0 safe, 1 hurt, 2 dies; -1 no forecast),
+  // to the piece hovered or picked, and what placing the dragged piece on the
+  // tile under the pointer changes.
+  Q_PROPERTY(QString kingForecast READ kingForecast NOTIFY forecastChanged)
+  Q_PROPERTY(int kingForecastLevel READ kingForecastLevel NOTIFY forecastChanged)
+  Q_PROPERTY(QString pieceForecast READ pieceForecast NOTIFY forecastChanged)
+  Q_PROPERTY(QString dropForecast READ dropForecast NOTIFY forecastChanged)
 
  public:
   static constexpr int kTileSize = 72;
 
   BoardModel(const RoundContext& round, GameScreenState& screen, QObject* parent);
+  ~BoardModel() override;
 
   int centerX() const { return static_cast<int>(center_.x); }
   int centerY() const { return static_cast<int>(center_.y); }
@@ -147,6 +187,10 @@ class BoardModel : public QObject {
   KeyedListModel* arrows() const { return arrows_; }
   bool threatsShown() const { return threatsToggled_ || threatsHeld_; }
   bool threatsToggled() const { return threatsToggled_; }
+  const QString& kingForecast() const { return kingForecast_; }
+  int kingForecastLevel() const { return kingForecastLevel_; }
+  const QString& pieceForecast() const { return pieceForecast_; }
+  const QString& dropForecast() const { return dropForecast_; }
   Q_INVOKABLE void toggleThreats();
   void setThreatsHeld(bool held);
 
@@ -174,6 +218,7 @@ class BoardModel : public QObject {
  signals:
   void changed();
   void threatsChanged();
+  void forecastChanged();
 
  private:
   using MoveInput = std::tuple<Coord, const EffectData*, int, int>;
@@ -186,24 +231,53 @@ class BoardModel : public QObject {
     std::vector<std::size_t> chainLengths;
     std::vector<Coord> dropTargets;
     std::vector<Coord> kingMoves;
-    std::vector<TileThreat> threats;
-    // Per threat: 1 a free tile, 2 one of the player's pieces, 3 the king.
-    std::vector<int> threatLevels;
-    std::vector<FriendlyHit> hits;
-    std::vector<std::pair<Coord, FriendlyFire>> placementHarms;
+    struct Threat {
+      Coord coord;
+      int level = 0, damage = 0;
+      bool dies = false;
+      std::vector<std::pair<const EffectData*, int>> effects;
+      bool operator==(const Threat&) const = default;
+    };
+    std::vector<Threat> threats;
+    // Per tile: the level of harm (1 an ally, 2 the king).
+    std::vector<std::pair<Coord, int>> hits;
+    struct Placement {
+      Coord coord;
+      int harm = 0;
+      bool saves = false;
+      bool operator==(const Placement&) const = default;
+    };
+    std::vector<Placement> placements;
+    struct Step {
+      Coord coord;
+      int damage = 0;
+      bool dies = false;
+      bool operator==(const Step&) const = default;
+    };
+    std::vector<Step> steps;
     std::vector<Coord> boxesIn;
     bool arrows = false;
     bool operator==(const TileInputs&) const = default;
   };
   // What the piece rows are made from.
+  struct PieceForecastInput {
+    bool shown = false;
+    int hp = 0;
+    bool dies = false;
+    int kingHarmOrder = 0;
+    bool operator==(const PieceForecastInput&) const = default;
+  };
   struct PieceInputs {
     std::vector<std::pair<PieceModel*, Coord>> pieces;
+    std::vector<PieceForecastInput> forecasts;
     std::optional<Coord> selected, focused;
     int extent = 0;
     bool kingSteps = false;
     bool operator==(const PieceInputs&) const = default;
   };
   const QString& keyOf(Coord c);
+  // The forecasts' words, set after each sync.
+  void setForecastTexts(QString king, int kingLevel, QString piece, QString drop);
 
   const RoundContext& round_;
   GameScreenState& screen_;
@@ -216,6 +290,11 @@ class BoardModel : public QObject {
   int fitExtent_ = 0;
   std::optional<TileInputs> tileInputs_;
   std::optional<PieceInputs> pieceInputs_;
+  // Held apart: its header brings core's round state, which Qt's keywords
+  // must not meet.
+  std::unique_ptr<TurnForecasts> forecasts_;
+  QString kingForecast_, pieceForecast_, dropForecast_;
+  int kingForecastLevel_ = -1;
   bool threatsToggled_ = false;
   bool threatsHeld_ = false;
   // The tiles' keys, made once each: a board redraws the same tiles often.

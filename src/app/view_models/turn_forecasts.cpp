@@ -13,6 +13,7 @@ bool TurnForecasts::available() {
     key_ = key;
     now_.reset();
     steps_.clear();
+    freeTiles_.reset();
     placements_.clear();
   }
   return true;
@@ -31,6 +32,16 @@ const TurnForecast* TurnForecasts::afterStep(Coord coord) {
   return it->second.played ? &it->second : nullptr;
 }
 
+const std::vector<FreeTileHarm>* TurnForecasts::freeTiles() {
+  if (!available()) return nullptr;
+  if (!freeTiles_) {
+    const GameState& s = game_.gameState();
+    const std::vector<Coord> tiles = threatenedFreeTiles(s);
+    freeTiles_ = forecastFreeTiles(s, tiles);
+  }
+  return &*freeTiles_;
+}
+
 const TurnForecast* TurnForecasts::afterPlacing(const PiecePtr& piece, Coord coord) {
   if (!piece || !available()) return nullptr;
   int bar = 0, slot = 0;
@@ -46,7 +57,7 @@ const TurnForecast* TurnForecasts::afterPlacing(const PiecePtr& piece, Coord coo
       Command::placePiece(bar ? Command::Bar::inventory : Command::Bar::shop, slot, coord);
   // The slot must still hold this piece: a forecast of another one would lie.
   if (!samePiece(game_.commandPiece(command), piece)) return nullptr;
-  auto& tiles = placements_[{bar, slot}];
+  auto& tiles = placements_[piece->id];
   auto [it, made] = tiles.try_emplace(coord);
   if (made) {
     if (game_.canIssue(command)) it->second = forecastTurn(game_.gameState(), command);

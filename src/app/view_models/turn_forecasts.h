@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -29,6 +28,8 @@ class TurnForecasts {
 
   const TurnForecast* now();
   const TurnForecast* afterStep(Coord coord);
+  // What a piece placed on each free tile an enemy's blow reaches would take.
+  const std::vector<FreeTileHarm>* freeTiles();
   // `piece` from the shop or the inventory placed on `coord`; none when the
   // placement is refused.
   const TurnForecast* afterPlacing(const PiecePtr& piece, Coord coord);
@@ -48,7 +49,9 @@ class TurnForecasts {
   std::optional<Key> key_;
   std::optional<TurnForecast> now_;
   std::unordered_map<Coord, TurnForecast> steps_;
-  std::map<std::pair<int, int>, std::unordered_map<Coord, TurnForecast>> placements_;
+  std::optional<std::vector<FreeTileHarm>> freeTiles_;
+  // By the placed piece's id: a slot may hold another piece later.
+  std::unordered_map<Uuid, std::unordered_map<Coord, TurnForecast>, UuidHash> placements_;
 };
 
 }  // namespace morvane::app

@@ -15,6 +15,7 @@
 #include "providers/round_copy.h"
 #include "providers/statistics_provider.h"
 #include "services/forecast.h"
+#include "services/game_event_handler_service.h"
 #include "utils/logger.h"
 
 namespace morvane {
@@ -161,21 +162,6 @@ class Recorder {
         }
         break;
       }
-      case EventKind::AddEffectAtCoordEvent: {
-        const auto& e = static_cast<const AddEffectAtCoordEvent&>(*event);
-        const auto harm = harmOf(*e.data);
-        if (!harm || !e.affectsPlayerPieces || !e.postEventList().empty() ||
-            anyAtCoord(state_.board.pieces, e.coord))
-          break;
-        FreeTileHarm& tile = freeTile(e.coord);
-        if (harm->summed)
-          tile.damage += e.strength;
-        else
-          addEffect(tile.effects, e.data.get(), e.strength);
-        const PiecePtr by = e.source ? PiecePtr(e.source) : actor_;
-        if (by) addOnce(tile.by, by->id);
-        break;
-      }
       default:
         break;
     }
@@ -259,14 +245,6 @@ class Recorder {
     return &out_.pieces.back();
   }
 
-  FreeTileHarm& freeTile(Coord c) {
-    for (auto& t : out_.freeTiles) {
-      if (t.coord == c) return t;
-    }
-    out_.freeTiles.push_back({c, 0, {}, {}});
-    return out_.freeTiles.back();
-  }
-
   TurnForecast& out_;
   GameState& state_;
   std::unordered_map<const Piece*, std::size_t> index_;
@@ -301,13 +279,37 @@ ForecastChange compareForecasts(const TurnForecast& without, const TurnForecast&
   return change;
 }
 
-TurnForecast forecastTurn(const GameState& round, std::span<const Command> plan) {
+namespace {
+
+// A player's piece that does nothing and outlasts any blow: what stands on a
+// free tile to learn what would land there.
+class StandInPieceData final : public PlayerPieceData {
+ public:
+  StandInPieceData() {
+    name = "Stand-in";
+    maxHp = 1 << 20;
+    isStatic = true;
+  }
+  PieceGraphic buildGraphic() const override { return {}; }
+};
+
+// Plays the turn of `round` on a copy after `plan`, with `standIn` (when set)
+// on that tile first.
+TurnForecast play(const GameState& round, std::span<const Command> plan,
+                  std::optional<Coord> standIn = std::nullopt) {
   TurnForecast out;
   Copy copy;
   copyRoundState(round, copy.game);
   copy.meta.begin();
   GameProvider& game = copy.game;
   GameState& state = game.gameState();
+  if (standIn) {
+    static const PieceDataPtr kind = std::make_shared<const StandInPieceData>();
+    auto piece = std::make_shared<BoardPiece>(kind, *standIn);
+    state.board.addPiece(piece);
+    GameEventHandlerService::addToTurnOrder(state, piece);
+    game.recomputePieceMoves();
+  }
 
   for (const Command& command : plan) {
     if (!game.canIssue(command)) return out;
@@ -335,6 +337,43 @@ TurnForecast forecastTurn(const GameState& round, std::span<const Command> plan)
   out.events = game.handledEventCount() - eventsBefore;
   out.loses = !firstKing(state.board.pieces);
   out.wins = !out.loses && GameProvider::winsRound(state, turnIndex);
+  return out;
+}
+
+}  // namespace
+
+TurnForecast forecastTurn(const GameState& round, std::span<const Command> plan) {
+  return play(round, plan);
+}
+
+std::vector<FreeTileHarm> forecastFreeTiles(const GameState& round, std::span<const Coord> tiles) {
+  std::vector<FreeTileHarm> out;
+  for (const Coord& c : tiles) {
+    if (anyAtCoord(round.board.pieces, c)) continue;
+    const TurnForecast turn = play(round, {}, c);
+    const PieceForecast* standIn = turn.planned();
+    if (!standIn) continue;
+    FreeTileHarm harm{c, standIn->damageTaken, {}, standIn->harmedBy};
+    for (const auto& [effect, strength] : standIn->effectsGained) {
+      if (const auto h = harmOf(*effect); h && !h->summed)
+        harm.effects.emplace_back(effect, strength);
+    }
+    if (harm.damage > 0 || !harm.effects.empty()) out.push_back(std::move(harm));
+  }
+  return out;
+}
+
+std::vector<Coord> threatenedFreeTiles(const GameState& round) {
+  std::vector<Coord> out;
+  for (const auto& piece : round.board.pieces) {
+    if (piece->isPlayer()) continue;
+    const auto moves = round.pieceMoves.find(piece);
+    if (moves == round.pieceMoves.end()) continue;
+    for (const Move& m : moves->second) {
+      if (m.targetType != MoveTargetType::blank || !harmOf(*m.effect.data)) continue;
+      if (std::find(out.begin(), out.end(), m.coord) == out.end()) out.push_back(m.coord);
+    }
+  }
   return out;
 }
 

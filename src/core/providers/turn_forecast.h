@@ -60,8 +60,8 @@ struct PieceForecast {
   bool hurt() const { return dies || damageTaken > 0; }
 };
 
-// What an effect that lands on a free tile would have done to a piece of the
-// player's standing there.
+// What a piece of the player's standing on a free tile would take over the
+// coming turn (forecastFreeTiles).
 struct FreeTileHarm {
   Coord coord;
   // The summed strength of damage-dealing effects.
@@ -79,7 +79,6 @@ struct TurnForecast {
   // Every piece on the board when the turn began (and any planned one), in
   // board order, then the pieces the turn brought.
   std::vector<PieceForecast> pieces;
-  std::vector<FreeTileHarm> freeTiles;
   int pawnsBefore = 0;
   int pawnsAfter = 0;
   int pawnsGained = 0;
@@ -126,5 +125,13 @@ TurnForecast forecastTurn(const GameState& round, std::span<const Command> plan 
 inline TurnForecast forecastTurn(const GameState& round, const Command& first) {
   return forecastTurn(round, std::span<const Command>(&first, 1));
 }
+
+// For each free tile of `tiles`, the coming turn played with a stand-in of
+// the player's there (a piece with no moves and more hit points than any blow
+// takes): the damage it would take and the lasting harm laid on it, by whom.
+// Tiles where nothing would land are left out. The free tiles an enemy's
+// harmful move reaches are the ones worth asking (threatenedFreeTiles).
+std::vector<FreeTileHarm> forecastFreeTiles(const GameState& round, std::span<const Coord> tiles);
+std::vector<Coord> threatenedFreeTiles(const GameState& round);
 
 }  // namespace morvane

@@ -21,6 +21,7 @@ Item {
 
     readonly property BoardModel board: round.board
     readonly property real tileSize: 72
+    readonly property real bannerStrip: 56
     readonly property bool running: round.screen.running
     readonly property PlaybackModel playback: round.playback
 
@@ -74,7 +75,8 @@ Item {
         id: pan
         objectName: "panArea"
         anchors.fill: parent
-        clearTop: panel.clearTop
+        // The forecast's banner keeps a strip of its own above the board.
+        clearTop: panel.clearTop + panel.bannerStrip
         clearBottom: panel.clearBottom
         clearLeft: panel.clearLeft
         clearRight: panel.clearRight
@@ -236,6 +238,7 @@ Item {
                     required property int row
                     required property int threat
                     required property int threatDamage
+                    required property bool threatDies
                     required property var threatEffects
                     x: col * panel.tileSize
                     y: row * panel.tileSize
@@ -246,6 +249,7 @@ Item {
                     sourceComponent: TileThreat {
                         level: threatTile.threat
                         damage: threatTile.threatDamage
+                        dies: threatTile.threatDies
                         effects: threatTile.threatEffects
                         textScale: panel.tileTextScale
                     }
@@ -327,6 +331,69 @@ Item {
                 }
             }
 
+            // The forecast of the coming turn: on the king's steps and on the
+            // drop tiles where a placement keeps the king alive.
+            Repeater {
+                model: panel.board.tiles
+                Loader {
+                    id: stepTile
+                    required property int coordX
+                    required property int coordY
+                    required property int col
+                    required property int row
+                    required property bool step
+                    required property int stepDamage
+                    required property bool stepDies
+                    required property bool placementSaves
+                    x: col * panel.tileSize
+                    y: row * panel.tileSize
+                    width: panel.tileSize
+                    height: panel.tileSize
+                    active: (step || placementSaves) && !panel.running
+                    sourceComponent: TileStepForecast {
+                        objectName: "stepTile_" + stepTile.coordX + "_" + stepTile.coordY
+                        step: stepTile.step
+                        damage: stepTile.stepDamage
+                        dies: stepTile.stepDies
+                        saves: stepTile.placementSaves && !stepTile.step
+                        textScale: panel.tileTextScale
+                    }
+                }
+            }
+
+            // On the pieces: what the king is left with, and the order in
+            // which the blows that harm it land.
+            Item {
+                x: piecesLayer.x
+                y: piecesLayer.y
+                visible: !panel.running
+                Repeater {
+                    model: panel.board.pieces
+                    Loader {
+                        id: fate
+                        required property int coordX
+                        required property int coordY
+                        required property bool forecast
+                        required property bool king
+                        required property int forecastHp
+                        required property bool forecastDies
+                        required property int kingHarmOrder
+                        x: coordX * panel.tileSize
+                        y: coordY * panel.tileSize
+                        width: panel.tileSize
+                        height: panel.tileSize
+                        active: forecast && ((king && !panel.board.threatsShown) || kingHarmOrder > 0)
+                        sourceComponent: PieceForecastMark {
+                            king: fate.king
+                            hp: fate.forecastHp
+                            dies: fate.forecastDies
+                            order: fate.kingHarmOrder
+                            textScale: panel.tileTextScale
+                        }
+                    }
+                }
+            }
+
             // The fitted part's frame, which pulses when the view is fitted
             // on the player's word.
             Rectangle {
@@ -399,6 +466,16 @@ Item {
             panel.drop(col - panel.board.coordExtent + panel.board.centerX,
                        row - panel.board.coordExtent + panel.board.centerY, piece, at)
         }
+    }
+
+    // The coming turn in words, at the top of the clear space.
+    ForecastBanner {
+        objectName: "forecastBanner"
+        board: panel.board
+        visible: lines.length > 0 && !panel.running
+        maxWidth: Math.max(200, panel.clearRight - panel.clearLeft - 2 * BoardFit.margin)
+        x: (panel.clearLeft + panel.clearRight - width) / 2
+        y: panel.clearTop + Math.max(0, (panel.bannerStrip - height) / 2)
     }
 
     // Back to the fitted view, at the clear space's bottom right corner.

@@ -1,15 +1,17 @@
 import QtQuick
 import Morvane
 
-// What the enemies would do to this tile next turn: a red wash, an outline
-// round one of the player's pieces standing here (loudest round the king),
-// and a badge with the summed damage and the harm a sum cannot say.
+// What the coming turn does to this tile, by its forecast: a red wash, an
+// outline round one of the player's pieces standing here (loudest round the
+// king), and a badge with the hit points it loses (a skull when it dies; on
+// a free tile, the damage that lands there) and the harm a sum cannot say.
 Item {
     id: mark
 
     // 1 a free tile, 2 one of the player's pieces, 3 the king.
     property int level: 0
     property int damage: 0
+    property bool dies: false
     // [{icon, strength}]
     property var effects: []
     // Multiplies the badge's text, so it stays readable on a large board.
@@ -74,6 +76,14 @@ Item {
             anchors.centerIn: parent
             spacing: 2 * mark.textScale
 
+            TextIcon {
+                objectName: "threatDies"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: mark.dies
+                icon: ({ family: "FontAwesomeSolid", codePoint: 0xF54C, text: "\uF54C" })
+                size: 15 * mark.textScale
+                color: Colors.paper
+            }
             GameText {
                 objectName: "threatDamage"
                 anchors.verticalCenter: parent.verticalCenter
