@@ -5,6 +5,7 @@
 #include "data/pieces/enemy_pieces/enemy_pieces.h"
 #include "data/pieces/player_pieces/player_pieces.h"
 #include "providers/command_replay.h"
+#include "providers/turn_forecast.h"
 #include "round_fixture.h"
 #include "services/game_service.h"
 
@@ -194,8 +195,9 @@ TEST(ControllerRefusals, PurchasesAndInventoryMovesSayWhy) {
             "That inventory place is locked");
 }
 
-// Placing on the king's last free tile is foreseen for what each kind leaves
-// on the board, and what is foreseen is what placing it does.
+// Placing on the king's last free tile is foreseen by the placement's
+// forecast for what each kind leaves on the board, and what is foreseen is
+// what placing it does.
 TEST(ControllerBoxedIn, TheLastFreeTileIsForeseenForWhatEachKindLeaves) {
   struct Case {
     const char* name;
@@ -248,10 +250,12 @@ TEST(ControllerBoxedIn, TheLastFreeTileIsForeseenForWhatEachKindLeaves) {
         r.put<PlayerRook1PieceData>(t);
     }
     ASSERT_FALSE(r.game.kingBoxedIn()) << c.name;
-    EXPECT_EQ(r.game.wouldBoxInKing(c.coord, c.kind), c.boxesIn) << c.name;
-    EXPECT_FALSE(r.game.wouldBoxInKing({3, 3}, c.kind)) << c.name << ": away from the king";
     auto kept = std::make_shared<InventoryPiece>(c.kind, 0);
     r.s.inventory.slots[0] = kept;
+    const TurnForecast with =
+        forecastTurn(r.s, Command::placePiece(Command::Bar::inventory, 0, c.coord));
+    ASSERT_TRUE(with.played) << c.name;
+    EXPECT_EQ(compareForecasts(forecastTurn(r.s), with).boxesInKing, c.boxesIn) << c.name;
     r.run(r.game.placePiece(c.coord, kept));
     EXPECT_EQ(r.game.kingBoxedIn(), c.boxesIn) << c.name << ": once placed";
     EXPECT_EQ(r.game.getPiecePlacementCoords().empty(), c.boxesIn) << c.name;

@@ -60,7 +60,7 @@ struct BoardTileRow {
   int stepDamage = 0;
   bool stepDies = false;
   // A tile the piece being placed or picked could go to, where it would
-  // leave the king boxed in (GameProvider::wouldBoxInKing).
+  // leave the king boxed in (by the placement's forecast).
   bool boxesIn = false;
   static constexpr std::tuple kRoles{Role{"key", &BoardTileRow::key},
                                      Role{"coordX", &BoardTileRow::coordX},

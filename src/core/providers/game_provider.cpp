@@ -359,72 +359,10 @@ std::vector<Coord> GameProvider::kingMoveCoords() const {
   return coords;
 }
 
-namespace {
-// Whether a piece of a kind whose pattern spawns could be placed beside.
-bool spawns(const PieceData& kind) {
-  for (const MoveEffect& m : kind.flatMoves()) {
-    if (isKind<SpawnEffectData>(*m.data)) return true;
-  }
-  return false;
-}
-
-// No tile of `board` takes a placement: the king stands with all eight tiles
-// around it taken, and no flag (no piece whose pattern spawns) has a free
-// tile beside it either.
-bool boxedInOn(const Board& board) {
-  const BoardPiecePtr king = firstKing(board.pieces);
-  if (!king) return false;
-  for (std::int64_t dy = -1; dy <= 1; ++dy) {
-    for (std::int64_t dx = -1; dx <= 1; ++dx) {
-      if ((dx || dy) && !anyAtCoord(board.pieces, king->coord + Coord{dx, dy})) return false;
-    }
-  }
-  for (const auto& piece : board.pieces) {
-    if (piece == king || !piece->data->isPlayer() || !spawns(*piece->data)) continue;
-    for (const Move& m : GameService::instance().getPieceMoves(board, *piece->data, piece->coord)) {
-      if (m.targetType == MoveTargetType::blank && isKind<SpawnEffectData>(*m.effect.data))
-        return false;
-    }
-  }
-  return true;
-}
-}  // namespace
-
-bool GameProvider::kingBoxedIn() const { return boxedInOn(state_.board); }
-
-bool GameProvider::wouldBoxInKing(Coord coord, const PieceDataPtr& kind) const {
-  const BoardPiecePtr king = firstKing(state_.board.pieces);
-  if (!kind || !king || anyAtCoord(state_.board.pieces, coord)) return false;
-  // What the kind leaves on the board is what its own placement rule adds
-  // and takes away: asked of the rule itself on a piece that is never
-  // placed, so a spell (which casts and goes) and a builder (which raises
-  // obstacles) are judged as they will act.
-  auto probe = std::make_shared<BoardPiece>(kind, coord);
-  const EventPtr resolved =
-      kind->resolveInstantBoardPieceEvent(makeEvent<InstantBoardPieceEvent>(probe), *probe);
-  std::vector<BoardPiecePtr> staying{probe};
-  for (const EventPtr& e : resolved->postEvents()) {
-    if (e->kind() == EventKind::BoardRemovePieceEvent)
-      std::erase(staying, static_cast<const BoardRemovePieceEvent&>(*e).piece);
-    if (e->kind() == EventKind::BoardAddPieceEvent)
-      staying.push_back(static_cast<const BoardAddPieceEvent&>(*e).piece);
-  }
-  auto taken = [&](Coord c) {
-    return anyAtCoord(state_.board.pieces, c) ||
-           std::any_of(staying.begin(), staying.end(),
-                       [c](const BoardPiecePtr& p) { return p->coord == c; });
-  };
-  // A tile around the king left free: nothing more to ask.
-  for (std::int64_t dy = -1; dy <= 1; ++dy) {
-    for (std::int64_t dx = -1; dx <= 1; ++dx) {
-      if ((dx || dy) && !taken(king->coord + Coord{dx, dy})) return false;
-    }
-  }
-  Board after = state_.board;
-  for (const auto& piece : staying) {
-    if (!anyAtCoord(after.pieces, piece->coord)) after.addPiece(piece);
-  }
-  return boxedInOn(after);
+bool GameProvider::kingBoxedIn() const {
+  // The tiles pieces may be placed on are the free ones beside the king and
+  // the flags: none left is the king boxed in, by the placement rule itself.
+  return firstKing(state_.board.pieces) && getPiecePlacementCoords().empty();
 }
 
 bool GameProvider::canMoveKing(Coord coord) const {

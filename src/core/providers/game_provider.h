@@ -148,10 +148,8 @@ class GameProvider : public BaseProvider, private EventPipeline::Host {
   // no flag has a free tile beside it. The king cannot step either, so the
   // round goes on without new pieces until a turn frees a tile.
   bool kingBoxedIn() const;
-  // Placing a piece of `kind` on `coord` would box the king in. What the kind
-  // leaves on the board counts: a spell leaves nothing, a builder leaves its
-  // line of obstacles, a flag opens tiles of its own.
-  bool wouldBoxInKing(Coord coord, const PieceDataPtr& kind) const;
+  // (Whether a placement would box the king in is told by its forecast:
+  // ForecastChange::boxesInKing, the placement played on a copy.)
   // The turn bar's words while the king is boxed in, and a placement's
   // refusal then.
   static constexpr const char* kBoxedInWarning =
