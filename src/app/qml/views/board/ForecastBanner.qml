@@ -19,7 +19,7 @@ Rectangle {
     radius: 8
     color: ControlMath.faded(Colors.ink, 0.82)
     border.color: board.kingForecastLevel === 2 ? Colors.danger
-                : board.kingForecastLevel === 1 ? Colors.pawns : Colors.success
+                : board.kingForecastLevel === 1 ? Colors.pawns : Colors.accent
     border.width: 2
 
     Column {

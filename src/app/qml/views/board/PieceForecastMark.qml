@@ -33,7 +33,7 @@ Item {
         width: Math.max(height, content.implicitWidth + 8 * mark.textScale)
         height: content.implicitHeight + 4
         radius: height / 2
-        color: mark.king && !mark.dies ? Colors.success : Colors.danger
+        color: mark.king && !mark.dies ? Colors.accent : Colors.danger
         border.color: Colors.paper
         border.width: mark.king ? 2 : 1
 

@@ -17,7 +17,7 @@ Item {
 
     readonly property var skull: ({ family: "FontAwesomeSolid", codePoint: 0xF54C, text: "\uF54C" })
     readonly property var shield: ({ family: "FontAwesomeSolid", codePoint: 0xF3ED, text: "\uF3ED" })
-    readonly property color tone: dies || damage > 0 ? Colors.danger : Colors.success
+    readonly property color tone: dies ? Colors.danger : damage > 0 ? Colors.pawns : Colors.accent
 
     Item {
         id: zone
