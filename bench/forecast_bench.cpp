@@ -75,27 +75,40 @@ void BM_ForecastPlanningScreen(benchmark::State& st) {
 }
 BENCHMARK(BM_ForecastPlanningScreen)->Unit(benchmark::kMillisecond);
 
-void BM_ForecastPlacement(benchmark::State& st) {
+// A drag's set: the piece placed on each tile it may go to, which the board
+// works out once when the drag starts (each hovered tile then reads it).
+void BM_ForecastPlacementSet(benchmark::State& st) {
   BusyBoard board;
   GameProvider& game = board.round->game();
   const auto tiles = game.getPiecePlacementCoords();
-  std::optional<Command> place;
-  for (int slot = 0; slot < 5 && !place; ++slot) {
+  std::vector<Command> placements;
+  for (int slot = 0; slot < 5 && placements.empty(); ++slot) {
     for (const Coord& c : tiles) {
       const Command command = Command::placePiece(Command::Bar::shop, slot, c);
-      if (game.canIssue(command)) {
-        place = command;
-        break;
-      }
+      if (game.canIssue(command)) placements.push_back(command);
     }
   }
-  if (!place) {
+  if (placements.empty()) {
     st.SkipWithError("no placement on the busy board");
     return;
   }
-  for (auto _ : st) benchmark::DoNotOptimize(forecastTurn(board.round->state(), *place));
+  for (auto _ : st) {
+    for (const Command& command : placements)
+      benchmark::DoNotOptimize(forecastTurn(board.round->state(), command));
+  }
+  st.counters["forecasts"] = static_cast<double>(placements.size());
 }
-BENCHMARK(BM_ForecastPlacement)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ForecastPlacementSet)->Unit(benchmark::kMillisecond);
+
+// The threat view's free tiles: a stand-in on each one an enemy's blow reaches.
+void BM_ForecastFreeTiles(benchmark::State& st) {
+  BusyBoard board;
+  const GameState& s = board.round->state();
+  const auto tiles = threatenedFreeTiles(s);
+  for (auto _ : st) benchmark::DoNotOptimize(forecastFreeTiles(s, tiles));
+  st.counters["forecasts"] = static_cast<double>(tiles.size());
+}
+BENCHMARK(BM_ForecastFreeTiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace morvane

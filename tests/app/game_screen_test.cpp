@@ -528,6 +528,13 @@ class GameScreenTest : public QObject, protected RoundFixture {
     // lance's line: dead.
     QVERIFY(!tileAt({0, -1}).value(QStringLiteral("stepDies")).toBool());
     QVERIFY(tileAt({-1, 0}).value(QStringLiteral("stepDies")).toBool());
+    // Taking the safe step: once the command is carried out, the forecast is
+    // of the round as the step left it.
+    board().pressCoord(0, -1);
+    scheduler_.run();
+    QCOMPARE(king()->coord, Coord(0, -1));
+    QVERIFY(!game().commandInFlight());
+    QCOMPARE(board().kingForecast(), QStringLiteral("Your king is safe this turn"));
     screen().selectPiece(nullptr);
   }
 

@@ -27,7 +27,9 @@ QString kingForecastText(const TurnForecast& turn) {
   const PieceForecast* king = turn.king();
   if (!king) return {};
   if (king->dies) {
-    return QStringLiteral("Your king dies this turn: %1").arg(names(turn, king->harmedBy));
+    return king->harmedBy.empty()
+               ? QStringLiteral("Your king dies this turn")
+               : QStringLiteral("Your king dies this turn: %1").arg(names(turn, king->harmedBy));
   }
   QString text;
   if (king->damageTaken > 0) {
@@ -69,7 +71,9 @@ QString dropForecastText(const PieceData& kind, const TurnForecast& with,
                          const ForecastChange& change) {
   QStringList parts;
   if (change.kingDies) {
-    parts << QStringLiteral("your king dies (%1)").arg(names(with, with.king()->harmedBy));
+    parts << (with.king()->harmedBy.empty()
+                  ? QStringLiteral("your king dies")
+                  : QStringLiteral("your king dies (%1)").arg(names(with, with.king()->harmedBy)));
   } else if (change.kingDamage > 0) {
     parts << QStringLiteral("your king loses %1 more").arg(hitPoints(change.kingDamage));
   } else if (change.kingSaved) {
@@ -77,7 +81,9 @@ QString dropForecastText(const PieceData& kind, const TurnForecast& with,
   }
   for (const Uuid& id : change.killed) {
     const PieceForecast* p = with.find(id);
-    parts << QStringLiteral("%1 dies (%2)").arg(nameOf(with, id), names(with, p->harmedBy));
+    parts << (p->harmedBy.empty()
+                  ? QStringLiteral("%1 dies").arg(nameOf(with, id))
+                  : QStringLiteral("%1 dies (%2)").arg(nameOf(with, id), names(with, p->harmedBy)));
   }
   for (const Uuid& id : change.hurt) {
     const PieceForecast* p = with.find(id);

@@ -530,6 +530,10 @@ Task<void> GameProvider::commandDispatch(GameProvider& self, EventPtr event) {
     co_await self.dispatch(std::move(event));
   }
   self.startWaitingCommands();
+  // The dispatch's last word came while the command was still counted in
+  // flight: observers that wait for a quiet round (the forecasts, the
+  // buttons) hear once more that it is.
+  if (self.commandsInFlight_ == 0 && !self.disposed_) self.notifyListeners();
 }
 
 void GameProvider::startWaitingCommands() {

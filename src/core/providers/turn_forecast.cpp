@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <unordered_map>
 
 #include "async/spawn.h"
@@ -149,7 +150,9 @@ class Recorder {
       case EventKind::AddEffectEvent: {
         const auto& e = static_cast<const AddEffectEvent&>(*event);
         const PiecePtr by = e.source ? e.source : actor_;
-        auto* target = entryOf(e.target);
+        // The source's entry first: making one may move the others.
+        PieceForecast* source = entryOf(by);
+        PieceForecast* target = entryOf(e.target);
         if (!target) break;
         addEffect(target->effectsGained, e.data.get(), e.strength);
         // Damage and leech harm through the blow they bring, which counts
@@ -157,7 +160,7 @@ class Recorder {
         // other harmful effects harm by staying on the piece.
         const auto harm = harmOf(*e.data);
         if (by && by->id != target->id && harm && !harm->summed) {
-          if (auto* source = entryOf(by)) addOnce(source->hits, target->id);
+          if (source) addOnce(source->hits, target->id);
           addOnce(target->harmedBy, by->id);
         }
         break;
@@ -172,13 +175,14 @@ class Recorder {
       case EventKind::DamagePieceEvent: {
         const auto& e = static_cast<const DamagePieceEvent&>(*event);
         const int lost = pendingHp_ - e.target->hp;
-        auto* target = entryOf(e.target);
+        const PiecePtr by = e.source ? e.source : actor_;
+        PieceForecast* source = entryOf(by);
+        PieceForecast* target = entryOf(e.target);
         if (!target || lost <= 0) break;
         target->damageTaken += lost;
-        const PiecePtr by = e.source ? e.source : actor_;
         if (by && by->id != target->id) {
           addOnce(target->harmedBy, by->id);
-          if (auto* source = entryOf(by)) {
+          if (source) {
             source->damageDealt += lost;
             addOnce(source->hits, target->id);
           }
@@ -230,6 +234,11 @@ class Recorder {
     if (!piece || piece->place() != Piece::Place::board) return nullptr;
     if (auto it = index_.find(piece.get()); it != index_.end()) return &out_.pieces[it->second];
     const auto board = std::static_pointer_cast<BoardPiece>(piece);
+    // A piece that left the board before the turn (an effect's source that
+    // died earlier) has no part in it.
+    if (std::find(state_.board.pieces.begin(), state_.board.pieces.end(), board) ==
+        state_.board.pieces.end())
+      return nullptr;
     PieceForecast f;
     f.id = piece->id;
     f.kind = piece->data;
@@ -343,14 +352,27 @@ TurnForecast play(const GameState& round, std::span<const Command> plan,
 }  // namespace
 
 TurnForecast forecastTurn(const GameState& round, std::span<const Command> plan) {
-  return play(round, plan);
+  // A fault of the rules shows in the real round too, where it is logged; a
+  // forecast that meets one says nothing rather than take the game down.
+  try {
+    return play(round, plan);
+  } catch (const std::exception& e) {
+    Logger::log(std::string("The forecast of the turn failed: ") + e.what(), "TurnForecast");
+    return {};
+  }
 }
 
 std::vector<FreeTileHarm> forecastFreeTiles(const GameState& round, std::span<const Coord> tiles) {
   std::vector<FreeTileHarm> out;
   for (const Coord& c : tiles) {
     if (anyAtCoord(round.board.pieces, c)) continue;
-    const TurnForecast turn = play(round, {}, c);
+    TurnForecast turn;
+    try {
+      turn = play(round, {}, c);
+    } catch (const std::exception& e) {
+      Logger::log(std::string("The forecast of a free tile failed: ") + e.what(), "TurnForecast");
+      continue;
+    }
     const PieceForecast* standIn = turn.planned();
     if (!standIn) continue;
     FreeTileHarm harm{c, standIn->damageTaken, {}, standIn->harmedBy};
