@@ -14,6 +14,7 @@
 #include "app_setup.h"
 #include "controls/board_fit.h"
 #include "data/pieces/player_pieces/player_pieces.h"
+#include "providers/drag_drop_provider.h"
 #include "round_fixture.h"
 #include "view_models/board_model.h"
 #include "view_models/game_hotkeys.h"
@@ -120,6 +121,29 @@ class BoardFitTest : public QObject, protected RoundFixture {
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
   void init() { startKnownRound(); }
+
+  // A board larger than the space between the bars runs on under them: a
+  // drop on a bar's slot goes to the slot, though the board's tile under it
+  // was made later; a tile where no bar is still takes its drop, and the
+  // board-wide place only what nothing else takes.
+  void aBarsSlotOverTheBoardTakesTheDrop() {
+    DragDropProvider drops;
+    auto place = [&](QRectF r) {
+      auto* item = new QQuickItem(window_->contentItem());
+      item->setPosition(r.topLeft());
+      item->setSize(r.size());
+      return item;
+    };
+    std::unique_ptr<QQuickItem> slot(place({0, 0, 50, 50}));
+    std::unique_ptr<QQuickItem> tile(place({0, 0, 100, 100}));
+    std::unique_ptr<QQuickItem> everywhere(place({0, 0, 400, 400}));
+    drops.addDropArea(slot.get());
+    drops.addDropArea(everywhere.get(), true);
+    drops.addDropArea(tile.get(), false, true);
+    QCOMPARE(drops.dropAreaAt({25, 25}), slot.get());
+    QCOMPARE(drops.dropAreaAt({75, 75}), tile.get());
+    QCOMPARE(drops.dropAreaAt({300, 300}), everywhere.get());
+  }
   void cleanup() {
     delete screen_;
     screen_ = nullptr;

@@ -35,22 +35,23 @@ QObject* DragDropProvider::draggedQObject() const {
   return isDragging_ ? draggedQObject_.data() : nullptr;
 }
 
-void DragDropProvider::addDropArea(QQuickItem* area, bool underOthers) {
+void DragDropProvider::addDropArea(QQuickItem* area, bool underOthers, bool onBoard) {
   if (!area) return;
-  (underOthers ? areasUnderOthers_ : dropAreas_).emplace_back(area);
+  (underOthers ? areasUnderOthers_ : onBoard ? boardAreas_ : dropAreas_).emplace_back(area);
   emit dropAreasChanged();
 }
 
 void DragDropProvider::removeDropArea(QQuickItem* area) {
   const auto gone = [area](const QPointer<QQuickItem>& p) { return !p || p == area; };
   std::erase_if(dropAreas_, gone);
+  std::erase_if(boardAreas_, gone);
   std::erase_if(areasUnderOthers_, gone);
   emit dropAreasChanged();
 }
 
 QQuickItem* DragDropProvider::dropAreaAt(QPointF scenePosition) const {
   // The latest made first: it is drawn over the older ones.
-  for (const auto* areas : {&dropAreas_, &areasUnderOthers_}) {
+  for (const auto* areas : {&dropAreas_, &boardAreas_, &areasUnderOthers_}) {
     for (auto it = areas->rbegin(); it != areas->rend(); ++it) {
       QQuickItem* area = *it;
       if (!area || !area->isVisible() || !area->isEnabled() || !area->window()) continue;

@@ -39,8 +39,11 @@ class DragDropProvider : public QObject {
   // come or go, so a place made under a pointer that has already stopped (a
   // quick flick) still sees it, and the drop goes where the pointer is.
   // A place `underOthers` (one that takes what no other place under the
-  // pointer takes) is found only where no other place is.
-  Q_INVOKABLE void addDropArea(QQuickItem* area, bool underOthers = false);
+  // pointer takes) is found only where no other place is. The board's tiles
+  // (`onBoard`) are found after the bars' places: a board larger than the
+  // space between the bars runs on under them, and a drop on a bar's slot is
+  // meant for the slot.
+  Q_INVOKABLE void addDropArea(QQuickItem* area, bool underOthers = false, bool onBoard = false);
   Q_INVOKABLE void removeDropArea(QQuickItem* area);
   // The visible, enabled place under `scenePosition` (window coordinates),
   // or null.
@@ -60,6 +63,7 @@ class DragDropProvider : public QObject {
   bool isDragging_ = false;
   QPointF globalPosition_;
   std::vector<QPointer<QQuickItem>> dropAreas_;
+  std::vector<QPointer<QQuickItem>> boardAreas_;
   std::vector<QPointer<QQuickItem>> areasUnderOthers_;
 };
 

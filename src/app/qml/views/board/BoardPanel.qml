@@ -21,7 +21,6 @@ Item {
 
     readonly property BoardModel board: round.board
     readonly property real tileSize: 72
-    readonly property real bannerStrip: 56
     readonly property bool running: round.screen.running
     readonly property PlaybackModel playback: round.playback
 
@@ -75,8 +74,7 @@ Item {
         id: pan
         objectName: "panArea"
         anchors.fill: parent
-        // The forecast's banner keeps a strip of its own above the board.
-        clearTop: panel.clearTop + panel.bannerStrip
+        clearTop: panel.clearTop
         clearBottom: panel.clearBottom
         clearLeft: panel.clearLeft
         clearRight: panel.clearRight
@@ -468,14 +466,16 @@ Item {
         }
     }
 
-    // The coming turn in words, at the top of the clear space.
+    // The coming turn in words, at the top of the clear space, over the
+    // board's edge (its outer ring, on a fitted board): a strip kept for it
+    // would cost every board its size.
     ForecastBanner {
         objectName: "forecastBanner"
         board: panel.board
         visible: lines.length > 0 && !panel.running
         maxWidth: Math.max(200, panel.clearRight - panel.clearLeft - 2 * BoardFit.margin)
         x: (panel.clearLeft + panel.clearRight - width) / 2
-        y: panel.clearTop + Math.max(0, (panel.bannerStrip - height) / 2)
+        y: panel.clearTop + 4
     }
 
     // Back to the fitted view, at the clear space's bottom right corner.

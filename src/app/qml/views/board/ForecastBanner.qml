@@ -17,7 +17,7 @@ Rectangle {
     property real maxWidth: 600
     height: column.implicitHeight + 12
     radius: 8
-    color: ControlMath.faded(Colors.ink, 0.82)
+    color: ControlMath.faded(Colors.ink, 0.78)
     border.color: board.kingForecastLevel === 2 ? Colors.danger
                 : board.kingForecastLevel === 1 ? Colors.pawns : Colors.accent
     border.width: 2

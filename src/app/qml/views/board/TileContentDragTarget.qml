@@ -5,6 +5,7 @@ import Morvane
 // over it, the piece's picture shows faintly where it would stand.
 PieceDropArea {
     id: target
+    onBoard: true
 
     readonly property bool hovering: hoveringPiece !== null
 

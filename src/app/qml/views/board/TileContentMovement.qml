@@ -53,6 +53,7 @@ Item {
     PieceDropArea {
         id: dropArea
         anchors.fill: parent
+        onBoard: true
     }
 
     ButtonInput {

@@ -21,6 +21,8 @@ Item {
     // Found only where no other place is (a board-wide place that explains
     // the drops no tile took); read once, when the place is made.
     property bool underOthers: false
+    // One of the board's tiles: the bars' places over it come first.
+    property bool onBoard: false
 
     // The dragged piece while it hovers here and was accepted, else null.
     property GamePiece hoveringPiece: null
@@ -49,6 +51,6 @@ Item {
         }
     }
 
-    Component.onCompleted: App.dragDrop.addDropArea(area, underOthers)
+    Component.onCompleted: App.dragDrop.addDropArea(area, underOthers, onBoard)
     Component.onDestruction: App.dragDrop.removeDropArea(area)
 }
