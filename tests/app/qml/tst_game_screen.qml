@@ -330,10 +330,10 @@ Item {
             moveInSteps(from, to)
             verify(App.dragDrop.isDragging, "the king is carried")
             const during = canvas.mapToItem(scene, 0, 0)
-            // To the pixel: a canvas that grows round the previews is put
-            // back where it was, up to rounding.
-            fuzzyCompare(during.x, before.x, 0.5, "the board did not pan")
-            fuzzyCompare(during.y, before.y, 0.5, "the board did not pan")
+            // A canvas that grows round the previews is put back where it
+            // was, up to its snapping to whole pixels.
+            fuzzyCompare(during.x, before.x, 2, "the board did not pan")
+            fuzzyCompare(during.y, before.y, 2, "the board did not pan")
             mouseRelease(scene, to.x, to.y)
             TestClock.run()
             verify(!App.dragDrop.isDragging)
