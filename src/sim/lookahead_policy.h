@@ -6,8 +6,8 @@
 
 #include "models/command.h"
 #include "providers/achievements_provider.h"
-#include "providers/statistics_provider.h"
 #include "providers/round_runner.h"
+#include "providers/statistics_provider.h"
 #include "utils/rng.h"
 
 namespace morvane::sim {
