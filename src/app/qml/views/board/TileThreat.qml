@@ -87,7 +87,9 @@ Item {
             GameText {
                 objectName: "threatDamage"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: mark.damage > 0
+                // A piece that dies shows the skull alone: the badge keeps
+                // the room its zone has for a readable glyph.
+                visible: mark.damage > 0 && !mark.dies
                 text: mark.damage
                 color: Colors.paper
                 font.pixelSize: 20 * mark.textScale
