@@ -11,6 +11,7 @@
 
 #include "data/pieces/king_and_boss.h"
 #include "models/piece_search.h"
+#include "providers/lookahead_policy.h"
 #include "providers/round_runner.h"
 #include "providers/turn_forecast.h"
 #include "scenario.h"
@@ -109,6 +110,15 @@ void BM_ForecastFreeTiles(benchmark::State& st) {
   st.counters["forecasts"] = static_cast<double>(tiles.size());
 }
 BENCHMARK(BM_ForecastFreeTiles)->Unit(benchmark::kMillisecond);
+
+// The coach's hint: the look-ahead player's whole planning phase on a copy.
+void BM_LookaheadHint(benchmark::State& st) {
+  BusyBoard board;
+  std::size_t commands = 0;
+  for (auto _ : st) commands = lookaheadHint(board.round->state()).size();
+  st.counters["commands"] = static_cast<double>(commands);
+}
+BENCHMARK(BM_LookaheadHint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace morvane

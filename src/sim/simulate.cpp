@@ -14,7 +14,7 @@
 #include "async/spawn.h"
 #include "data/pieces/king_and_boss.h"
 #include "data/turns/turn_data.h"
-#include "lookahead_policy.h"
+#include "providers/lookahead_policy.h"
 #include "providers/round_runner.h"
 #include "snapshot.h"
 #include "utils/logger.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "lookahead_policy.h"
+#include "providers/lookahead_policy.h"
 #include "providers/round_runner.h"
 #include "providers/turn_forecast.h"
 #include "utils/logger.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "async/spawn.h"
-#include "lookahead_policy.h"
 #include "models/round_record.h"
 #include "providers/command_replay.h"
+#include "providers/lookahead_policy.h"
 #include "providers/round_runner.h"
 #include "scenario.h"
 #include "simulate.h"

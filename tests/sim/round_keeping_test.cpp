@@ -17,12 +17,12 @@
 #include <variant>
 
 #include "async/spawn.h"
-#include "lookahead_policy.h"
 #include "models/player_save.h"
 #include "ports/local_file_system.h"
 #include "ports/platform.h"
 #include "ports/playback_scheduler.h"
 #include "providers/command_replay.h"
+#include "providers/lookahead_policy.h"
 #include "providers/options_provider.h"
 #include "providers/player_save_provider.h"
 #include "providers/replay_driver.h"

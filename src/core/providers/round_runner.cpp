@@ -7,12 +7,13 @@
 namespace morvane {
 
 RoundRunner::RoundRunner(StatisticsProvider& statistics, AchievementsProvider& achievements,
-                         std::optional<std::int64_t> seed)
+                         std::optional<std::int64_t> seed, bool silent)
     : scope_(scheduler_),
       meta_(std::make_unique<GameMetaProvider>()),
       game_(std::make_unique<GameProvider>()) {
   meta_->update(&achievements, &statistics);
   game_->update(meta_.get(), &achievements, &statistics);
+  game_->setSilent(silent);
   run(game_->initialize(seed));
 }
 

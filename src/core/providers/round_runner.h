@@ -21,8 +21,10 @@ namespace morvane {
 // runs on its own clock.
 class RoundRunner {
  public:
+  // `silent`: a round played out of sight (a look-ahead's copy) makes no
+  // sound, from its first shop on.
   RoundRunner(StatisticsProvider& statistics, AchievementsProvider& achievements,
-              std::optional<std::int64_t> seed);
+              std::optional<std::int64_t> seed, bool silent = false);
   ~RoundRunner();
 
   GameProvider& game() { return *game_; }

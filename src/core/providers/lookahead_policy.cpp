@@ -1,4 +1,4 @@
-#include "lookahead_policy.h"
+#include "providers/lookahead_policy.h"
 
 #include <algorithm>
 #include <array>
@@ -12,8 +12,9 @@
 #include "models/piece_search.h"
 #include "providers/round_copy.h"
 #include "services/game_service.h"
+#include "utils/logger.h"
 
-namespace morvane::sim {
+namespace morvane {
 
 namespace {
 
@@ -298,7 +299,8 @@ LookaheadPolicy::LookaheadPolicy(std::int64_t seed, int turns)
 
 double LookaheadPolicy::evaluate(RoundRunner& round, const std::optional<Command>& command,
                                  int turns, std::int64_t seed) {
-  RoundRunner copy(statistics_, achievements_, seed);
+  QuietLog quiet;
+  RoundRunner copy(statistics_, achievements_, seed, true);
   copyRoundState(round.state(), copy.game());
   if (command && !copy.issue(*command)) return -std::numeric_limits<double>::infinity();
   int played = 0;
@@ -337,4 +339,26 @@ void LookaheadPolicy::plan(RoundRunner& round) {
   }
 }
 
-}  // namespace morvane::sim
+std::vector<Command> lookaheadHint(const GameState& round) {
+  if (!round.canPlace || !round.hasRngs() || !round.roundSeed()) return {};
+  // The copy's own luck, the same for the same moment of the same round (a
+  // hint asked twice says the same), and never the round's own seed, whose
+  // draws are the round's future.
+  const std::int64_t real = *round.roundSeed();
+  std::int64_t seed = (real * 1000003 + round.turnIndex * 7919 + round.pawns) % Rng::kSeedLimit;
+  if (seed < 0) seed += Rng::kSeedLimit;
+  if (seed == real) seed = (seed + 1) % Rng::kSeedLimit;
+  QuietLog quiet;
+  StatisticsProvider statistics;
+  AchievementsProvider achievements;
+  RoundRunner copy(statistics, achievements, seed, true);
+  copyRoundState(round, copy.game());
+  const std::size_t before = copy.game().commandLog().size();
+  LookaheadPolicy(seed, 2).plan(copy);
+  std::vector<Command> out;
+  const auto& log = copy.game().commandLog();
+  for (std::size_t i = before; i < log.size(); ++i) out.push_back(log[i].command);
+  return out;
+}
+
+}  // namespace morvane

@@ -10,7 +10,7 @@
 #include "providers/statistics_provider.h"
 #include "utils/rng.h"
 
-namespace morvane::sim {
+namespace morvane {
 
 // Plays a planning phase by trying its choices on copies of the round: each
 // candidate command (a king step, a purchase and where it goes, a merge, a shop
@@ -41,4 +41,10 @@ class LookaheadPolicy {
   AchievementsProvider achievements_;
 };
 
-}  // namespace morvane::sim
+// What the look-ahead player would do in this planning phase of `round`,
+// found on a copy with luck of its own: the commands in order (a reroll among
+// them draws the copy's luck, so what follows it is only what the copy met).
+// Empty outside a planning phase. The round is only read.
+std::vector<Command> lookaheadHint(const GameState& round);
+
+}  // namespace morvane
