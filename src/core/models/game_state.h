@@ -42,6 +42,9 @@ class GameState {
   int pawns = 3;
   int turnIndex = 0;
   std::vector<TurnDataPtr> turns;
+  // The last turn of the schedule plays again until the boss falls, with the
+  // index held on it: these are the ones already ended with the boss standing.
+  int finalTurnsEnded = 0;
 
   const TurnData& currentTurn() const { return *turns[static_cast<std::size_t>(turnIndex)]; }
   bool isFinalTurn() const { return turnIndex == static_cast<int>(turns.size()) - 1; }

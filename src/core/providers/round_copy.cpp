@@ -84,6 +84,7 @@ void copyRoundState(const GameState& from, GameProvider& into) {
   to.pawns = from.pawns;
   to.turns = from.turns;
   to.turnIndex = from.turnIndex;
+  to.finalTurnsEnded = from.finalTurnsEnded;
   to.canPlace = from.canPlace;
   to.canMoveKing = from.canMoveKing;
   into.recomputePieceMoves();

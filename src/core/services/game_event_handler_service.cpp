@@ -27,7 +27,11 @@ void GameEventHandlerService::handleEndTurnEvent(const EndTurnEvent&, GameState&
   s.canPlace = true;
   s.canMoveKing = true;
   s.actingPiece = nullptr;
-  if (s.turnIndex < static_cast<int>(s.turns.size()) - 1) ++s.turnIndex;
+  if (s.turnIndex < static_cast<int>(s.turns.size()) - 1) {
+    ++s.turnIndex;
+  } else {
+    ++s.finalTurnsEnded;
+  }
   for (const auto& p : s.board.pieces) {
     p->shield = 0;
     p->hasActed = false;
