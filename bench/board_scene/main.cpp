@@ -360,6 +360,12 @@ int main(int argc, char* argv[]) {
                     std::string& failure) -> Task<void> {
       try {
         co_await r->game().initialize(sim::scenarioSeed(doc));
+        // The final turn's replays are a scene's own: a scenario plays its
+        // commands from a schedule it never outlasts.
+        const auto state = doc.find("state");
+        if (state != doc.end() && state->is_object() && state->contains("finalTurnsEnded")) {
+          r->game().gameState().finalTurnsEnded = (*state)["finalTurnsEnded"].get<int>();
+        }
         sim::applyScenarioState(r->game(), doc);
       } catch (const std::exception& e) {
         failure = e.what();

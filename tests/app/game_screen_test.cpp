@@ -689,6 +689,38 @@ class GameScreenTest : public QObject, protected RoundFixture {
     QCOMPARE(round_->turnBar()->warning(), QString::fromUtf8(GameProvider::kBoxedInWarning));
   }
 
+  // The turn bar's title and its line ahead follow the schedule, the final
+  // turn's replays and the boss's health, which change with the index held.
+  void theTurnBarSaysWhatTheRoundIsHeadingFor() {
+    struct Row {
+      int index, finalEnded, bossHp;  // bossHp 0: no boss on the board
+      QString title, outlook;
+    };
+    BoardPiecePtr boss;
+    const QList<Row> rows{
+        {0, 0, 0, "Turn 0", QStringLiteral("Wave this turn \u00B7 Boss in 24")},
+        {3, 0, 0, "Turn 3", QStringLiteral("Wave next turn \u00B7 Boss in 21")},
+        {6, 0, 0, "Turn 6", QStringLiteral("Wave in 2 turns \u00B7 Boss in 18")},
+        {23, 0, 0, "Turn 23", "Boss wave next turn"},
+        {24, 0, 0, "Turn 24", "Boss wave this turn"},
+        {25, 0, 10, "Final turn", QStringLiteral("Slay the False King: 10/10 hit points")},
+        {25, 0, 7, "Final turn", QStringLiteral("Slay the False King: 7/10 hit points")},
+        {25, 2, 7, "Final turn, 3rd try", QStringLiteral("Slay the False King: 7/10 hit points")},
+    };
+    for (const Row& r : rows) {
+      state().turnIndex = r.index;
+      state().finalTurnsEnded = r.finalEnded;
+      if (r.bossHp && !boss) boss = put<EnemyBossPieceData>({2, 2});
+      if (boss) boss->hp = r.bossHp;
+      notifyChanged();
+      QCOMPARE(round_->turnBar()->turnText(), r.title);
+      QCOMPARE(round_->turnBar()->outlook(), r.outlook);
+    }
+    // The route's turn counts each replay of the final turn, as the round's
+    // statistics do.
+    QCOMPARE(round_->turnNumber(), 28);
+  }
+
   // Every handler of the screen reaches the round as a command of
   // the controller, its piece named by the slot it sits in, so the round's
   // log holds all the player did; a piece that has left its slot names none.

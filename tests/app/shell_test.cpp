@@ -303,6 +303,19 @@ class ShellTest : public QObject {
 
     pressEsc();
     QCOMPARE(round->pages(), strings({"Game", "Paused"}));
+    // Esc pauses, as the help says: the page says so and offers Resume
+    // first, abandoning after it with its question.
+    const auto item = [&](const char* name) {
+      return window_->findChild<QQuickItem*>(QString::fromLatin1(name));
+    };
+    QTRY_VERIFY(item("resumeButton") && item("abandonButton") && item("pausedText"));
+    QCOMPARE(item("pausedText")->property("text").toString(),
+             QStringLiteral("The round is paused."));
+    QCOMPARE(item("resumeButton")->property("text").toString(), QStringLiteral("Resume"));
+    QCOMPARE(item("abandonQuestion")->property("text").toString(),
+             QStringLiteral("Do you wish to abandon the game?"));
+    QVERIFY(item("resumeButton")->mapToScene({0, 0}).y() <
+            item("abandonButton")->mapToScene({0, 0}).y());
     pressEsc();
     QCOMPARE(round->metaState(), QStringLiteral("idle"));
 

@@ -39,6 +39,9 @@
 #include "view_models/round_seed.h"
 #include "view_models/store_models.h"
 
+// After game_headers.h, which reads the core's headers past Qt's `slots`.
+#include "data/turns/turn_outlook.h"
+
 namespace morvane::app {
 
 namespace {
@@ -371,7 +374,10 @@ QStringList GameRouteState::pages() const {
 }
 
 bool GameRouteState::finished() const { return meta_->finished(); }
-int GameRouteState::turnNumber() const { return game_->gameState().turnIndex + 1; }
+int GameRouteState::turnNumber() const {
+  // The final turn's replays count, as the round's statistics count them.
+  return turnOutlook(game_->gameState()).turnsEnded + 1;
+}
 int GameRouteState::pawns() const { return game_->gameState().pawns; }
 int GameRouteState::pieceCount() const {
   return static_cast<int>(game_->gameState().board.pieces.size());

@@ -14,6 +14,9 @@
 #include "view_models/round_context.h"
 #include "view_models/round_reactions.h"
 
+// After game_headers.h, which reads the core's headers past Qt's `slots`.
+#include "data/turns/turn_outlook.h"
+
 // The shop's `slots` member meets Qt's macro of that name; this file declares
 // no Qt slots.
 #undef slots
@@ -103,6 +106,49 @@ TurnBarModel::TurnKind kindOf(const TurnData& turn) {
   if (dynamic_cast<const FinalTurnData*>(&turn)) return TurnBarModel::TurnKind::Final;
   return TurnBarModel::TurnKind::Simple;
 }
+
+// "2nd", "3rd", "11th", "22nd".
+QString ordinal(int n) {
+  const int tens = n % 100, ones = n % 10;
+  const char* suffix = (tens >= 11 && tens <= 13) ? "th"
+                       : ones == 1                ? "st"
+                       : ones == 2                ? "nd"
+                       : ones == 3                ? "rd"
+                                                  : "th";
+  return QString::number(n) + QLatin1String(suffix);
+}
+
+QString titleOf(const TurnOutlook& o) {
+  if (o.finalTry == 0) return QStringLiteral("Turn %1").arg(o.turnsEnded);
+  // The bar's title has the room of a few words; the line under it names
+  // the boss to slay.
+  if (o.finalTry == 1) return QStringLiteral("Final turn");
+  return QStringLiteral("Final turn, %1 try").arg(ordinal(o.finalTry));
+}
+
+QString outlookOf(const TurnOutlook& o) {
+  const QString boss = QString::fromStdString(o.bossName);
+  if (o.boss) {
+    return QStringLiteral("Slay the %1: %2/%3 hit points")
+        .arg(boss)
+        .arg(o.boss->hp)
+        .arg(o.boss->maxHp);
+  }
+  QStringList parts;
+  if (o.turnsToWave) {
+    const int n = *o.turnsToWave;
+    parts << (n == 0   ? QStringLiteral("Wave this turn")
+              : n == 1 ? QStringLiteral("Wave next turn")
+                       : QStringLiteral("Wave in %1 turns").arg(n));
+  }
+  if (o.turnsToBoss) {
+    const int n = *o.turnsToBoss;
+    parts << (n == 0   ? QStringLiteral("Boss wave this turn")
+              : n == 1 ? QStringLiteral("Boss wave next turn")
+                       : QStringLiteral("Boss in %1").arg(n));
+  }
+  return parts.join(QStringLiteral(" \u00B7 "));
+}
 }  // namespace
 
 void TurnBarModel::sync() {
@@ -111,8 +157,13 @@ void TurnBarModel::sync() {
   const int last = static_cast<int>(state.turns.size()) - 1;
   const QString warning =
       round_.game.kingBoxedIn() ? QString::fromUtf8(GameProvider::kBoxedInWarning) : QString();
-  if (warning != warning_) {
+  // The boss's health and the final turn's tries change with the index held.
+  const TurnOutlook outlook = turnOutlook(state);
+  const QString title = titleOf(outlook), ahead = outlookOf(outlook);
+  if (warning != warning_ || title != turnText_ || ahead != outlook_) {
     warning_ = warning;
+    turnText_ = title;
+    outlook_ = ahead;
     if (index == turnIndex_) emit changed();
   }
   if (index == turnIndex_) return;

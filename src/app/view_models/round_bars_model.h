@@ -125,8 +125,14 @@ class TurnBarModel : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("Held by GameRouteState")
   Q_PROPERTY(int turnIndex READ turnIndex NOTIFY changed)
-  // "Turn 0" before the first turn.
+  // "Turn 0" before the first turn, counting the turns ended as the round's
+  // statistics do; on the final turn what it asks, and which try it is:
+  // "Final turn, 2nd try" (the line under it names the boss to slay).
   Q_PROPERTY(QString turnText READ turnText NOTIFY changed)
+  // What the round is heading for, in one line: "Wave in 2 turns · Boss in
+  // 9", or once the boss is on the board "Slay the False King: 7/10 hit
+  // points".
+  Q_PROPERTY(QString outlook READ outlook NOTIFY changed)
   // The current turn (when the schedule has one at the index), then at most
   // three upcoming ones, as TurnChipRows.
   Q_PROPERTY(KeyedListModel* chips READ chips CONSTANT)
@@ -142,7 +148,8 @@ class TurnBarModel : public QObject {
   TurnBarModel(const RoundContext& round, QObject* parent);
 
   int turnIndex() const { return turnIndex_; }
-  QString turnText() const { return QStringLiteral("Turn %1").arg(turnIndex_); }
+  QString turnText() const { return turnText_; }
+  QString outlook() const { return outlook_; }
   KeyedListModel* chips() const { return chips_; }
   bool hasCurrent() const { return hasCurrent_; }
   QString warning() const { return warning_; }
@@ -158,6 +165,8 @@ class TurnBarModel : public QObject {
   int turnIndex_ = -1;
   bool hasCurrent_ = false;
   QString warning_;
+  QString turnText_;
+  QString outlook_;
 };
 
 // The board pieces in the order they act, as QueueEntryRows.

@@ -415,6 +415,8 @@ Item {
             const view = showPanels(round)
             playTurn(round)
             compare(findChild(view, "turnText").text, "Turn 1")
+            // Under the title, what the round is heading for.
+            compare(findChild(view, "turnOutlook").text, "Wave in 3 turns \u00B7 Boss in 23")
 
             const chips = []
             for (let i = 1; i <= 4; ++i)

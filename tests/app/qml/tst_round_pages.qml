@@ -76,20 +76,20 @@ Item {
             return route.stack.screen("Paused")
         }
 
-        function test_cancelReturnsToTheRoundAsItWas() {
+        function test_resumeReturnsToTheRoundAsItWas() {
             const route = startRound()
             const before = [route.state.turnNumber, route.state.pawns, route.state.pieceCount]
-            mouseClick(findChild(pauseScreen(route), "cancelButton"))
+            mouseClick(findChild(pauseScreen(route), "resumeButton"))
             TestClock.run()
             compare(route.state.metaState, "idle")
             compare(pages(route.state), ["Game"])
             compare([route.state.turnNumber, route.state.pawns, route.state.pieceCount], before)
         }
 
-        function test_yesLosesTheRoundAndCountsIt() {
+        function test_abandonLosesTheRoundAndCountsIt() {
             const route = startRound()
             const played = App.statistics.cumulative.roundsPlayed
-            mouseClick(findChild(pauseScreen(route), "yesButton"))
+            mouseClick(findChild(pauseScreen(route), "abandonButton"))
             TestClock.run()
             compare(route.state.metaState, "lost")
             compare(pages(route.state), ["Game", "GameOver"])
@@ -173,7 +173,7 @@ Item {
             compare(Clipboard.text, "31337")
             compare(findChild(tab, "copyIcon").icon.codePoint, 0xF00C)
 
-            mouseClick(findChild(pause, "yesButton"))
+            mouseClick(findChild(pause, "abandonButton"))
             TestClock.run()
             settle(route.stack)
             const over = route.stack.screen("GameOver")

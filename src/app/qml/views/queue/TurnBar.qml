@@ -51,14 +51,46 @@ Surface {
             }
             // Balances the speed control, so the turn number stays centred.
             Item { Layout.preferredWidth: bar.speedWidth - undoButton.width }
-            Item { Layout.fillWidth: true }
-            GameText {
-                objectName: "turnText"
-                text: bar.turns.turnText
-                font.pixelSize: 36
-                font.weight: 800
+            // The turn, and under it what the round is heading for: the
+            // next wave and the boss, or the boss's health once it is out.
+            Column {
+                // All the row leaves, never the titles' own widths: a long
+                // title shrinks instead of pushing the buttons aside.
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                Layout.minimumWidth: 0
+                Layout.alignment: Qt.AlignVCenter
+
+                GameText {
+                    objectName: "turnText"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    // The final turn's title is long: it shrinks to its room.
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 16
+                    text: bar.turns.turnText
+                    // With the line under it, no taller than the buttons
+                    // beside it: the bar keeps its height, the board its room.
+                    font.pixelSize: bar.turns.outlook !== "" ? 28 : 36
+                    font.weight: 800
+                    lineHeight: 0.9
+                }
+                GameText {
+                    objectName: "turnOutlook"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 12
+                    elide: Text.ElideRight
+                    visible: text !== ""
+                    text: bar.turns.outlook
+                    color: Colors.inkSoft
+                    font.pixelSize: 15
+                    lineHeight: 0.9
+                }
             }
-            Item { Layout.fillWidth: true }
             // Open while a turn plays too: a change holds from the round's
             // next wait on.
             GameTextButton {
