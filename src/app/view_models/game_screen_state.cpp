@@ -10,6 +10,7 @@
 #include "utils/environment.h"
 #include "view_models/game_focus_provider.h"
 #include "view_models/round_context.h"
+#include "view_models/slot_command.h"
 
 namespace morvane::app {
 
@@ -18,32 +19,12 @@ constexpr const char* kLogSource = "GameScreen";
 
 PiecePtr pieceOf(const PieceModel* model) { return model ? model->piece() : nullptr; }
 
-// `command` naming `piece` by its slot, while the piece still sits there; none
-// for a board piece, no piece, or one that has left its slot.
-std::optional<Command> naming(const GameProvider& game, Command command, const PiecePtr& piece) {
-  if (!piece) return std::nullopt;
-  switch (piece->place()) {
-    case Piece::Place::shop:
-      command.from = Command::Bar::shop;
-      command.slot = std::static_pointer_cast<ShopPiece>(piece)->slot;
-      break;
-    case Piece::Place::inventory:
-      command.from = Command::Bar::inventory;
-      command.slot = std::static_pointer_cast<InventoryPiece>(piece)->slot;
-      break;
-    default:
-      return std::nullopt;
-  }
-  if (!samePiece(game.commandPiece(command), piece)) return std::nullopt;
-  return command;
-}
-
 std::optional<Command> placing(const GameProvider& game, int x, int y, const PiecePtr& piece) {
-  return naming(game, Command::placePiece(Command::Bar::shop, 0, Coord{x, y}), piece);
+  return namingSlotOf(game, Command::placePiece(Command::Bar::shop, 0, Coord{x, y}), piece);
 }
 
 std::optional<Command> storing(const GameProvider& game, int slot, const PiecePtr& piece) {
-  return naming(game, Command::addPieceToInventory(Command::Bar::shop, 0, slot), piece);
+  return namingSlotOf(game, Command::addPieceToInventory(Command::Bar::shop, 0, slot), piece);
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "view_models/turn_forecasts.h"
 
 #include "providers/game_provider.h"
+#include "view_models/slot_command.h"
 
 namespace morvane::app {
 
@@ -44,23 +45,14 @@ const std::vector<FreeTileHarm>* TurnForecasts::freeTiles() {
 
 const TurnForecast* TurnForecasts::afterPlacing(const PiecePtr& piece, Coord coord) {
   if (!piece || !available()) return nullptr;
-  int bar = 0, slot = 0;
-  if (piece->place() == Piece::Place::shop) {
-    slot = std::static_pointer_cast<ShopPiece>(piece)->slot;
-  } else if (piece->place() == Piece::Place::inventory) {
-    bar = 1;
-    slot = std::static_pointer_cast<InventoryPiece>(piece)->slot;
-  } else {
-    return nullptr;
-  }
-  const Command command =
-      Command::placePiece(bar ? Command::Bar::inventory : Command::Bar::shop, slot, coord);
-  // The slot must still hold this piece: a forecast of another one would lie.
-  if (!samePiece(game_.commandPiece(command), piece)) return nullptr;
+  // Named by the slot it still sits in: a forecast of another piece would lie.
+  const std::optional<Command> command =
+      namingSlotOf(game_, Command::placePiece(Command::Bar::shop, 0, coord), piece);
+  if (!command) return nullptr;
   auto& tiles = placements_[piece->id];
   auto [it, made] = tiles.try_emplace(coord);
   if (made) {
-    if (game_.canIssue(command)) it->second = forecastTurn(game_.gameState(), command);
+    if (game_.canIssue(*command)) it->second = forecastTurn(game_.gameState(), *command);
   }
   return it->second.played ? &it->second : nullptr;
 }

@@ -1,6 +1,7 @@
 #include "providers/round_runner.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "async/spawn.h"
 
@@ -22,10 +23,10 @@ RoundRunner::~RoundRunner() {
   meta_->dispose();
 }
 
-void RoundRunner::run(Task<void> task) {
+void runToEnd(VirtualScheduler& clock, Task<void> task) {
   // Waits go to the current scheduler; with a copy of the round alive beside
   // this one, that must be this round's own while it runs.
-  ScopedScheduler scope(scheduler_);
+  ScopedScheduler scope(clock);
   std::exception_ptr error;
   bool done = false;
   auto wrap = [](Task<void> t, std::exception_ptr& err, bool& d) -> Task<void> {
@@ -37,9 +38,11 @@ void RoundRunner::run(Task<void> task) {
     d = true;
   };
   spawn(wrap(std::move(task), error, done));
-  scheduler_.run();
+  clock.run();
   if (error) std::rethrow_exception(error);
   if (!done) throw std::logic_error("A command never finished");
 }
+
+void RoundRunner::run(Task<void> task) { runToEnd(scheduler_, std::move(task)); }
 
 }  // namespace morvane

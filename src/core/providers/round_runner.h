@@ -15,6 +15,11 @@
 
 namespace morvane {
 
+// Runs `task`, and everything it started, on `clock` until nothing waits
+// (the clock is the current one meanwhile); rethrows the task's error, and
+// throws std::logic_error when the task never finished.
+void runToEnd(VirtualScheduler& clock, Task<void> task);
+
 // One round on the virtual clock with its keepers, driven command by command:
 // each command runs to completion, with everything it started, before the next.
 // Several rounds may be alive at once (the look-ahead plays on copies); each

@@ -5,7 +5,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "async/spawn.h"
 #include "data/pieces/king_and_boss.h"
 #include "models/events.h"
 #include "models/piece_search.h"
@@ -14,6 +13,7 @@
 #include "providers/game_meta_provider.h"
 #include "providers/game_provider.h"
 #include "providers/round_copy.h"
+#include "providers/round_runner.h"
 #include "providers/statistics_provider.h"
 #include "services/forecast.h"
 #include "services/game_event_handler_service.h"
@@ -74,24 +74,12 @@ struct Copy {
     meta.dispose();
   }
 
-  // Runs the task and everything it started. False when it stopped where the
-  // round would have drawn from its luck.
-  bool run(Task<void> task) {
-    std::exception_ptr error;
-    auto wrap = [](Task<void> t, std::exception_ptr& err) -> Task<void> {
-      try {
-        co_await std::move(t);
-      } catch (...) {
-        err = std::current_exception();
-      }
-    };
-    spawn(wrap(std::move(task), error));
-    clock.run();
-    if (!error) return true;
+  // Runs the task and everything it started, up to where the round would
+  // first have drawn from its luck.
+  void run(Task<void> task) {
     try {
-      std::rethrow_exception(error);
+      runToEnd(clock, std::move(task));
     } catch (const Rng::Sealed&) {
-      return false;
     }
   }
 };
